@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace qh {
+
+/// The folder of the app's read-only files, beside the running program: "assets" and "fonts" are in it.
+std::filesystem::path sharedFolder();
+
+/// `name` below `folder`, or nothing if it would lead outside. A leading slash stands for the folder.
+std::optional<std::filesystem::path> pathInside(const std::filesystem::path& folder, std::string_view name);
+
+std::optional<std::string> readFile(const std::filesystem::path& path);
+
+/// Replaces the file in one step, readable by its owner only: a crash leaves the old one or the new one.
+bool writeFileAtomically(const std::filesystem::path& path, std::string_view contents);
+
+/// Renames a damaged file to the first free "<name>.damaged", "<name>.damaged-2"... and returns that path.
+std::optional<std::filesystem::path> setFileAside(const std::filesystem::path& path);
+
+/// A new, empty folder that is removed with all it holds when this goes.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    ~TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+}  // namespace qh
