@@ -1,0 +1,37 @@
+#include <fmt/core.h>
+
+#include "app/app.h"
+#include "platform/sdl/media.h"
+#include "platform/sdl/mixer.h"
+#include "platform/sdl/window.h"
+
+namespace qh {
+namespace {
+
+void play(AppOptions options) {
+    if (options.dataFolder.empty()) options.dataFolder = defaultDataFolder();
+    // Before the window, so that a folder that will not do is the only thing complained of.
+    const DataFolder writable(options.dataFolder);
+
+    sdl::Media media;
+    sdl::Window window("Quillharbor", options.windowSize, media.fonts());
+    const auto mixer = sdl::Mixer::open();
+    options.windowSize = window.pixelSize();
+
+    App app(options, media.backends(mixer.get()));
+    window.setIcon(app.engine().resources.sprite("Images/app_icon"));
+    window.run(app.engine());
+}
+
+}  // namespace
+}  // namespace qh
+
+int main(int argc, char** argv) try {
+    const auto parsed = qh::parseOptions(qh::Program::App, argc, argv);
+    if (const int* exitCode = std::get_if<int>(&parsed)) return *exitCode;
+    qh::play(std::get<qh::AppOptions>(parsed));
+    return 0;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "quillharbor: {}\n", error.what());
+    return 1;
+}

@@ -1,0 +1,13 @@
+#include "app/scene_list.h"
+
+#include "core/scene_names.h"
+#include "platform/scene/scene_manager.h"
+
+namespace qh {
+
+void defineScenes(SceneManager& manager) {
+    manager.define(scene_name::kLaunch, [](Scene&) {});
+    manager.define(scene_name::kHome, [](Scene&) {});
+}
+
+}  // namespace qh

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace qh {
+
+class SceneManager;
+
+void defineScenes(SceneManager& manager);
+
+}  // namespace qh

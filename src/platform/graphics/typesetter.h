@@ -1,0 +1,70 @@
+#pragma once
+
+#include <map>
+#include <string_view>
+
+#include "platform/graphics/draw_list.h"
+
+namespace qh {
+
+/// Alignments as fractions of the rectangle, like pivots.
+namespace align {
+inline constexpr Vec2 kLeft{0, 0.5f};
+inline constexpr Vec2 kCenter{0.5f, 0.5f};
+inline constexpr Vec2 kRight{1, 0.5f};
+inline constexpr Vec2 kTopLeft{0, 1};
+inline constexpr Vec2 kTop{0.5f, 1};
+}  // namespace align
+
+struct TextStyle {
+    float size = 22;
+    Typeface face = Typeface::Medium;
+    Vec2 alignment = align::kCenter;
+    bool wraps = true;
+    /// How far the text may shrink to fit, as a share of `size`; 1 forbids it.
+    float smallestScale = 0.5f;
+    float lineSpacing = 1.25f;
+
+    bool operator==(const TextStyle&) const = default;
+};
+
+/// Text broken into lines and runs, in a box whose bottom left corner is the origin.
+struct TextLayout {
+    struct Run {
+        GlyphRun glyphs;
+        Rect rect;
+    };
+
+    std::vector<Run> runs;
+    Vec2 extent{0};
+    float fontSize = 0;
+    bool overflows = false;
+};
+
+/// Wraps, shrinks and aligns UTF-8 text, taking icons and emoji from their own fonts.
+class Typesetter {
+public:
+    explicit Typesetter(FontMetrics& metrics) : metrics_(metrics) {}
+
+    TextLayout layOut(std::string_view text, const TextStyle& style, Vec2 box);
+    /// On one line, at a font size of 1.
+    float width(std::u32string_view text, Typeface face);
+
+private:
+    struct Lines {
+        std::vector<std::u32string_view> texts;
+        float widest = 0;
+        bool splitAWord = false;
+    };
+
+    std::vector<GlyphRun> splitByFace(std::u32string_view text, Typeface face);
+    Typeface faceFor(char32_t character, Typeface preferred);
+    float width(const GlyphRun& run);
+    Lines breakLines(std::u32string_view text, Typeface face, float limit);
+    std::size_t lineEnd(std::u32string_view paragraph, Typeface face, float limit);
+
+    FontMetrics& metrics_;
+    std::map<std::pair<Typeface, std::string>, float> widths_;
+};
+
+}  // namespace qh

@@ -1,0 +1,195 @@
+#include "platform/sdl/renderer.h"
+
+#include <SDL.h>
+
+#include <cmath>
+
+namespace qh::sdl {
+namespace {
+
+constexpr float kLargestTexture = 4096;
+constexpr float kFarthestPixel = 1 << 20;
+constexpr int kBlurShrink = 12;
+
+Size rounded(Vec2 pixels) {
+    return Size{glm::floor(glm::clamp(pixels, -kFarthestPixel, kFarthestPixel) + 0.5f)};
+}
+
+/// Each edge on its nearest pixel, so that rectangles that touch leave no gap.
+SDL_Rect snapped(const Rect& pixels) {
+    const Size min = rounded(pixels.min);
+    const Size size = rounded(pixels.max) - min;
+    return {min.x, min.y, size.x, size.y};
+}
+
+Size textureSize(Vec2 pixels) {
+    return rounded(glm::clamp(pixels, 1.0f, kLargestTexture));
+}
+
+float inQuarters(float pixels) {
+    return std::round(pixels * 4) / 4;
+}
+
+Box inPixels(const Box& box, float pixelsPerUnit) {
+    return {inQuarters(box.radius * pixelsPerUnit), inQuarters(box.stroke * pixelsPerUnit), inQuarters(box.softness * pixelsPerUnit)};
+}
+
+bool upright(const Affine& transform) {
+    return transform.xAxis.y == 0 && transform.yAxis.x == 0;
+}
+
+void tint(SDL_Texture* texture, Color color) {
+    const auto [r, g, b, a] = color.bytes();
+    SDL_SetTextureColorMod(texture, r, g, b);
+    SDL_SetTextureAlphaMod(texture, a);
+}
+
+void setColor(SDL_Renderer* renderer, Color color) {
+    const auto [r, g, b, a] = color.bytes();
+    SDL_SetRenderDrawColor(renderer, r, g, b, a);
+    SDL_SetRenderDrawBlendMode(renderer, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+}
+
+SDL_Rect whole(const TextureCache::Entry& entry) {
+    return {0, 0, entry.size.x, entry.size.y};
+}
+
+/// Where a ray from the centre leaves the unit square, clockwise from the top.
+Vec2 squareEdgeAt(float turns) {
+    const Vec2 direction = directionOf(90 - 360 * turns);
+    return 0.5f + 0.5f * direction / std::max(std::abs(direction.x), std::abs(direction.y));
+}
+
+}  // namespace
+
+void Renderer::draw(const DrawList& list) {
+    SDL_RenderSetClipRect(target_.get(), nullptr);
+    setColor(target_.get(), list.background.withAlpha(1));
+    SDL_RenderClear(target_.get());
+    for (const DrawCommand& command : list.commands) {
+        const SDL_Rect clip = snapped(command.clip);
+        if (SDL_RectEmpty(&clip)) continue;
+        SDL_RenderSetClipRect(target_.get(), &clip);
+        std::visit([&](const auto& what) { draw(what, command); }, command.what);
+    }
+    SDL_RenderFlush(target_.get());
+    cache_.endFrame();
+}
+
+void Renderer::draw(const Box& box, const DrawCommand& command) {
+    const Vec2 scale = command.toPixels.scale();
+    if (upright(command.toPixels) && command.sweep >= 1) return drawUprightBox(inPixels(box, std::min(scale.x, scale.y)), command);
+
+    // A clear pixel all round smooths the turned edges.
+    const Box shape = inPixels(box, command.density);
+    const int margin = static_cast<int>(std::ceil(shape.softness)) + 1;
+    const auto& entry = cache_.box(shape, textureSize(command.rect.size() * command.density) + 2 * margin, margin);
+    place(entry.texture.get(), whole(entry), command.rect.grown(static_cast<float>(margin) / command.density), command);
+}
+
+/// One small mask serves a box of any size: its corners as they are, its middle row and column stretched.
+void Renderer::drawUprightBox(const Box& box, const DrawCommand& command) {
+    const int margin = static_cast<int>(std::ceil(box.softness));
+    const int corner = 2 * margin + static_cast<int>(std::ceil(std::max(box.radius, box.stroke)));
+    const SDL_Rect area = snapped(command.toPixels.bounds(command.rect).grown(static_cast<float>(margin)));
+    if (SDL_RectEmpty(&area)) return;
+    setColor(target_.get(), command.color);
+    if (corner == 0) {
+        SDL_RenderFillRect(target_.get(), &area);
+        return;
+    }
+
+    const Size size{area.w, area.h};
+    const Size maskSize = glm::min(size, 2 * corner + 1);
+    SDL_Texture* mask = cache_.box(box, maskSize, margin).texture.get();
+    tint(mask, command.color);
+    SDL_SetTextureScaleMode(mask, SDL_ScaleModeNearest);
+    const Size edge = (maskSize - 1) / 2;
+    const std::array from{Size{0}, edge, maskSize - edge, maskSize};
+    const std::array to{Size{0}, edge, size - edge, size};
+    for (std::size_t row = 0; row < 3; ++row) {
+        for (std::size_t column = 0; column < 3; ++column) {
+            const auto cell = [&](const std::array<Size, 4>& lines, int x, int y) {
+                return SDL_Rect{x + lines[column].x, y + lines[row].y, lines[column + 1].x - lines[column].x,
+                                lines[row + 1].y - lines[row].y};
+            };
+            const SDL_Rect source = cell(from, 0, 0);
+            const SDL_Rect destination = cell(to, area.x, area.y);
+            const bool plainMiddle = row == 1 && column == 1 && edge == Size{corner};
+            if (SDL_RectEmpty(&destination) || (plainMiddle && box.stroke > 0)) continue;
+            plainMiddle ? SDL_RenderFillRect(target_.get(), &destination)
+                        : SDL_RenderCopy(target_.get(), mask, &source, &destination);
+        }
+    }
+}
+
+void Renderer::draw(const Sprite& sprite, const DrawCommand& command) {
+    const auto& entry = cache_.picture(sprite.picture, textureSize(command.rect.size() * command.density / sprite.region.size()));
+    const Vec2 size{entry.size};
+    const Affine toTexture = Affine::from({0, size.y}, 0, {size.x, -size.y});
+    place(entry.texture.get(), snapped(toTexture.bounds(sprite.region)), command.rect, command);
+}
+
+void Renderer::draw(const GlyphRun& run, const DrawCommand& command) {
+    const auto& entry = cache_.glyphs(run, inQuarters(std::min(run.size * command.density, kLargestTexture / 4)));
+    place(entry.texture.get(), whole(entry), Rect::around(command.rect.center(), Vec2{entry.size} / command.density), command);
+}
+
+void Renderer::draw(const Blur& /*blur*/, const DrawCommand& command) {
+    const SDL_Rect area = snapped(command.clip);
+    const Size size{area.w, area.h};
+    Surface frame = makeSurface(size);
+    if (!frame || SDL_RenderReadPixels(target_.get(), &area, frame->format->format, frame->pixels, frame->pitch) != 0) return;
+    // Growing in two steps rounds off the squares that one would leave.
+    frame = resized(std::move(frame), glm::max(size / kBlurShrink, 1));
+    frame = resized(resized(std::move(frame), glm::max(size / 4, 1)), size);
+    const Texture texture(SDL_CreateTextureFromSurface(target_.get(), frame.get()));
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(target_.get(), texture.get(), nullptr, &area);
+}
+
+void Renderer::place(SDL_Texture* texture, const SDL_Rect& source, const Rect& rect, const DrawCommand& command) {
+    if (!texture) return;
+    if (command.sweep < 1) return placeSector(texture, source, rect, command);
+    tint(texture, command.color);
+
+    const Affine& transform = command.toPixels;
+    const Vec2 exactSize = rect.size() * transform.scale();
+    const Vec2 center = transform * rect.center();
+    SDL_Rect destination = snapped(Rect::around(center, exactSize));
+    if (glm::distance(exactSize, Vec2{source.w, source.h}) < 1) {
+        // Pixel for pixel is sharp, and a pixel of stretch is not.
+        destination.w = source.w;
+        destination.h = source.h;
+    }
+    // Window pixels have y down, so an unmirrored node has a negative determinant.
+    const auto flip = transform.determinant() < 0 ? SDL_FLIP_NONE : SDL_FLIP_VERTICAL;
+    const float angle = angleOf(transform.xAxis);
+    if (angle == 0 && flip == SDL_FLIP_NONE) {
+        SDL_RenderCopy(target_.get(), texture, &source, &destination);
+    } else {
+        SDL_RenderCopyEx(target_.get(), texture, &source, &destination, angle, nullptr, flip);
+    }
+}
+
+void Renderer::placeSector(SDL_Texture* texture, const SDL_Rect& source, const Rect& rect, const DrawCommand& command) {
+    Size size;
+    SDL_QueryTexture(texture, nullptr, nullptr, &size.x, &size.y);
+    const auto color = command.color.bytes();
+    const auto vertex = [&](Vec2 fraction) {
+        const Vec2 pixel = command.toPixels * rect.at(fraction);
+        const Vec2 texel = (Vec2{source.x, source.y} + Vec2{fraction.x, 1 - fraction.y} * Vec2{source.w, source.h}) / Vec2{size};
+        return SDL_Vertex{{pixel.x, pixel.y}, {color[0], color[1], color[2], color[3]}, {texel.x, texel.y}};
+    };
+
+    std::vector<SDL_Vertex> triangles;
+    for (int eighth = 0; static_cast<float>(eighth) / 8 < command.sweep; ++eighth) {
+        const float from = static_cast<float>(eighth) / 8;
+        const float to = std::min(from + 0.125f, command.sweep);
+        triangles.insert(triangles.end(), {vertex(Vec2{0.5f}), vertex(squareEdgeAt(from)), vertex(squareEdgeAt(to))});
+    }
+    tint(texture, kWhite);
+    SDL_RenderGeometry(target_.get(), texture, triangles.data(), static_cast<int>(triangles.size()), nullptr, 0);
+}
+
+}  // namespace qh::sdl

@@ -1,0 +1,12 @@
+#include "platform/sdl/sdl_pointers.h"
+
+#include <SDL.h>
+
+namespace qh::sdl {
+
+void Deleter::operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
+void Deleter::operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+void Deleter::operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+void Deleter::operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
+
+}  // namespace qh::sdl

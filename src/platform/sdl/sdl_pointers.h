@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace qh::sdl {
+
+struct Deleter {
+    void operator()(SDL_Renderer* renderer) const;
+    void operator()(SDL_Surface* surface) const;
+    void operator()(SDL_Texture* texture) const;
+    void operator()(SDL_Window* window) const;
+};
+
+template <class T>
+using Owned = std::unique_ptr<T, Deleter>;
+using Surface = Owned<SDL_Surface>;
+using Texture = Owned<SDL_Texture>;
+
+}  // namespace qh::sdl

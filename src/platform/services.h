@@ -1,0 +1,40 @@
+#pragma once
+
+// The services of the running engine, for use on its thread. Include the header of each one you call.
+namespace qh {
+
+class Alerts;
+class Audio;
+class Clock;
+class DataFolder;
+class Device;
+class FrameCapture;
+class Input;
+class Links;
+class Physics;
+class Preferences;
+class Random;
+class Resources;
+class SceneManager;
+class Speech;
+class Typesetter;
+class UiRouter;
+
+Alerts& alerts();
+Clock& appClock();
+Audio& audio();
+Random& chance();
+DataFolder& dataFolder();
+Device& device();
+FrameCapture& frameCapture();
+Input& input();
+Links& links();
+Physics& physics();
+Preferences& prefs();
+Resources& resources();
+SceneManager& scenes();
+Speech& speech();
+Typesetter& typesetter();
+UiRouter& ui();
+
+}  // namespace qh

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <variant>
+
+struct sqlite3;
+
+namespace qh {
+
+/// Named ints, floats and strings that last. A key read as another type than it holds gives the default.
+class Preferences {
+public:
+    using Value = std::variant<int, float, std::string>;
+    using Values = std::map<std::string, Value, std::less<>>;
+
+    /// A damaged file is set aside and the store starts empty. Throws if no store can be opened there.
+    explicit Preferences(const std::filesystem::path& file);
+
+    int getInt(std::string_view key, int fallback = 0) const;
+    float getFloat(std::string_view key, float fallback = 0) const;
+    std::string getString(std::string_view key, std::string_view fallback = {}) const;
+    bool has(std::string_view key) const { return values_.contains(key); }
+    const Values& all() const { return values_; }
+
+    void setInt(std::string_view key, int value) { set(key, value); }
+    void setFloat(std::string_view key, float value) { set(key, value); }
+    void setString(std::string_view key, std::string_view value) { set(key, std::string(value)); }
+    void remove(std::string_view key);
+    void removeAll();
+
+    /// Writes what has changed as one transaction. After a failure the next commit tries again.
+    void commit();
+
+private:
+    struct Closer {
+        void operator()(sqlite3* database) const;
+    };
+
+    /// SQLite's result code.
+    int open(const std::filesystem::path& file);
+    void set(std::string_view key, Value value);
+    bool write(const std::string& key);
+
+    std::unique_ptr<sqlite3, Closer> database_;
+    Values values_;
+    std::set<std::string, std::less<>> changed_;
+    bool failing_ = false;
+};
+
+}  // namespace qh
