@@ -1,0 +1,17 @@
+#include "games/puzzles/sudoku/rules/grid.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace qh::sudoku {
+
+int Grid::clues() const {
+    return kSquares - static_cast<int>(std::ranges::count(digits_, 0));
+}
+
+int Grid::surroundingClueCount(int square) const {
+    return std::popcount(rows_[rowOf(square)]) + std::popcount(columns_[columnOf(square)]) +
+           std::popcount(boxes_[boxOf(square)]);
+}
+
+}  // namespace qh::sudoku
