@@ -1,0 +1,79 @@
+#include "server/connection_stream.h"
+
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+
+#include <algorithm>
+#include <cerrno>
+
+namespace qh::server {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto kIdleTime = 15s;
+constexpr auto kRequestTime = 10s;
+constexpr auto kDrainTime = 1s;
+constexpr size_t kRequestBytes = 128 * 1024;
+
+}  // namespace
+
+ConnectionStream::ConnectionStream(int socket) : socket_(socket) {
+    const int on = 1;
+    const timeval sendTime{.tv_sec = kRequestTime.count()};
+    ::setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    ::setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &sendTime, sizeof sendTime);
+}
+
+bool ConnectionStream::awaitRequest() {
+    deadline_ = Clock::now() + kIdleTime;
+    if (unread_.empty() && !refill()) return false;
+    deadline_ = Clock::now() + kRequestTime;
+    bytesLeft_ = kRequestBytes;
+    return true;
+}
+
+bool ConnectionStream::flush() {
+    for (std::string_view rest = output_; !rest.empty();) {
+        const auto sent = ::send(socket_, rest.data(), rest.size(), MSG_NOSIGNAL);
+        if (sent < 0 && errno != EINTR) return false;
+        if (sent > 0) rest.remove_prefix(static_cast<size_t>(sent));
+    }
+    output_.clear();
+    return true;
+}
+
+void ConnectionStream::drain() {
+    ::shutdown(socket_, SHUT_WR);
+    deadline_ = Clock::now() + kDrainTime;
+    while (refill()) continue;
+}
+
+ssize_t ConnectionStream::read(char* into, size_t size) {
+    // A client may wait for "100 Continue" before it sends more, hence the flush.
+    if (bytesLeft_ == 0 || (unread_.empty() && !(flush() && refill()))) return -1;
+    const size_t count = unread_.copy(into, std::min(size, bytesLeft_));
+    unread_.remove_prefix(count);
+    bytesLeft_ -= count;
+    return static_cast<ssize_t>(count);
+}
+
+ssize_t ConnectionStream::write(const char* from, size_t size) {
+    output_.append(from, size);
+    return static_cast<ssize_t>(size);
+}
+
+bool ConnectionStream::refill() {
+    while (true) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline_ - Clock::now());
+        pollfd waiting{.fd = socket_, .events = POLLIN};
+        if (left <= 0ms || ::poll(&waiting, 1, static_cast<int>(left.count())) == 0) return false;
+        const auto count = ::recv(socket_, input_.data(), input_.size(), MSG_DONTWAIT);
+        if (count < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+        if (count > 0) unread_ = {input_.data(), static_cast<size_t>(count)};
+        return count > 0;
+    }
+}
+
+}  // namespace qh::server

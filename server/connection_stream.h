@@ -1,0 +1,45 @@
+#pragma once
+
+#include <httplib.h>
+
+#include <array>
+#include <chrono>
+#include <string>
+
+namespace qh::server {
+
+/// A client's socket as the HTTP parser sees it. Each request has a budget of bytes and of time, so that
+/// no client can fill the memory or keep a thread, and each answer leaves in one piece.
+class ConnectionStream final : public httplib::Stream {
+public:
+    explicit ConnectionStream(int socket);
+
+    /// Sleeps until a request begins. False once the client has gone or has been idle for too long.
+    bool awaitRequest();
+    bool flush();
+    /// Closing with input unread resets the connection, which can cost the client its last answer.
+    void drain();
+
+    bool is_readable() const override { return true; }
+    bool is_writable() const override { return true; }
+    ssize_t read(char* into, size_t size) override;
+    ssize_t write(const char* from, size_t size) override;
+    socket_t socket() const override { return socket_; }
+    // The service keeps no addresses.
+    void get_remote_ip_and_port(std::string&, int&) const override {}
+    void get_local_ip_and_port(std::string&, int&) const override {}
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    bool refill();
+
+    int socket_;
+    std::array<char, 4096> input_{};
+    std::string_view unread_;
+    std::string output_;
+    Clock::time_point deadline_;
+    size_t bytesLeft_ = 0;
+};
+
+}  // namespace qh::server

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// A thin layer over SQLite. Every failure is a std::runtime_error.
+namespace qh::server::sqlite {
+
+/// A text in it is only borrowed: from the caller when bound, from the current row when read.
+using Cell = std::variant<std::monostate, std::int64_t, double, std::string_view>;
+
+/// A statement that is being run.
+class Rows {
+public:
+    explicit Rows(sqlite3_stmt* statement) : statement_(statement) {}
+    ~Rows();
+    Rows(const Rows&) = delete;
+    Rows& operator=(const Rows&) = delete;
+
+    bool next();
+    Cell operator[](int column) const;
+    std::string_view text(int column) const;
+
+private:
+    sqlite3_stmt* statement_;
+};
+
+/// For one thread at a time.
+class Connection {
+public:
+    explicit Connection(const std::filesystem::path& file);
+
+    /// `sql` must be a literal: it is compiled once and then found by its address.
+    [[nodiscard]] Rows query(const char* sql, std::initializer_list<Cell> parameters = {});
+    void run(const char* sql, std::initializer_list<Cell> parameters = {}) { query(sql, parameters).next(); }
+    void runScript(const char* sql);
+
+    /// Commits what `work` did, or none of it if it throws.
+    void transact(auto&& work) {
+        run("BEGIN IMMEDIATE");
+        try {
+            work();
+            run("COMMIT");
+        } catch (...) {
+            rollBack();
+            throw;
+        }
+    }
+
+    /// Whether closing folds the write-ahead log into the file.
+    void setCheckpointOnClose(bool enabled);
+
+private:
+    struct Release {
+        void operator()(sqlite3* database) const;
+        void operator()(sqlite3_stmt* statement) const;
+    };
+
+    void rollBack() noexcept;
+    void check(int result) const;
+
+    std::unique_ptr<sqlite3, Release> database_;
+    std::map<const char*, std::unique_ptr<sqlite3_stmt, Release>> statements_;
+};
+
+}  // namespace qh::server::sqlite

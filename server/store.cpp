@@ -1,0 +1,136 @@
+#include "server/store.h"
+
+#include <fmt/format.h>
+#include <sodium.h>
+
+#include <array>
+#include <stdexcept>
+
+namespace qh::server {
+namespace {
+
+// A score has no declared type, so that an int stays an int and a float a float. The score index holds
+// all that a board shows: a read is one short scan, however long the board is.
+constexpr auto kSchema = R"(
+    CREATE TABLE accounts (token_hash TEXT PRIMARY KEY, uid TEXT NOT NULL) WITHOUT ROWID;
+    CREATE TABLE players (player TEXT PRIMARY KEY, uid TEXT NOT NULL) WITHOUT ROWID;
+    CREATE TABLE records (period TEXT, board TEXT, player TEXT, name TEXT, score,
+                          PRIMARY KEY (period, board, player)) WITHOUT ROWID;
+    CREATE INDEX records_by_score ON records (period, board, score, player, name) WHERE score IS NOT NULL;
+    CREATE INDEX records_by_name ON records (period, board, name, player) WHERE name IS NOT NULL;
+    CREATE TABLE feedback (time INTEGER NOT NULL, fields TEXT NOT NULL);
+    CREATE TABLE events (time INTEGER NOT NULL, name TEXT NOT NULL);
+    PRAGMA user_version = 1;
+)";
+
+constexpr auto kWriteName =
+    "INSERT INTO records (period, board, player, name) VALUES (?, ?, ?, ?) "
+    "ON CONFLICT DO UPDATE SET name = excluded.name";
+constexpr auto kWriteScore =
+    "INSERT INTO records (period, board, player, score) VALUES (?, ?, ?, ?) "
+    "ON CONFLICT DO UPDATE SET score = excluded.score";
+constexpr auto kReadByName =
+    "SELECT player, name, score FROM records WHERE period = ? AND board = ? AND name IS NOT NULL "
+    "ORDER BY name, player LIMIT ?";
+constexpr auto kReadByScore =
+    "SELECT player, name, score FROM records WHERE period = ? AND board = ? AND score IS NOT NULL "
+    "ORDER BY score, player LIMIT ?";
+
+template <size_t kBytes>
+std::string randomHex() {
+    std::array<unsigned char, kBytes> bytes{};
+    randombytes_buf(bytes.data(), bytes.size());
+    return fmt::format("{:02x}", fmt::join(bytes, ""));
+}
+
+/// A token is 256 random bits, so a fast hash with no salt is enough.
+std::string hashOf(std::string_view token) {
+    std::array<unsigned char, crypto_generichash_BYTES> hash{};
+    crypto_generichash(hash.data(), hash.size(), reinterpret_cast<const unsigned char*>(token.data()),
+                       token.size(), nullptr, 0);
+    return fmt::format("{:02x}", fmt::join(hash, ""));
+}
+
+std::string firstText(sqlite::Connection& database, const char* sql) {
+    auto rows = database.query(sql);
+    return rows.next() ? std::string(rows.text(0)) : std::string();
+}
+
+std::int64_t unixSeconds(Store::Time time) {
+    return std::chrono::floor<std::chrono::seconds>(time).time_since_epoch().count();
+}
+
+}  // namespace
+
+Store::Store(const std::filesystem::path& file) try : database_(file) {
+    if (sodium_init() < 0) throw std::runtime_error("there is no source of random numbers");
+
+    database_.setCheckpointOnClose(false);
+    if (firstText(database_, "PRAGMA quick_check(1)") != "ok") throw std::runtime_error("it is damaged");
+    const bool isNew = firstText(database_, "SELECT count(*) FROM sqlite_schema") == "0";
+    if (!isNew && firstText(database_, "PRAGMA user_version") != "1")
+        throw std::runtime_error("it belongs to another program or version");
+    database_.setCheckpointOnClose(true);
+
+    // A commit is in the system's hands before it is answered, so it outlives a killed process.
+    database_.runScript("PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL");
+    if (isNew) database_.transact([this] { database_.runScript(kSchema); });
+} catch (const std::runtime_error& error) {
+    throw std::runtime_error(fmt::format("cannot use the database {}: {}", file.string(), error.what()));
+}
+
+Store::Account Store::createAccount() {
+    Account account{.uid = randomHex<14>(), .token = randomHex<32>()};
+    const std::scoped_lock lock(mutex_);
+    database_.transact([&] {
+        database_.run("INSERT INTO accounts VALUES (?, ?)", {hashOf(account.token), account.uid});
+        claim(account.uid, account.uid);
+    });
+    return account;
+}
+
+std::optional<std::string> Store::uidOf(std::string_view token) {
+    const std::string hash = hashOf(token);
+    const std::scoped_lock lock(mutex_);
+    auto rows = database_.query("SELECT uid FROM accounts WHERE token_hash = ?", {hash});
+    return rows.next() ? std::optional(std::string(rows.text(0))) : std::nullopt;
+}
+
+bool Store::write(std::string_view uid, Board board, std::string_view player, Field field,
+                  sqlite::Cell value) {
+    const std::scoped_lock lock(mutex_);
+    bool allowed = false;
+    database_.transact([&] {
+        allowed = claim(player, uid);
+        if (!allowed) return;
+        database_.run(field == Field::Name ? kWriteName : kWriteScore,
+                      {board.period, board.name, player, value});
+    });
+    return allowed;
+}
+
+void Store::read(Board board, Field orderBy, int limit, const std::function<void(const Record&)>& visit) {
+    const std::scoped_lock lock(mutex_);
+    auto rows = database_.query(orderBy == Field::Name ? kReadByName : kReadByScore,
+                                {board.period, board.name, std::int64_t{limit}});
+    while (rows.next()) visit({.player = rows.text(0), .name = rows[1], .score = rows[2]});
+}
+
+void Store::addFeedback(Time time, std::string_view fieldsAsJson) {
+    const std::scoped_lock lock(mutex_);
+    database_.run("INSERT INTO feedback VALUES (?, ?)", {unixSeconds(time), fieldsAsJson});
+}
+
+void Store::addEvent(Time time, std::string_view name) {
+    const std::scoped_lock lock(mutex_);
+    database_.run("INSERT INTO events VALUES (?, ?)", {unixSeconds(time), name});
+}
+
+bool Store::claim(std::string_view player, std::string_view uid) {
+    if (auto owner = database_.query("SELECT uid FROM players WHERE player = ?", {player}); owner.next())
+        return owner.text(0) == uid;
+    database_.run("INSERT INTO players VALUES (?, ?)", {player, uid});
+    return true;
+}
+
+}  // namespace qh::server

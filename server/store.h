@@ -1,0 +1,56 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <mutex>
+#include <optional>
+
+#include "server/sqlite.h"
+
+namespace qh::server {
+
+/// All that the server keeps: accounts, leaderboards, feedback and events. Safe on any thread.
+class Store {
+public:
+    using Time = std::chrono::system_clock::time_point;
+
+    struct Account {
+        std::string uid;
+        std::string token;
+    };
+    struct Board {
+        std::string_view period;
+        std::string_view name;
+    };
+    enum class Field { Name, Score };
+    struct Record {
+        std::string_view player;
+        sqlite::Cell name;
+        sqlite::Cell score;
+    };
+
+    static constexpr auto kFileName = "quillharbor.db";
+
+    /// Throws std::runtime_error, and leaves the file as it is, if that is damaged.
+    explicit Store(const std::filesystem::path& file);
+
+    /// The only time that the token is known: just its hash is kept.
+    Account createAccount();
+    std::optional<std::string> uidOf(std::string_view token);
+
+    /// False, with nothing changed, if the player id belongs to another account.
+    bool write(std::string_view uid, Board board, std::string_view player, Field field, sqlite::Cell value);
+    /// Visits the first records that have the field, in its order. A record is valid during its visit.
+    void read(Board board, Field orderBy, int limit, const std::function<void(const Record&)>& visit);
+
+    void addFeedback(Time time, std::string_view fieldsAsJson);
+    void addEvent(Time time, std::string_view name);
+
+private:
+    bool claim(std::string_view player, std::string_view uid);
+
+    std::mutex mutex_;
+    sqlite::Connection database_;
+};
+
+}  // namespace qh::server

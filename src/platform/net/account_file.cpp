@@ -1,0 +1,54 @@
+#include "platform/net/account_file.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/base/files.h"
+#include "platform/base/log.h"
+#include "platform/base/strings.h"
+
+namespace qh {
+namespace {
+
+using nlohmann::json;
+
+/// A token goes into a header and a uid into addresses, so neither may need escaping.
+std::optional<std::string> identifierIn(const json& object, const char* key) {
+    constexpr size_t kMaxLength = 256;
+    const auto* text = object.contains(key) ? object[key].get_ptr<const std::string*>() : nullptr;
+    if (text == nullptr || text->empty() || text->size() > kMaxLength || percentEncode(*text) != *text)
+        return std::nullopt;
+    return *text;
+}
+
+}  // namespace
+
+std::optional<Credentials> parseCredentials(std::string_view text) {
+    const auto object = json::parse(text, nullptr, false);
+    const auto uid = identifierIn(object, "uid");
+    const auto token = identifierIn(object, "token");
+    if (!uid || !token) return std::nullopt;
+    return Credentials{*uid, *token};
+}
+
+AccountFile::AccountFile(const std::filesystem::path& dataFolder, std::string_view serverId)
+    : path_(dataFolder / "accounts" / (percentEncode(serverId) + ".json")) {}
+
+std::optional<Credentials> AccountFile::load() const {
+    const auto text = readFile(path_);
+    if (!text) return std::nullopt;
+    auto credentials = parseCredentials(*text);
+    if (!credentials) {
+        log::warning("The saved account {} is damaged and was set aside", path_.string());
+        setFileAside(path_);
+    }
+    return credentials;
+}
+
+void AccountFile::save(const Credentials& credentials) const {
+    std::error_code ignored;
+    create_directories(path_.parent_path(), ignored);
+    if (!writeFileAtomically(path_, json{{"uid", credentials.uid}, {"token", credentials.token}}.dump()))
+        log::error("Cannot save the account to {}", path_.string());
+}
+
+}  // namespace qh

@@ -1,0 +1,15 @@
+#include "platform/net/auth.h"
+
+#include "platform/net/account_channel.h"
+
+namespace qh {
+
+const std::optional<User>& Auth::currentUser() const {
+    return channel_.user();
+}
+
+void Auth::signInAnonymously(std::function<void(const SignInResult&)> then) {
+    channel_.signIn(std::move(then));
+}
+
+}  // namespace qh

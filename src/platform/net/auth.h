@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace qh {
+
+class AccountChannel;
+
+struct User {
+    std::string id;
+    /// Empty for an anonymous user.
+    std::string displayName;
+};
+
+struct SignInResult {
+    /// Empty on success.
+    std::string error;
+    User user;
+
+    bool ok() const { return error.empty(); }
+};
+
+/// Anonymous sign-in. The user is kept from one run to the next, for each server apart.
+class Auth {
+public:
+    explicit Auth(AccountChannel& channel) : channel_(channel) {}
+
+    /// Changes only during `Network::deliver`, so a first sign-in never shows right after its request.
+    const std::optional<User>& currentUser() const;
+
+    /// Reports the current user if there is one, and never makes a second account.
+    void signInAnonymously(std::function<void(const SignInResult&)> then = {});
+
+private:
+    AccountChannel& channel_;
+};
+
+}  // namespace qh

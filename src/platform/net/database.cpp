@@ -1,0 +1,52 @@
+#include "platform/net/database.h"
+
+#include <fmt/core.h>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/base/strings.h"
+#include "platform/net/account_channel.h"
+
+namespace qh {
+namespace {
+
+using nlohmann::json;
+
+std::string toJson(const DatabaseValue& value) {
+    const auto held = std::visit([](const auto& alternative) { return json(alternative); }, value);
+    return held.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+}  // namespace
+
+DatabaseReference DatabaseReference::child(std::string_view name) const {
+    return {*channel_, path_ + "/" + percentEncode(name)};
+}
+
+void DatabaseReference::set(const DatabaseValue& value, std::function<void(const WriteResult&)> then) const {
+    channel_->write(
+        path_, toJson(value),
+        [report = channel_->transport().onMainThread(std::move(then))](const HttpResponse& response) {
+            // Any other success is some other server's, such as a hotspot's log-in page.
+            constexpr int kCommitted = 204;
+            const bool unconfirmed = response.ok() && response.status != kCommitted;
+            report({unconfirmed ? "The server did not confirm the write" : response.error});
+        });
+}
+
+void DatabaseReference::readFirst(int limit, std::string_view orderBy,
+                                  std::function<void(const Snapshot&)> then) const {
+    channel_->read(
+        fmt::format("{}?orderBy={}&limit={}", path_, percentEncode(orderBy), limit),
+        [report = channel_->transport().onMainThread(std::move(then))](const HttpResponse& response) {
+            report(response.ok() ? parseSnapshot(response.body) : Snapshot{.error = response.error});
+        });
+}
+
+DatabaseReference Database::reference(std::string_view path) const {
+    auto node = root();
+    for (const auto name : split(path, '/')) node = node.child(name);
+    return node;
+}
+
+}  // namespace qh

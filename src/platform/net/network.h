@@ -1,0 +1,58 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/net/analytics.h"
+#include "platform/net/auth.h"
+#include "platform/net/database.h"
+#include "platform/net/http.h"
+#include "platform/net/http_request.h"
+
+namespace qh {
+
+/// The app's way to the hosted services. It is used from one thread, on which every continuation runs
+/// during `deliver`; the requests themselves are made on a worker.
+class Network {
+public:
+    struct Options {
+        std::string serverUrl;
+        std::filesystem::path dataFolder;
+        /// What the account is kept under, if not `serverUrl`. A server whose port changes from run to run
+        /// needs one, or the player's id would stay with an account that the device can no longer find.
+        std::string serverId;
+        NetworkLimits limits;
+    };
+
+    explicit Network(const Options& options);
+    /// Gives unfinished writes a short grace. Continuations not yet delivered are dropped.
+    ~Network();
+
+    /// With no final slash.
+    const std::string& serverUrl() const { return serverUrl_; }
+
+    Http& http() { return http_; }
+    Auth& auth() { return auth_; }
+    Database& database() { return database_; }
+    Analytics& analytics() { return analytics_; }
+
+    /// Runs the continuations of the requests that have finished, in the order in which they did.
+    void deliver();
+    /// Blocks until every request made so far has finished, with any sign-in or retry it needs.
+    /// Delivers nothing.
+    void waitUntilIdle();
+    /// Whether a request is outstanding or a continuation awaits delivery.
+    bool busy() const;
+
+private:
+    std::string serverUrl_;
+    std::unique_ptr<Transport> transport_;
+    std::unique_ptr<AccountChannel> channel_;
+    Http http_;
+    Auth auth_;
+    Database database_;
+    Analytics analytics_;
+};
+
+}  // namespace qh

@@ -1,0 +1,183 @@
+#include "platform/net/network.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/base/files.h"
+#include "server/server.h"
+#include "server/sqlite.h"
+#include "server/store.h"
+
+namespace qh {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+
+constexpr auto kScore = "userScoreDailySort";
+
+void settle(Network& network) {
+    network.waitUntilIdle();
+    network.deliver();
+}
+
+DatabaseReference board(Network& network) {
+    return network.database().reference("DQ-2030-03-01/all");
+}
+
+Snapshot readBoard(Network& network) {
+    Snapshot result{.error = "not delivered"};
+    board(network).readFirst(50, kScore, [&](const Snapshot& snapshot) { result = snapshot; });
+    settle(network);
+    return result;
+}
+
+std::string writeScore(Network& network, const std::string& player) {
+    std::string error = "not delivered";
+    board(network).child(player).child(kScore).set(-1,
+                                                   [&](const WriteResult& result) { error = result.error; });
+    settle(network);
+    return error;
+}
+
+HttpResponse get(Network& network, const std::string& url) {
+    HttpResponse result{.error = "not delivered"};
+    network.http().get(url, [&](const HttpResponse& response) { result = response; });
+    settle(network);
+    return result;
+}
+
+class Client : public testing::Test {
+protected:
+    void startServer(const std::string& name) {
+        server.emplace(server::Options{.dataFolder = folder.path() / name, .port = 0});
+    }
+
+    Network::Options options(const std::string& serverId = "") const {
+        return {
+            .serverUrl = server->url() + "/", .dataFolder = folder.path() / "device", .serverId = serverId};
+    }
+
+    std::string stored(const char* sql) const {
+        server::sqlite::Connection database(folder.path() / "server" / server::Store::kFileName);
+        auto rows = database.query(sql);
+        return rows.next() ? std::string(rows.text(0)) : "";
+    }
+
+    fs::path accountFile() const { return *fs::directory_iterator(folder.path() / "device/accounts"); }
+
+    void SetUp() override { startServer("server"); }
+
+    TemporaryFolder folder;
+    std::optional<server::Server> server;
+};
+
+TEST_F(Client, WritesWaitForTheSignInAndAReadSeesThemAsWritten) {
+    Network network(options());
+    network.auth().signInAnonymously();
+    for (int score = 0; score <= 87; ++score) board(network).child("a/b").child(kScore).set(-score);
+    board(network).child("a/b").child("userName").set("Zoë");
+    board(network).child("..").child(kScore).set(-43.6f);
+
+    const auto snapshot = readBoard(network);
+    ASSERT_EQ(snapshot.children.size(), 2u) << snapshot.error;
+    EXPECT_EQ(snapshot.children[0].key, "a/b");
+    EXPECT_EQ(snapshot.children[0].fields.at(kScore), DatabaseValue(-87));
+    EXPECT_EQ(snapshot.children[0].number(kScore), -87);
+    EXPECT_EQ(snapshot.children[0].text("userName"), "Zoë");
+    EXPECT_EQ(snapshot.children[1].fields.at(kScore), DatabaseValue(-43.6f));
+    EXPECT_EQ(snapshot.children[1].text("userName"), "");
+}
+
+TEST_F(Client, OverlappingSignInsShareOneAccountThatShowsOnlyOnDelivery) {
+    Network network(options());
+    std::vector<std::string> ids;
+    const auto note = [&](const SignInResult& result) { ids.push_back(result.user.id); };
+    network.auth().signInAnonymously(note);
+    network.auth().signInAnonymously(note);
+    network.waitUntilIdle();
+    EXPECT_FALSE(network.auth().currentUser());
+    EXPECT_TRUE(ids.empty());
+    EXPECT_TRUE(network.busy());
+
+    network.deliver();
+    EXPECT_FALSE(network.busy());
+    network.auth().signInAnonymously(note);
+    settle(network);
+    const auto id = network.auth().currentUser().value().id;
+    EXPECT_THAT(ids, ElementsAre(id, id, id));
+    EXPECT_EQ(stored("SELECT group_concat(uid) FROM accounts"), id);
+}
+
+TEST_F(Client, KeepsItsAccountForEachServerInAnOwnerOnlyFile) {
+    Network first(options("embedded"));
+    ASSERT_EQ(writeScore(first, "mine"), "");
+    EXPECT_EQ(fs::status(accountFile()).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+
+    startServer("server");
+    Network again(options("embedded"));
+    EXPECT_EQ(again.auth().currentUser().value().id, first.auth().currentUser().value().id);
+    EXPECT_EQ(writeScore(again, "mine"), "");
+
+    Network stranger(options());
+    EXPECT_FALSE(stranger.auth().currentUser());
+    EXPECT_THAT(writeScore(stranger, "mine"), testing::HasSubstr("403"));
+}
+
+TEST_F(Client, SignsInAfreshWhenTheServerForgotItOrItsFileIsDamaged) {
+    Network before(options("embedded"));
+    ASSERT_EQ(writeScore(before, "mine"), "");
+
+    startServer("wiped");
+    Network after(options("embedded"));
+    EXPECT_EQ(writeScore(after, "mine"), "");
+    EXPECT_NE(after.auth().currentUser().value().id, before.auth().currentUser().value().id);
+
+    ASSERT_TRUE(writeFileAtomically(accountFile(), "{\"uid\":"));
+    Network damaged(options("embedded"));
+    EXPECT_FALSE(damaged.auth().currentUser());
+    EXPECT_EQ(writeScore(damaged, "another"), "");
+}
+
+TEST_F(Client, WritesFormsAndEventsStillArriveWhenTheAppCloses) {
+    std::vector<std::string> seen;
+    {
+        auto patient = options();
+        patient.limits.exitGrace = std::chrono::minutes(1);
+        Network network(patient);
+        network.analytics().onLogged = [&](const std::string& event) { seen.push_back(event); };
+        network.analytics().log("early");
+        network.analytics().setCollectionEnabled(true);
+        network.analytics().log("Launch_Page");
+        network.http().postForm(network.serverUrl() + "/feedback", {{"a b", "1+1=2 & é"}, {"c", ""}});
+        for (int i = 0; i < 20; ++i) board(network).child(std::to_string(i)).child(kScore).set(i);
+    }
+    EXPECT_THAT(seen, ElementsAre("early", "Launch_Page"));
+    EXPECT_EQ(stored("SELECT group_concat(name) FROM events"), "Launch_Page");
+    EXPECT_EQ(stored("SELECT fields FROM feedback"), R"({"a b":"1+1=2 & é","c":""})");
+    EXPECT_EQ(stored("SELECT count(*) FROM records"), "20");
+}
+
+TEST_F(Client, GetsPagesAndFilesUpToTheSizeLimit) {
+    auto limited = options();
+    limited.limits.maxDownloadBytes = 500;
+    Network network(limited);
+    const auto page = get(network, network.serverUrl() + "/XML/pingtest.html");
+    EXPECT_EQ(page.error, "");
+    EXPECT_THAT(page.contentType, testing::StartsWith("text/html"));
+
+    ASSERT_TRUE(writeFileAtomically(folder.path() / "a set.xml", "<data-set/>"));
+    ASSERT_TRUE(writeFileAtomically(folder.path() / "large", std::string(501, 'x')));
+    const std::string files = "file:///" + folder.path().string();
+    EXPECT_EQ(get(network, files + "/a%20set.xml").body, "<data-set/>");
+
+    const std::pair<std::string, std::string> failures[] = {
+        {network.serverUrl() + "/missing", "404"}, {network.serverUrl() + "/privacy/", "too large"},
+        {files + "/missing", "Cannot read"},       {files + "/large", "too large"},
+        {"file:///dev/zero", "Cannot read"},       {"ftp://127.0.0.1/file", "Unsupported"},
+    };
+    for (const auto& [url, error] : failures)
+        EXPECT_THAT(get(network, url).error, testing::HasSubstr(error)) << url;
+}
+
+}  // namespace
+}  // namespace qh

@@ -1,0 +1,61 @@
+#include <gmock/gmock.h>
+
+#include "platform/base/files.h"
+#include "server/store.h"
+#include "server_process.h"
+#include "test_client.h"
+
+namespace qh::server {
+namespace {
+
+using testing::HasSubstr;
+
+void expectRefusal(ServerProcess&& process, const std::string& reason) {
+    ASSERT_THAT(process.firstLine(), HasSubstr(reason));
+    EXPECT_EQ(process.readLine(), "");
+    EXPECT_EQ(process.wait(), EXIT_FAILURE);
+}
+
+TEST(ServerProgram, KeepsWhatItConfirmedWhenKilledAndStopsCleanlyWithAClientConnected) {
+    const TemporaryFolder data;
+    ServerProcess first(data.path());
+    TestClient before(first.port());
+    before.signIn();
+    ASSERT_EQ(before.put("/db/YQ-2030/all/p/userScoreWeekQYearSort", "-5").status, 204);
+    first.stop(SIGKILL);
+
+    ServerProcess second(data.path());
+    TestClient after(second.port());
+    after.token = before.token;
+    EXPECT_EQ(after.put("/db/YQ-2030/all/p/userName", R"("Ann")").status, 204);
+    EXPECT_EQ(after.get("/db/YQ-2030/all?orderBy=userName&limit=1").body,
+              R"([{"key":"p","value":{"userName":"Ann","userScoreWeekQYearSort":-5}}])");
+    EXPECT_EQ(second.stop(SIGTERM), EXIT_SUCCESS);
+    EXPECT_EQ(second.readLine(), "");
+}
+
+TEST(ServerProgram, RefusesATakenPortOrABadAddress) {
+    const TemporaryFolder data;
+    const ServerProcess running(data.path());
+    expectRefusal(ServerProcess(data.path(), "127.0.0.1:" + std::to_string(running.port())),
+                  "the port is taken");
+    expectRefusal(ServerProcess(data.path(), "127.0.0.1:70000"), "HOST:PORT");
+}
+
+TEST(ServerProgram, RefusesADamagedDatabaseAndLeavesItUntouched) {
+    constexpr size_t kPage = 4096;
+    const TemporaryFolder data;
+    const auto file = data.path() / Store::kFileName;
+    Store(file).createAccount();
+    const std::string sound = readFile(file).value();
+
+    for (const auto& damaged : {std::string(kPage, 'x'), sound.substr(0, 2 * kPage),
+                                std::string(sound).replace(2 * kPage, kPage, kPage, 'x')}) {
+        ASSERT_TRUE(writeFileAtomically(file, damaged));
+        expectRefusal(ServerProcess(data.path()), file.string());
+        EXPECT_TRUE(readFile(file) == damaged);
+    }
+}
+
+}  // namespace
+}  // namespace qh::server
