@@ -30,30 +30,33 @@ void addAppOptions(CLI::App& parser, AppOptions& options) {
         options.dataFolder = text;
         return !text.empty();
     });
-    addChecked(parser, "--server", "URL", "A shared server, in place of the built-in one", [&](const std::string& text) {
-        options.serverUrl = text.substr(0, text.find_last_not_of('/') + 1);
-        return Links::isWebAddress(options.serverUrl);
-    });
+    addChecked(parser, "--server", "URL", "A shared server, in place of the built-in one",
+               [&](const std::string& text) {
+                   options.serverUrl = text.substr(0, text.find_last_not_of('/') + 1);
+                   return Links::isWebAddress(options.serverUrl);
+               });
     addChecked(parser, "--size", "WxH", "The window's size (default 540x960)", [&](const std::string& text) {
         const auto sides = split(text, 'x');
         const auto size = sides.size() == 2 ? parseWindowSize(sides[0], sides[1]) : std::nullopt;
         options.windowSize = size.value_or(options.windowSize);
         return size.has_value();
     });
-    addChecked(parser, "--device", "desktop|phone|tablet", "What the app presents itself as", [&](const std::string& text) {
-        if (text == "phone") options.device = DeviceKind::Phone;
-        if (text == "tablet") options.device = DeviceKind::Tablet;
-        return text == "desktop" || text == "phone" || text == "tablet";
-    });
+    addChecked(parser, "--device", "desktop|phone|tablet", "What the app presents itself as",
+               [&](const std::string& text) {
+                   if (text == "phone") options.device = DeviceKind::Phone;
+                   if (text == "tablet") options.device = DeviceKind::Tablet;
+                   return text == "desktop" || text == "phone" || text == "tablet";
+               });
 }
 
 void addDriverOptions(CLI::App& parser, AppOptions& options) {
     parser.add_option("--seed", options.seed, "The seed of all chance");
     parser.add_option("--scene", options.firstScene, "The first scene (default Launch)");
-    addChecked(parser, "--now", "YYYY-MM-DDTHH:MM:SS", "The local time to start at", [&](const std::string& text) {
-        options.now = DateTime::parse(text, kMomentFormat);
-        return options.now.has_value();
-    });
+    addChecked(parser, "--now", "YYYY-MM-DDTHH:MM:SS", "The local time to start at",
+               [&](const std::string& text) {
+                   options.now = DateTime::parse(text, kMomentFormat);
+                   return options.now.has_value();
+               });
 }
 
 }  // namespace
@@ -95,7 +98,8 @@ std::filesystem::path defaultDataFolder() {
 
 std::optional<Vec2> parseWindowSize(std::string_view width, std::string_view height) {
     const Vec2 size{parseInt(width).value_or(0), parseInt(height).value_or(0)};
-    const bool sensible = std::min(size.x, size.y) >= kSmallestSide && std::max(size.x, size.y) <= kLargestSide;
+    const bool sensible =
+        std::min(size.x, size.y) >= kSmallestSide && std::max(size.x, size.y) <= kLargestSide;
     return sensible ? std::optional(size) : std::nullopt;
 }
 

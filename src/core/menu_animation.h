@@ -6,7 +6,8 @@
 
 namespace qh {
 
-/// Pops a panel in from a start pose to where it rests, or back out. It runs in real time, so through a pause.
+/// Pops a panel in from a start pose to where it rests, or back out. It runs in real time, so through a
+/// pause.
 class MenuAnimation : public Component {
 public:
     struct Settings {

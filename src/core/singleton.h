@@ -16,7 +16,9 @@ class Singleton : public Component {
 public:
     static T* Instance() {
         if (!instance) instance = scenes().active().findComponent<T>();
-        if (!instance) log::warning("An instance of {} is needed in the scene, but there is none.", fullTypeName(typeid(T)));
+        if (!instance)
+            log::warning("An instance of {} is needed in the scene, but there is none.",
+                         fullTypeName(typeid(T)));
         return instance.get();
     }
 
@@ -43,9 +45,11 @@ template <class T, SingletonLookup Lookup = SingletonLookup::SearchesScene>
 class SingletonComponent : public Component {
 public:
     static T* Instance() {
-        if (!instance && Lookup == SingletonLookup::SearchesScene) instance = scenes().active().findComponent<T>();
+        if (!instance && Lookup == SingletonLookup::SearchesScene)
+            instance = scenes().active().findComponent<T>();
         if (!instance) {
-            log::warning("[SingletonComponent] Returning null instance for component of type {0}.", fullTypeName(typeid(T)));
+            log::warning("[SingletonComponent] Returning null instance for component of type {0}.",
+                         fullTypeName(typeid(T)));
         }
         return instance.get();
     }

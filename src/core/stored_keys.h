@@ -37,9 +37,11 @@ struct Result {
 };
 
 inline constexpr Result kTodayResult{"LastDailyCorrectResult", "LastDailyTotalQuestions", "QHDailyScore"};
-inline constexpr Result kYesterdayResult{"YesterdayLastDailyCorrectResult", "YesterdayLastDailyTotalQuestions", "YesterdayDailyScore"};
+inline constexpr Result kYesterdayResult{"YesterdayLastDailyCorrectResult",
+                                         "YesterdayLastDailyTotalQuestions", "YesterdayDailyScore"};
 inline constexpr Result kWeekResult{"WeekQCorrectResult", "WeekQTotalQuestions", "QHWeekQScore"};
-inline constexpr Result kLastWeekResult{"LastWeekQCorrectResult", "LastWeekQTotalQuestions", "LastQHWeekQScore"};
+inline constexpr Result kLastWeekResult{"LastWeekQCorrectResult", "LastWeekQTotalQuestions",
+                                        "LastQHWeekQScore"};
 
 inline constexpr const char* kMonthlyScore = "QHMonthlyScore";
 inline constexpr const char* kMonthlyScoreYesterday = "QHMonthlyScoreYesterday";

@@ -15,7 +15,9 @@ constexpr Insets kLabelPadding = Insets::symmetric(10, 4);
 Color addSurface(Node& node, Emphasis emphasis) {
     switch (emphasis) {
         case Emphasis::Primary: node.add<Image>(kAmber, Box{kRadius}); return kInk;
-        case Emphasis::Strong: node.add<Image>(paletteOf(node).text, Box{kRadius}); return paletteOf(node).page;
+        case Emphasis::Strong:
+            node.add<Image>(paletteOf(node).text, Box{kRadius});
+            return paletteOf(node).page;
         case Emphasis::Secondary: raise(node); break;
         case Emphasis::Plain: break;
     }
@@ -28,7 +30,8 @@ void arrangePair(const Node& button, Text& icon, Text& text) {
     const Rect outer = button.rect();
     const Rect room = kLabelPadding.inside(outer);
     const float textWidth = typesetter().width(decodeUtf8(text.text), text.style.face) * text.style.size;
-    const float width = std::min(icon.style.size + (text.text.empty() ? 0 : kSpace + textWidth + 1), room.size().x);
+    const float width =
+        std::min(icon.style.size + (text.text.empty() ? 0 : kSpace + textWidth + 1), room.size().x);
     const Rect pair = Rect::around(room.center(), {width, room.size().y});
     const float divide = pair.min.x + icon.style.size;
     icon.node().anchors = Anchors::exactly({pair.min, {divide, pair.max.y}}, outer);
@@ -40,7 +43,8 @@ void arrangePair(const Node& button, Text& icon, Text& text) {
 // Scale and opacity are written only when the state changes, which leaves them free for animations.
 void ControlFeedback::onUpdate() {
     const float before = press_;
-    press_ = moveTowards(press_, node().get<Control>()->pressed() ? 1 : 0, appClock().realDeltaTime() / kPressSeconds);
+    press_ = moveTowards(press_, node().get<Control>()->pressed() ? 1 : 0,
+                         appClock().realDeltaTime() / kPressSeconds);
     if (press_ != before && pressedScale != 1) node().scale = Vec2{blend(1.0f, pressedScale, press_)};
 }
 

@@ -13,7 +13,8 @@ void Dialog::onEnable() {
 }
 
 void Dialog::onLayout() {
-    const Vec2 wanted{Canvas::landscape() ? landscapeWidth : portraitWidth, body_->get<Stack>()->neededLength()};
+    const Vec2 wanted{Canvas::landscape() ? landscapeWidth : portraitWidth,
+                      body_->get<Stack>()->neededLength()};
     body_->anchors = Anchors::centered(glm::min(wanted, node().size() - 2 * kGap));
 }
 

@@ -19,13 +19,15 @@ Toggle& toggle(Node& parent, std::string name, std::string text, bool on) {
     label(node, "Text", std::move(text), aligned(kBody, align::kLeft)).node().anchors =
         Anchors::fill({.left = 4, .right = kSwitchSize.x + kWideGap});
 
-    auto& track = node.addChild("Switch", Anchors::pinned(align::kRight, kSwitchSize, {-4, 0})).add<Image>(kTeal, Box{kSwitchSize.y});
+    auto& track = node.addChild("Switch", Anchors::pinned(align::kRight, kSwitchSize, {-4, 0}))
+                      .add<Image>(kTeal, Box{kSwitchSize.y});
     Node& knob = track.node().addChild("Knob", Anchors::centered(Vec2{kKnobSize}));
     knob.add<Image>(kWhite, Box{kKnobSize});
     constexpr float kThrow = (kSwitchSize.x - kSwitchSize.y) / 2;
     knob.position.x = on ? kThrow : -kThrow;
     knob.add<CustomLayout>([&made, &track](Node& self) {
-        self.position.x = moveTowards(self.position.x, made.isOn() ? kThrow : -kThrow, kKnobSpeed * appClock().realDeltaTime());
+        self.position.x = moveTowards(self.position.x, made.isOn() ? kThrow : -kThrow,
+                                      kKnobSpeed * appClock().realDeltaTime());
         track.color = blend(kMutedOnInk, kTeal, 0.5f + self.position.x / (2 * kThrow));
     });
     return made;
@@ -72,7 +74,8 @@ TextInput& textField(Node& parent, std::string name, std::string placeholder, Te
     Node& node = area(parent, std::move(name));
     node.clipsChildren = true;
     raise(node);
-    Text& hint = label(node, "Placeholder", std::move(placeholder), aligned(kBody, align::kLeft), paletteOf(node).muted);
+    Text& hint = label(node, "Placeholder", std::move(placeholder), aligned(kBody, align::kLeft),
+                       paletteOf(node).muted);
     Text& typed = label(node, "Text", "", kTyped);
     hint.node().anchors = typed.node().anchors = inside;
 

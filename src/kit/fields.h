@@ -13,6 +13,7 @@ Toggle& toggle(Node& parent, std::string name, std::string text, bool on = false
 Toggle& choice(Node& parent, std::string name, std::string text, bool on = false);
 /// Its handle is "HandleSlideArea/Handle".
 Slider& slider(Node& parent, std::string name, Slider::Settings settings);
-TextInput& textField(Node& parent, std::string name, std::string placeholder, TextInput::Settings settings = {});
+TextInput& textField(Node& parent, std::string name, std::string placeholder,
+                     TextInput::Settings settings = {});
 
 }  // namespace qh::kit

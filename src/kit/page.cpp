@@ -33,7 +33,8 @@ void arrange(const GamePage& page, const GamePage::Settings& settings) {
     const Rect whole = page.node.rect();
     const auto put = [&](Node& part, const Rect& rect) { part.anchors = Anchors::exactly(rect, whole); };
     const bool landscape = Canvas::landscape();
-    const Rect side = landscape ? Rect{{whole.max.x - kSideWidth - 2 * kMargin, whole.min.y}, whole.max} : whole;
+    const Rect side =
+        landscape ? Rect{{whole.max.x - kSideWidth - 2 * kMargin, whole.min.y}, whole.max} : whole;
 
     put(page.bar.node, {{side.min.x, side.max.y - kTopBarHeight}, side.max});
     Strips strips{Insets{kMargin, kTopBarHeight + 4, kMargin, kMargin}.inside(side)};
@@ -41,7 +42,9 @@ void arrange(const GamePage& page, const GamePage::Settings& settings) {
     put(page.actions, strips.fromBottom(page.actions, kButtonHeight));
     if (landscape) {
         put(page.controls, strips.left);
-        put(page.board, Insets{settings.boardMargin, settings.boardMargin, side.size().x, settings.boardMargin}.inside(whole));
+        put(page.board,
+            Insets{settings.boardMargin, settings.boardMargin, side.size().x, settings.boardMargin}.inside(
+                whole));
     } else {
         put(page.controls, strips.fromBottom(page.controls, settings.controlsHeight));
         put(page.board, Insets::symmetric(settings.boardMargin - kMargin, 0).inside(strips.left));
@@ -64,8 +67,12 @@ TopBar topBar(Node& parent, std::string title, std::string backIcon) {
 
 GamePage gamePage(Node& parent, const GamePage::Settings& settings) {
     Node& node = area(parent, "Page");
-    const GamePage page{node, topBar(node, settings.title, settings.backIcon), row(node, "Stats"),
-                        area(node, "Board"), area(node, "Controls"), row(node, "Actions")};
+    const GamePage page{node,
+                        topBar(node, settings.title, settings.backIcon),
+                        row(node, "Stats"),
+                        area(node, "Board"),
+                        area(node, "Controls"),
+                        row(node, "Actions")};
     node.add<CustomLayout>([page, settings](Node& /*self*/) { arrange(page, settings); });
     return page;
 }

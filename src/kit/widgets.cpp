@@ -67,7 +67,8 @@ Text& paragraph(Node& parent, std::string name, std::string text, TextStyle styl
 }
 
 Text& glyph(Node& parent, std::string name, std::string symbol, float size, Color color) {
-    return label(parent, std::move(name), std::move(symbol), {.size = size, .wraps = false, .smallestScale = 0.2f}, color);
+    return label(parent, std::move(name), std::move(symbol),
+                 {.size = size, .wraps = false, .smallestScale = 0.2f}, color);
 }
 
 Image& picture(Node& parent, std::string name, std::string_view resource) {

@@ -23,7 +23,7 @@ Engine::Engine(const Options& options, Backends backends)
       typesetter(backends.fonts),
       frameCapture(backends.capture),
       audio(backends.audio),
- speech(audio, backends.voice) {
+      speech(audio, backends.voice) {
     if (options.calendar) clock.setCalendar(*options.calendar);
     alerts.changed.subscribe(*this, [this] {
         input.interrupt();
@@ -101,21 +101,53 @@ void Engine::swapScene() {
     scenes.active().layout();
 }
 
-Alerts& alerts() { return current().alerts; }
-Clock& appClock() { return current().clock; }
-Audio& audio() { return current().audio; }
-Random& chance() { return current().chance; }
-DataFolder& dataFolder() { return current().dataFolder; }
-Device& device() { return current().device; }
-FrameCapture& frameCapture() { return current().frameCapture; }
-Input& input() { return current().input; }
-Physics& physics() { return current().physics; }
-Preferences& prefs() { return current().prefs; }
-Resources& resources() { return current().resources; }
-SceneManager& scenes() { return current().scenes; }
-Speech& speech() { return current().speech; }
-Links& links() { return current().links; }
-Typesetter& typesetter() { return current().typesetter; }
-UiRouter& ui() { return current().ui; }
+Alerts& alerts() {
+    return current().alerts;
+}
+Clock& appClock() {
+    return current().clock;
+}
+Audio& audio() {
+    return current().audio;
+}
+Random& chance() {
+    return current().chance;
+}
+DataFolder& dataFolder() {
+    return current().dataFolder;
+}
+Device& device() {
+    return current().device;
+}
+FrameCapture& frameCapture() {
+    return current().frameCapture;
+}
+Input& input() {
+    return current().input;
+}
+Physics& physics() {
+    return current().physics;
+}
+Preferences& prefs() {
+    return current().prefs;
+}
+Resources& resources() {
+    return current().resources;
+}
+SceneManager& scenes() {
+    return current().scenes;
+}
+Speech& speech() {
+    return current().speech;
+}
+Links& links() {
+    return current().links;
+}
+Typesetter& typesetter() {
+    return current().typesetter;
+}
+UiRouter& ui() {
+    return current().ui;
+}
 
 }  // namespace qh

@@ -32,15 +32,20 @@ struct Call {
         return found;
     }
 
-    float number(std::size_t index, std::size_t of) const { return need(parseFloat(words(of)[index]), "a number"); }
-    Vec2 point(std::size_t index = 0, std::size_t of = 2) const { return {number(index, of), number(index + 1, of)}; }
+    float number(std::size_t index, std::size_t of) const {
+        return need(parseFloat(words(of)[index]), "a number");
+    }
+    Vec2 point(std::size_t index = 0, std::size_t of = 2) const {
+        return {number(index, of), number(index + 1, of)};
+    }
 };
 
 std::optional<Key> keyNamed(std::string_view name) {
     static const std::map<std::string_view, Key> kNamed{
-        {"escape", Key::Escape}, {"enter", Key::Enter}, {"backspace", Key::Backspace}, {"delete", Key::Delete},
-        {"tab", Key::Tab},       {"space", Key::Space}, {"left", Key::Left},           {"right", Key::Right},
-        {"up", Key::Up},         {"down", Key::Down},   {"home", Key::Home},           {"end", Key::End}};
+        {"escape", Key::Escape}, {"enter", Key::Enter}, {"backspace", Key::Backspace},
+        {"delete", Key::Delete}, {"tab", Key::Tab},     {"space", Key::Space},
+        {"left", Key::Left},     {"right", Key::Right}, {"up", Key::Up},
+        {"down", Key::Down},     {"home", Key::Home},   {"end", Key::End}};
     const std::string lower = toLower(name);
     if (const auto found = kNamed.find(lower); found != kNamed.end()) return found->second;
     if (lower.size() == 1 && std::isalnum(static_cast<unsigned char>(lower[0])) != 0) return keyFor(lower[0]);
@@ -55,7 +60,9 @@ Json orNull(const std::optional<T>& value) {
 Json describe(const ScreenItem& item) {
     const Vec2 size = item.rect.size();
     return {{"path", item.path},
-            {"rect", {roundToEven(item.rect.min.x), roundToEven(item.rect.min.y), roundToEven(size.x), roundToEven(size.y)}},
+            {"rect",
+             {roundToEven(item.rect.min.x), roundToEven(item.rect.min.y), roundToEven(size.x),
+              roundToEven(size.y)}},
             {"text", orNull(item.text)},
             {"sprite", orNull(item.sprite)},
             {"color", item.color.value_or(kClear).bytes()},
@@ -79,9 +86,13 @@ void screen(Call& call) {
 
 void effects(Call& call) {
     const auto taken = call.driver.takeEffects();
-    call.answer.update({{"sounds", taken.sounds}, {"speech", taken.speech}, {"links", taken.links}, {"analytics", taken.analytics}});
+    call.answer.update({{"sounds", taken.sounds},
+                        {"speech", taken.speech},
+                        {"links", taken.links},
+                        {"analytics", taken.analytics}});
     Json& lines = call.answer["log"] = Json::array();
-    for (const auto& [level, text] : taken.log) lines.push_back({{"level", log::name(level)}, {"text", text}});
+    for (const auto& [level, text] : taken.log)
+        lines.push_back({{"level", log::name(level)}, {"text", text}});
 }
 
 void listPreferences(Call& call) {
@@ -95,7 +106,8 @@ void setPreferences(Call& call) {
     const Json values = Json::parse(call.rest, nullptr, /*allow_exceptions=*/false);
     const auto storable = [](const Json& value) {
         return value.is_string() || value.is_number_float() ||
-               (value.is_number_integer() && value.get<double>() >= INT_MIN && value.get<double>() <= INT_MAX);
+               (value.is_number_integer() && value.get<double>() >= INT_MIN &&
+                value.get<double>() <= INT_MAX);
     };
     if (!values.is_object() || !std::all_of(values.begin(), values.end(), storable)) {
         throw std::runtime_error("expected a JSON object of ints, floats and strings");
@@ -127,7 +139,8 @@ void resize(Call& call) {
 }
 
 void setClock(Call& call) {
-    call.driver.engine().clock.setCalendar(Call::need(DateTime::parse(trim(call.rest), kMomentFormat), "YYYY-MM-DDTHH:MM:SS"));
+    call.driver.engine().clock.setCalendar(
+        Call::need(DateTime::parse(trim(call.rest), kMomentFormat), "YYYY-MM-DDTHH:MM:SS"));
 }
 
 const std::map<std::string_view, void (*)(Call&)> kCommands{

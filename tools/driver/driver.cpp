@@ -45,7 +45,8 @@ Driver::Driver(AppOptions options) {
     if (!options.now) options.now = Clock().now();
     app_.emplace(options, media_.backends());
 
-    engine().audio.heard.subscribe(*this, [this](const AudioClip& clip) { effects_.sounds.push_back(clip.name); });
+    engine().audio.heard.subscribe(*this,
+                                   [this](const AudioClip& clip) { effects_.sounds.push_back(clip.name); });
     engine().speech.spoke.subscribe(*this, appendTo(effects_.speech));
     engine().links.openedOutside.subscribe(*this, appendTo(effects_.links));
     engine().links.openedInApp.subscribe(*this, appendTo(effects_.links));
@@ -71,7 +72,8 @@ void Driver::wait(double seconds) {
 }
 
 void Driver::open(std::string_view scene) {
-    if (!engine().scenes.load(scene)) throw std::runtime_error(fmt::format("there is no scene \"{}\"", scene));
+    if (!engine().scenes.load(scene))
+        throw std::runtime_error(fmt::format("there is no scene \"{}\"", scene));
     frames();
 }
 
@@ -111,7 +113,8 @@ void Driver::tap(Vec2 pixel) {
 
 void Driver::drag(Vec2 from, Vec2 to, int steps) {
     press(from);
-    for (int step = 1; step <= steps; ++step) move(blend(from, to, static_cast<float>(step) / static_cast<float>(steps)));
+    for (int step = 1; step <= steps; ++step)
+        move(blend(from, to, static_cast<float>(step) / static_cast<float>(steps)));
     release();
 }
 
@@ -125,7 +128,8 @@ void Driver::click(std::string_view name) {
     const auto found = std::find_if(items.rbegin(), items.rend(), [&](const ScreenItem& item) {
         return item.pressable && (item.isAt(name) || std::ranges::count(item.labels, name) > 0);
     });
-    if (found == items.rend()) throw std::runtime_error(fmt::format("nothing pressable is called \"{}\"", name));
+    if (found == items.rend())
+        throw std::runtime_error(fmt::format("nothing pressable is called \"{}\"", name));
     tap(found->rect.center());
 }
 
@@ -146,7 +150,8 @@ std::vector<ScreenItem> Driver::screen() {
 
 std::optional<ScreenItem> Driver::find(std::string_view pathEnd) {
     const auto items = screen();
-    const auto found = std::find_if(items.rbegin(), items.rend(), [&](const auto& item) { return item.isAt(pathEnd); });
+    const auto found =
+        std::find_if(items.rbegin(), items.rend(), [&](const auto& item) { return item.isAt(pathEnd); });
     return found == items.rend() ? std::nullopt : std::optional(*found);
 }
 

@@ -34,7 +34,8 @@ ScreenItem describe(const StagedNode& staged, std::span<const StagedNode> stage)
         // Typed text slides within its field.
         item.overflows = text->overflows() && !node.getInParents<TextInput>();
     }
-    if (const auto* image = node.get<Image>(); image && image->sprite) item.sprite = image->sprite.picture->name;
+    if (const auto* image = node.get<Image>(); image && image->sprite)
+        item.sprite = image->sprite.picture->name;
     if (const auto* graphic = node.get<Graphic>()) item.color = graphic->color;
     item.pressable = UiRouter::reachableControl(staged, stage) != nullptr;
     if (item.pressable) collectLabels(node, item.labels);
@@ -44,14 +45,16 @@ ScreenItem describe(const StagedNode& staged, std::span<const StagedNode> stage)
 }  // namespace
 
 bool ScreenItem::isAt(std::string_view pathEnd) const {
-    return path.ends_with(pathEnd) && (path.size() == pathEnd.size() || path[path.size() - pathEnd.size() - 1] == '/');
+    return path.ends_with(pathEnd) &&
+           (path.size() == pathEnd.size() || path[path.size() - pathEnd.size() - 1] == '/');
 }
 
 std::vector<ScreenItem> listScreenItems(Scene& scene) {
     const auto stage = stageScene(scene);
     std::vector<ScreenItem> items;
     for (const StagedNode& staged : stage) {
-        const bool takesPresses = staged.node->get<PointerTarget>() && staged.pixelBounds().overlaps(staged.clip);
+        const bool takesPresses =
+            staged.node->get<PointerTarget>() && staged.pixelBounds().overlaps(staged.clip);
         // Drawn at full strength, so that a panel is listed from the first frame of its fade.
         StagedNode opaque = staged;
         if (staged.node->opacity > 0 || !staged.node->children().empty()) opaque.opacity = 1;

@@ -9,11 +9,21 @@
 namespace qh {
 
 namespace track {
-void x(Node& node, float value) { node.position.x = value; }
-void y(Node& node, float value) { node.position.y = value; }
-void scale(Node& node, float value) { node.scale = Vec2{value}; }
-void rotation(Node& node, float value) { node.rotation = value; }
-void opacity(Node& node, float value) { node.opacity = value; }
+void x(Node& node, float value) {
+    node.position.x = value;
+}
+void y(Node& node, float value) {
+    node.position.y = value;
+}
+void scale(Node& node, float value) {
+    node.scale = Vec2{value};
+}
+void rotation(Node& node, float value) {
+    node.rotation = value;
+}
+void opacity(Node& node, float value) {
+    node.opacity = value;
+}
 }  // namespace track
 
 float AnimationClip::length() const {

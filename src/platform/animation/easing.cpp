@@ -10,21 +10,35 @@ namespace {
 
 using Shape = float (*)(float);
 
-float linear(float t) { return t; }
-float quad(float t) { return t * t; }
-float cubic(float t) { return t * t * t; }
-float sine(float t) { return 1 - std::cos(t * std::numbers::pi_v<float> / 2); }
-float expo(float t) { return std::exp2(10 * (t - 1)); }
+float linear(float t) {
+    return t;
+}
+float quad(float t) {
+    return t * t;
+}
+float cubic(float t) {
+    return t * t * t;
+}
+float sine(float t) {
+    return 1 - std::cos(t * std::numbers::pi_v<float> / 2);
+}
+float expo(float t) {
+    return std::exp2(10 * (t - 1));
+}
 float back(float t) {
     constexpr float kTenPercentOvershoot = 1.70158f;
     return t * t * ((kTenPercentOvershoot + 1) * t - kTenPercentOvershoot);
 }
 
 template <Shape In>
-float out(float t) { return 1 - In(1 - t); }
+float out(float t) {
+    return 1 - In(1 - t);
+}
 
 template <Shape In>
-float inOut(float t) { return t < 0.5f ? In(2 * t) / 2 : 1 - In(2 - 2 * t) / 2; }
+float inOut(float t) {
+    return t < 0.5f ? In(2 * t) / 2 : 1 - In(2 - 2 * t) / 2;
+}
 
 struct Easing {
     std::string_view name;

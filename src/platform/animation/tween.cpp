@@ -54,7 +54,8 @@ void Tweener::fadeTo(float opacity, Timing timing, Done done) {
 }
 
 void Tweener::tintTo(Color color, Timing timing, Done done) {
-    if (auto* graphic = node().get<Graphic>()) drive(*graphic, graphic->color, color, timing, std::move(done));
+    if (auto* graphic = node().get<Graphic>())
+        drive(*graphic, graphic->color, color, timing, std::move(done));
 }
 
 Tweener& animate(Node& node) {

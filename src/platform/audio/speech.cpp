@@ -50,12 +50,14 @@ void Speech::advanceSynthesis() {
         if (underWay_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
         const auto samples = std::make_shared<const Samples>(underWay_.get());
         if (std::exchange(underWayIsWanted_, false) && !samples->values.empty()) {
-            const float length = static_cast<float>(samples->values.size()) / static_cast<float>(samples->rate);
+            const float length =
+                static_cast<float>(samples->values.size()) / static_cast<float>(samples->rate);
             voice_ = audio_.play({.name = "speech", .length = length, .samples = samples});
         }
     }
     if (!queued_) return;
-    underWay_ = std::async(std::launch::async, &Synthesiser::synthesise, synthesiser_, *std::exchange(queued_, {}));
+    underWay_ =
+        std::async(std::launch::async, &Synthesiser::synthesise, synthesiser_, *std::exchange(queued_, {}));
     underWayIsWanted_ = true;
 }
 

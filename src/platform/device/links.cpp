@@ -10,7 +10,8 @@ namespace {
 
 bool hasScheme(std::string_view address, std::string_view scheme) {
     const auto isControl = [](unsigned char c) { return c < ' '; };
-    return equalsIgnoringCase(address.substr(0, scheme.size()), scheme) && std::ranges::none_of(address, isControl);
+    return equalsIgnoringCase(address.substr(0, scheme.size()), scheme) &&
+           std::ranges::none_of(address, isControl);
 }
 
 }  // namespace

@@ -13,8 +13,9 @@ Rect fitInside(const Rect& rect, Vec2 shape) {
 }  // namespace
 
 void Image::paint(Painter& painter) {
-    const Rect rect = sprite && keepsAspect && slices.total() == Vec2{0} ? fitInside(painter.rect(), sprite.size())
-                                                                         : painter.rect();
+    const Rect rect = sprite && keepsAspect && slices.total() == Vec2{0}
+                          ? fitInside(painter.rect(), sprite.size())
+                          : painter.rect();
     const float sweep = fill == Fill::Radial ? clamp01(fillAmount) : 1;
     painter.box({rect.min + shadow.offset, rect.max + shadow.offset}, {box.radius, 0, shadow.softness},
                 shadow.color.withAlpha(shadow.color.a * color.a));

@@ -12,7 +12,12 @@ namespace {
 void stageTree(Node& node, const StagedNode& parent, std::vector<StagedNode>& staged) {
     if (!node.active()) return;
     const auto [rect, toParent] = node.placeIn(parent.rect);
-    StagedNode here{&node, rect, parent.toPixels * toParent, parent.pixelsPerUnit, parent.clip, parent.opacity * node.opacity};
+    StagedNode here{&node,
+                    rect,
+                    parent.toPixels * toParent,
+                    parent.pixelsPerUnit,
+                    parent.clip,
+                    parent.opacity * node.opacity};
     staged.push_back(here);
     if (node.clipsChildren) here.clip = here.clip.intersection(here.pixelBounds());
     for (Node* child : node.children()) stageTree(*child, here, staged);

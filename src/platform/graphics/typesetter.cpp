@@ -101,9 +101,11 @@ TextLayout Typesetter::layOut(std::string_view text, const TextStyle& style, Vec
     TextLayout layout;
     Lines lines;
     for (float size = style.size;; size = std::max(size * kShrinkStep, smallest)) {
-        lines = breakLines(characters, style.face, style.wraps ? box.x / size : std::numeric_limits<float>::max());
+        lines = breakLines(characters, style.face,
+                           style.wraps ? box.x / size : std::numeric_limits<float>::max());
         layout.fontSize = size;
-        layout.extent = size * Vec2{lines.widest, 1 + style.lineSpacing * static_cast<float>(lines.texts.size() - 1)};
+        layout.extent =
+            size * Vec2{lines.widest, 1 + style.lineSpacing * static_cast<float>(lines.texts.size() - 1)};
         layout.overflows = layout.extent.x > box.x * kSlack || layout.extent.y > box.y * kSlack;
         if (size <= smallest || !(layout.overflows || lines.splitAWord)) break;
     }

@@ -9,7 +9,21 @@
 namespace qh {
 
 /// Letters and digits are their own lower-case ASCII codes; see keyFor.
-enum class Key : unsigned char { Escape = 1, Enter, Backspace, Delete, Tab, BackTab, Left, Right, Up, Down, Home, End, Space = ' ' };
+enum class Key : unsigned char {
+    Escape = 1,
+    Enter,
+    Backspace,
+    Delete,
+    Tab,
+    BackTab,
+    Left,
+    Right,
+    Up,
+    Down,
+    Home,
+    End,
+    Space = ' '
+};
 
 constexpr Key keyFor(char letterOrDigit) {
     return static_cast<Key>(letterOrDigit);

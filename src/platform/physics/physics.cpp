@@ -16,7 +16,8 @@ Body& ownerOf(b2Body* body) {
 }
 
 struct NearestHit : b2RayCastCallback {
-    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
+                        float fraction) override {
         constexpr float kIgnore = -1;
         if (fixture->IsSensor()) return kIgnore;
         hit = {&ownerOf(fixture->GetBody()), {point.x, point.y}, {normal.x, normal.y}};
@@ -55,7 +56,8 @@ private:
     std::vector<Contact> begun_;
 };
 
-Physics::Physics() : contacts_(std::make_unique<Contacts>()), world_(std::make_unique<b2World>(b2Vec2{0, kGravity})) {
+Physics::Physics()
+    : contacts_(std::make_unique<Contacts>()), world_(std::make_unique<b2World>(b2Vec2{0, kGravity})) {
     world_->SetContactListener(contacts_.get());
 }
 

@@ -14,7 +14,9 @@ struct Insets {
     static constexpr Insets symmetric(float sides, float ends) { return {sides, ends, sides, ends}; }
 
     Vec2 total() const { return {left + right, top + bottom}; }
-    Rect inside(const Rect& rect) const { return {rect.min + Vec2{left, bottom}, rect.max - Vec2{right, top}}; }
+    Rect inside(const Rect& rect) const {
+        return {rect.min + Vec2{left, bottom}, rect.max - Vec2{right, top}};
+    }
 };
 
 /// Where a node's rectangle rests in its parent's: each corner is a fraction of the parent plus an offset.

@@ -17,10 +17,8 @@ public:
     }
 
     template <class Owner, class Method>
-        requires std::is_member_function_pointer_v<Method>
-    void subscribe(Owner& owner, Method method) {
-        subscribe(owner, std::bind_front(method, &owner));
-    }
+    requires std::is_member_function_pointer_v<Method>
+    void subscribe(Owner& owner, Method method) { subscribe(owner, std::bind_front(method, &owner)); }
 
     void unsubscribe(const Tracked& owner) {
         for (const auto& each : subscriptions_) {

@@ -19,8 +19,8 @@ std::vector<std::string> SceneManager::names() const {
 }
 
 bool SceneManager::load(std::string_view name) {
-    const auto found =
-        std::ranges::find_if(definitions_, [&](const auto& each) { return equalsIgnoringCase(each.name, name); });
+    const auto found = std::ranges::find_if(
+        definitions_, [&](const auto& each) { return equalsIgnoringCase(each.name, name); });
     if (found == definitions_.end()) {
         log::error("There is no scene \"{}\"", name);
         return false;

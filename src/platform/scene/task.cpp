@@ -30,7 +30,8 @@ Wait seconds(float duration) {
 }
 
 Wait realSeconds(float duration) {
-    return until([end = appClock().realTime() + duration - kTolerance] { return appClock().realTime() >= end; });
+    return until(
+        [end = appClock().realTime() + duration - kTolerance] { return appClock().realTime() >= end; });
 }
 
 }  // namespace qh

@@ -72,7 +72,9 @@ class [[nodiscard]] Wait : public std::suspend_always {
 public:
     Wait(TaskPhase phase, std::function<bool()> ready) : phase_(phase), ready_(std::move(ready)) {}
 
-    void await_suspend(Task::Coroutine task) { *task.promise().suspension = {task, phase_, std::move(ready_)}; }
+    void await_suspend(Task::Coroutine task) {
+        *task.promise().suspension = {task, phase_, std::move(ready_)};
+    }
 
 private:
     TaskPhase phase_;

@@ -20,7 +20,8 @@ std::shared_ptr<RunningTask> TaskScheduler::admit(Task task) {
 void TaskScheduler::resume(TaskPhase phase) {
     for (std::size_t i = 0, count = tasks_.size(); i < count; ++i) {
         const RunningTask& each = *tasks_[i];
-        if (!each.ended() && each.suspension.phase == phase && each.suspension.ready()) each.suspension.point.resume();
+        if (!each.ended() && each.suspension.phase == phase && each.suspension.ready())
+            each.suspension.point.resume();
     }
 }
 

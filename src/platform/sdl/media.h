@@ -10,7 +10,9 @@ namespace qh::sdl {
 /// Fonts, file decoding and drawing into memory: all that an engine needs with no display or sound.
 class Media : public MediaReader, public FrameCapture {
 public:
-    Engine::Backends backends(AudioOutput* audio = nullptr, Synthesiser* voice = nullptr) { return {fonts_, *this, *this, audio, voice}; }
+    Engine::Backends backends(AudioOutput* audio = nullptr, Synthesiser* voice = nullptr) {
+        return {fonts_, *this, *this, audio, voice};
+    }
     Fonts& fonts() { return fonts_; }
 
     std::optional<Vec2> pictureSize(const std::filesystem::path& file) override;

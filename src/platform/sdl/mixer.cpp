@@ -23,8 +23,10 @@ std::vector<std::uint8_t> inOutputFormat(const Samples& samples) {
     Uint16 format = 0;
     Mix_QuerySpec(&rate, &format, &channels);
     const std::unique_ptr<SDL_AudioStream, decltype(&SDL_FreeAudioStream)> stream(
-        SDL_NewAudioStream(AUDIO_S16SYS, 1, samples.rate, format, static_cast<Uint8>(channels), rate), &SDL_FreeAudioStream);
-    SDL_AudioStreamPut(stream.get(), samples.values.data(), static_cast<int>(samples.values.size() * sizeof(std::int16_t)));
+        SDL_NewAudioStream(AUDIO_S16SYS, 1, samples.rate, format, static_cast<Uint8>(channels), rate),
+        &SDL_FreeAudioStream);
+    SDL_AudioStreamPut(stream.get(), samples.values.data(),
+                       static_cast<int>(samples.values.size() * sizeof(std::int16_t)));
     SDL_AudioStreamFlush(stream.get());
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(SDL_AudioStreamAvailable(stream.get())));
     SDL_AudioStreamGet(stream.get(), bytes.data(), static_cast<int>(bytes.size()));

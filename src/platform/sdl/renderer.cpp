@@ -31,7 +31,8 @@ float inQuarters(float pixels) {
 }
 
 Box inPixels(const Box& box, float pixelsPerUnit) {
-    return {inQuarters(box.radius * pixelsPerUnit), inQuarters(box.stroke * pixelsPerUnit), inQuarters(box.softness * pixelsPerUnit)};
+    return {inQuarters(box.radius * pixelsPerUnit), inQuarters(box.stroke * pixelsPerUnit),
+            inQuarters(box.softness * pixelsPerUnit)};
 }
 
 bool upright(const Affine& transform) {
@@ -78,13 +79,16 @@ void Renderer::draw(const DrawList& list) {
 
 void Renderer::draw(const Box& box, const DrawCommand& command) {
     const Vec2 scale = command.toPixels.scale();
-    if (upright(command.toPixels) && command.sweep >= 1) return drawUprightBox(inPixels(box, std::min(scale.x, scale.y)), command);
+    if (upright(command.toPixels) && command.sweep >= 1)
+        return drawUprightBox(inPixels(box, std::min(scale.x, scale.y)), command);
 
     // A clear pixel all round smooths the turned edges.
     const Box shape = inPixels(box, command.density);
     const int margin = static_cast<int>(std::ceil(shape.softness)) + 1;
-    const auto& entry = cache_.box(shape, textureSize(command.rect.size() * command.density) + 2 * margin, margin);
-    place(entry.texture.get(), whole(entry), command.rect.grown(static_cast<float>(margin) / command.density), command);
+    const auto& entry =
+        cache_.box(shape, textureSize(command.rect.size() * command.density) + 2 * margin, margin);
+    place(entry.texture.get(), whole(entry), command.rect.grown(static_cast<float>(margin) / command.density),
+          command);
 }
 
 /// One small mask serves a box of any size: its corners as they are, its middle row and column stretched.
@@ -124,22 +128,27 @@ void Renderer::drawUprightBox(const Box& box, const DrawCommand& command) {
 }
 
 void Renderer::draw(const Sprite& sprite, const DrawCommand& command) {
-    const auto& entry = cache_.picture(sprite.picture, textureSize(command.rect.size() * command.density / sprite.region.size()));
+    const auto& entry = cache_.picture(
+        sprite.picture, textureSize(command.rect.size() * command.density / sprite.region.size()));
     const Vec2 size{entry.size};
     const Affine toTexture = Affine::from({0, size.y}, 0, {size.x, -size.y});
     place(entry.texture.get(), snapped(toTexture.bounds(sprite.region)), command.rect, command);
 }
 
 void Renderer::draw(const GlyphRun& run, const DrawCommand& command) {
-    const auto& entry = cache_.glyphs(run, inQuarters(std::min(run.size * command.density, kLargestTexture / 4)));
-    place(entry.texture.get(), whole(entry), Rect::around(command.rect.center(), Vec2{entry.size} / command.density), command);
+    const auto& entry =
+        cache_.glyphs(run, inQuarters(std::min(run.size * command.density, kLargestTexture / 4)));
+    place(entry.texture.get(), whole(entry),
+          Rect::around(command.rect.center(), Vec2{entry.size} / command.density), command);
 }
 
 void Renderer::draw(const Blur& /*blur*/, const DrawCommand& command) {
     const SDL_Rect area = snapped(command.clip);
     const Size size{area.w, area.h};
     Surface frame = makeSurface(size);
-    if (!frame || SDL_RenderReadPixels(target_.get(), &area, frame->format->format, frame->pixels, frame->pitch) != 0) return;
+    if (!frame ||
+        SDL_RenderReadPixels(target_.get(), &area, frame->format->format, frame->pixels, frame->pitch) != 0)
+        return;
     // Growing in two steps rounds off the squares that one would leave.
     frame = resized(std::move(frame), glm::max(size / kBlurShrink, 1));
     frame = resized(resized(std::move(frame), glm::max(size / 4, 1)), size);
@@ -148,7 +157,8 @@ void Renderer::draw(const Blur& /*blur*/, const DrawCommand& command) {
     SDL_RenderCopy(target_.get(), texture.get(), nullptr, &area);
 }
 
-void Renderer::place(SDL_Texture* texture, const SDL_Rect& source, const Rect& rect, const DrawCommand& command) {
+void Renderer::place(SDL_Texture* texture, const SDL_Rect& source, const Rect& rect,
+                     const DrawCommand& command) {
     if (!texture) return;
     if (command.sweep < 1) return placeSector(texture, source, rect, command);
     tint(texture, command.color);
@@ -172,13 +182,16 @@ void Renderer::place(SDL_Texture* texture, const SDL_Rect& source, const Rect& r
     }
 }
 
-void Renderer::placeSector(SDL_Texture* texture, const SDL_Rect& source, const Rect& rect, const DrawCommand& command) {
+void Renderer::placeSector(SDL_Texture* texture, const SDL_Rect& source, const Rect& rect,
+                           const DrawCommand& command) {
     Size size;
     SDL_QueryTexture(texture, nullptr, nullptr, &size.x, &size.y);
     const auto color = command.color.bytes();
     const auto vertex = [&](Vec2 fraction) {
         const Vec2 pixel = command.toPixels * rect.at(fraction);
-        const Vec2 texel = (Vec2{source.x, source.y} + Vec2{fraction.x, 1 - fraction.y} * Vec2{source.w, source.h}) / Vec2{size};
+        const Vec2 texel =
+            (Vec2{source.x, source.y} + Vec2{fraction.x, 1 - fraction.y} * Vec2{source.w, source.h}) /
+            Vec2{size};
         return SDL_Vertex{{pixel.x, pixel.y}, {color[0], color[1], color[2], color[3]}, {texel.x, texel.y}};
     };
 
@@ -186,10 +199,12 @@ void Renderer::placeSector(SDL_Texture* texture, const SDL_Rect& source, const R
     for (int eighth = 0; static_cast<float>(eighth) / 8 < command.sweep; ++eighth) {
         const float from = static_cast<float>(eighth) / 8;
         const float to = std::min(from + 0.125f, command.sweep);
-        triangles.insert(triangles.end(), {vertex(Vec2{0.5f}), vertex(squareEdgeAt(from)), vertex(squareEdgeAt(to))});
+        triangles.insert(triangles.end(),
+                         {vertex(Vec2{0.5f}), vertex(squareEdgeAt(from)), vertex(squareEdgeAt(to))});
     }
     tint(texture, kWhite);
-    SDL_RenderGeometry(target_.get(), texture, triangles.data(), static_cast<int>(triangles.size()), nullptr, 0);
+    SDL_RenderGeometry(target_.get(), texture, triangles.data(), static_cast<int>(triangles.size()), nullptr,
+                       0);
 }
 
 }  // namespace qh::sdl

@@ -9,7 +9,8 @@ namespace qh::sdl {
 /// Carries out draw lists on an SDL renderer, accelerated or not.
 class Renderer {
 public:
-    Renderer(Owned<SDL_Renderer> target, Fonts& fonts) : target_(std::move(target)), cache_(*target_, fonts) {}
+    Renderer(Owned<SDL_Renderer> target, Fonts& fonts)
+        : target_(std::move(target)), cache_(*target_, fonts) {}
 
     SDL_Renderer& target() { return *target_; }
     void draw(const DrawList& list);
@@ -25,7 +26,8 @@ private:
     void drawUprightBox(const Box& box, const DrawCommand& command);
     /// Maps `source` of the texture onto `rect` of the command's space.
     void place(SDL_Texture* texture, const SDL_Rect& source, const Rect& rect, const DrawCommand& command);
-    void placeSector(SDL_Texture* texture, const SDL_Rect& source, const Rect& rect, const DrawCommand& command);
+    void placeSector(SDL_Texture* texture, const SDL_Rect& source, const Rect& rect,
+                     const DrawCommand& command);
 
     Owned<SDL_Renderer> target_;
     TextureCache cache_;

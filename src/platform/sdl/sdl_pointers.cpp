@@ -4,9 +4,17 @@
 
 namespace qh::sdl {
 
-void Deleter::operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
-void Deleter::operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-void Deleter::operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
-void Deleter::operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
+void Deleter::operator()(SDL_Renderer* renderer) const {
+    SDL_DestroyRenderer(renderer);
+}
+void Deleter::operator()(SDL_Surface* surface) const {
+    SDL_FreeSurface(surface);
+}
+void Deleter::operator()(SDL_Texture* texture) const {
+    SDL_DestroyTexture(texture);
+}
+void Deleter::operator()(SDL_Window* window) const {
+    SDL_DestroyWindow(window);
+}
 
 }  // namespace qh::sdl

@@ -11,7 +11,8 @@ constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
 constexpr int kBytesPerPixel = 4;
 
 Uint32* rowOf(SDL_Surface& surface, int y) {
-    return static_cast<Uint32*>(surface.pixels) + static_cast<std::ptrdiff_t>(y) * surface.pitch / kBytesPerPixel;
+    return static_cast<Uint32*>(surface.pixels) +
+           static_cast<std::ptrdiff_t>(y) * surface.pitch / kBytesPerPixel;
 }
 
 /// Negative inside. `point` is measured from the box's centre.
@@ -21,7 +22,8 @@ float distanceToEdge(Vec2 point, Vec2 halfSize, float radius) {
 }
 
 float coverage(float distance, const Box& box) {
-    const float outer = box.softness > 0 ? glm::smoothstep(-box.softness, box.softness, -distance) : clamp01(0.5f - distance);
+    const float outer =
+        box.softness > 0 ? glm::smoothstep(-box.softness, box.softness, -distance) : clamp01(0.5f - distance);
     return box.stroke > 0 ? outer - clamp01(0.5f - distance - box.stroke) : outer;
 }
 
@@ -47,7 +49,8 @@ Bitmap bitmapOf(SDL_Surface& surface) {
 }
 
 Surface resized(Surface source, Size size) {
-    if (source && source->format->format != kFormat) source.reset(SDL_ConvertSurfaceFormat(source.get(), kFormat, 0));
+    if (source && source->format->format != kFormat)
+        source.reset(SDL_ConvertSurfaceFormat(source.get(), kFormat, 0));
     while (source && Size{source->w, source->h} != size) {
         // A linear stretch reads two pixels each way, so it may halve at most.
         Surface next = makeSurface(glm::max(size, (Size{source->w, source->h} + 1) / 2));
@@ -64,7 +67,8 @@ Surface rasterise(const Picture& picture, Size size) {
     SDL_RWops* file = SDL_RWFromFile(picture.file.c_str(), "rb");
     if (!file) return nullptr;
     // The loader keeps the drawing's proportions, so ask for the side that needs the most detail.
-    const bool byWidth = static_cast<float>(size.x) / picture.size.x >= static_cast<float>(size.y) / picture.size.y;
+    const bool byWidth =
+        static_cast<float>(size.x) / picture.size.x >= static_cast<float>(size.y) / picture.size.y;
     Surface drawn(IMG_LoadSizedSVG_RW(file, byWidth ? size.x : 0, byWidth ? 0 : size.y));
     SDL_RWclose(file);
     return resized(std::move(drawn), size);

@@ -11,7 +11,8 @@ constexpr std::size_t kEntryBudget = 2000;
 }  // namespace
 
 template <class Rasterise>
-const TextureCache::Entry& TextureCache::fetch(std::variant<BoxKey, PictureKey, GlyphKey> key, Rasterise rasterise) {
+const TextureCache::Entry& TextureCache::fetch(std::variant<BoxKey, PictureKey, GlyphKey> key,
+                                               Rasterise rasterise) {
     const auto [found, added] = entries_.try_emplace(std::move(key));
     Entry& entry = found->second;
     entry.lastUsed = frame_;
@@ -35,7 +36,8 @@ const TextureCache::Entry& TextureCache::picture(const std::shared_ptr<const Pic
 }
 
 const TextureCache::Entry& TextureCache::glyphs(const GlyphRun& run, float pixelSize) {
-    return fetch(GlyphKey{pixelSize, run.face, run.text}, [&] { return fonts_.rasterise(run.face, run.text, pixelSize); });
+    return fetch(GlyphKey{pixelSize, run.face, run.text},
+                 [&] { return fonts_.rasterise(run.face, run.text, pixelSize); });
 }
 
 void TextureCache::endFrame() {

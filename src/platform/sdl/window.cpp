@@ -58,7 +58,8 @@ Window::Video::Video() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     // Left to itself SDL would settle for a driver that shows nothing.
     const char* drivers = SDL_getenv("DISPLAY") ? "x11" : SDL_getenv("WAYLAND_DISPLAY") ? "wayland" : nullptr;
-    if (!drivers && !SDL_getenv("SDL_VIDEODRIVER")) throw std::runtime_error("there is no display to open a window on");
+    if (!drivers && !SDL_getenv("SDL_VIDEODRIVER"))
+        throw std::runtime_error("there is no display to open a window on");
     if (drivers) SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers);
     if (SDL_Init(SDL_INIT_VIDEO) != 0) fail("the display");
 }
@@ -69,8 +70,8 @@ Window::Video::~Video() {
 
 Window::Window(const std::string& title, Vec2 size, Fonts& fonts) {
     const Size fitted = fittedToDisplay(size);
-    window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, fitted.x, fitted.y,
-                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, fitted.x,
+                                   fitted.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window_) fail("a window");
     SDL_SetWindowMinimumSize(window_.get(), kSmallestSide, kSmallestSide);
     Owned<SDL_Renderer> target(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC));
@@ -102,7 +103,8 @@ void Window::run(Engine& engine) {
 
         stillFrames = !minimised_ && show(engine.paint()) ? 0 : std::min(stillFrames + 1, kFramesUntilIdle);
         if (stillFrames == kFramesUntilIdle) SDL_WaitEventTimeout(nullptr, kIdleMilliseconds);
-        std::this_thread::sleep_until(began + std::chrono::microseconds(1'000'000 / std::max(engine.clock.frameRate, 1)));
+        std::this_thread::sleep_until(
+            began + std::chrono::microseconds(1'000'000 / std::max(engine.clock.frameRate, 1)));
     }
     engine.shutDown();
 }
@@ -116,7 +118,8 @@ void Window::handle(const SDL_Event& event, Engine& engine) {
             renderer_->forgetTextures();
             shown_ = {};
             return;
-        case SDL_MOUSEMOTION: return engine.post(PointerEvent{Kind::Move, toPixels(event.motion.x, event.motion.y)});
+        case SDL_MOUSEMOTION:
+            return engine.post(PointerEvent{Kind::Move, toPixels(event.motion.x, event.motion.y)});
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (event.button.button != SDL_BUTTON_LEFT) return;
@@ -125,7 +128,8 @@ void Window::handle(const SDL_Event& event, Engine& engine) {
         case SDL_MOUSEWHEEL: return engine.post(WheelEvent{event.wheel.preciseY - event.wheel.preciseX});
         case SDL_KEYDOWN:
         case SDL_KEYUP:
-            if (const auto key = keyOf(event.key.keysym)) engine.post(KeyEvent{*key, event.key.state == SDL_PRESSED});
+            if (const auto key = keyOf(event.key.keysym))
+                engine.post(KeyEvent{*key, event.key.state == SDL_PRESSED});
             return;
         case SDL_TEXTINPUT: return engine.post(TextEvent{event.text.text});
         default: return;

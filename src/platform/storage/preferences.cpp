@@ -85,15 +85,17 @@ int Preferences::open(const std::filesystem::path& file) {
     database_.reset(database);
     if (opened != SQLITE_OK) return opened;
     sqlite3_busy_timeout(database, kBusyMilliseconds);
-    const int prepared = execute(database,
-                                 "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
-                                 "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+    const int prepared =
+        execute(database,
+                "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+                "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
     if (prepared != SQLITE_OK) return prepared;
 
     const Statement rows = prepare(database, "SELECT key, value FROM preferences");
     if (!rows) return sqlite3_errcode(database);
     int step = SQLITE_OK;
-    while ((step = sqlite3_step(rows.get())) == SQLITE_ROW) values_.emplace(textAt(rows.get(), 0), valueAt(rows.get(), 1));
+    while ((step = sqlite3_step(rows.get())) == SQLITE_ROW)
+        values_.emplace(textAt(rows.get(), 0), valueAt(rows.get(), 1));
     return step == SQLITE_DONE ? SQLITE_OK : step;
 }
 

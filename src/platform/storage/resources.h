@@ -18,7 +18,8 @@ class MediaReader;
 /// What is missing or outside the folder comes back empty, with a log line.
 class Resources {
 public:
-    Resources(std::filesystem::path folder, MediaReader& reader) : folder_(std::move(folder)), reader_(reader) {}
+    Resources(std::filesystem::path folder, MediaReader& reader)
+        : folder_(std::move(folder)), reader_(reader) {}
 
     std::optional<std::string> text(std::string_view path) const;
     Sprite sprite(std::string_view path);

@@ -76,7 +76,8 @@ void Grid::onLayout() {
     const Rect outer = node().rect();
 
     Vec2 cell = (outer.size() + settings.gap) / counts - settings.gap;
-    if (settings.cellAspect > 0) cell = Vec2{settings.cellAspect, 1} * std::min(cell.x / settings.cellAspect, cell.y);
+    if (settings.cellAspect > 0)
+        cell = Vec2{settings.cellAspect, 1} * std::min(cell.x / settings.cellAspect, cell.y);
     const Vec2 pitch = (cell + settings.gap) * Vec2{1, -1};
     const Vec2 first = outer.center() - pitch * (counts - 1.0f) / 2.0f;
 

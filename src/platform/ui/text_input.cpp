@@ -90,7 +90,8 @@ void TextInput::replace(std::size_t from, std::size_t count, std::string_view wi
 }
 
 float TextInput::widthUpTo(std::size_t index) const {
-    return typesetter().width(std::u32string_view(characters_).substr(0, index), display_->style.face) * display_->style.size;
+    return typesetter().width(std::u32string_view(characters_).substr(0, index), display_->style.face) *
+           display_->style.size;
 }
 
 }  // namespace qh

@@ -16,7 +16,8 @@ void Toggle::click() {
 }
 
 void Toggle::switchOthersOff(const Node& below) {
-    if (auto* other = below.get<Toggle>(); other && other != this && other->group == group) other->setOn(false);
+    if (auto* other = below.get<Toggle>(); other && other != this && other->group == group)
+        other->setOn(false);
     for (std::size_t i = 0; i < below.children().size(); ++i) switchOthersOff(*below.children()[i]);
 }
 

@@ -98,7 +98,8 @@ void UiRouter::press() {
 void UiRouter::drag() {
     const float threshold = kDragThresholdUnits * Canvas::toPixels().scale().x;
     if (!dragged_ && glm::distance(pointer_.pixel, pointer_.pressPixel) > threshold) {
-        dragged_ = bubble(pressed_.get(), [this](PointerTarget& target) { return target.takesDrag(pointer_); });
+        dragged_ =
+            bubble(pressed_.get(), [this](PointerTarget& target) { return target.takesDrag(pointer_); });
         if (!dragged_) return;
         if (dragged_ != pressed_) std::exchange(pressed_, {})->onRelease(pointer_);
         // The first step covers the way so far, so that what is dragged stays under the finger.
@@ -114,7 +115,8 @@ void UiRouter::letGo() {
 }
 
 bool UiRouter::take(const WheelEvent& event) {
-    return bubble(targetAt(pointer_.pixel), [&](PointerTarget& each) { return each.onWheel(event.notches); }) != nullptr;
+    return bubble(targetAt(pointer_.pixel),
+                  [&](PointerTarget& each) { return each.onWheel(event.notches); }) != nullptr;
 }
 
 bool UiRouter::take(const KeyEvent& event) {
@@ -159,7 +161,8 @@ void UiRouter::focusNext(int step) {
     const auto stops = focusStops();
     if (stops.empty()) return;
     const auto count = std::ssize(stops);
-    auto index = std::ranges::find(stops, focus() ? &focus()->node() : nullptr, &StagedNode::node) - stops.begin();
+    auto index =
+        std::ranges::find(stops, focus() ? &focus()->node() : nullptr, &StagedNode::node) - stops.begin();
     if (index == count && step > 0) index = -1;
     setFocus(stops[static_cast<std::size_t>((index + step + count) % count)].node->get<Control>());
 }
