@@ -1,0 +1,117 @@
+#include <gmock/gmock.h>
+
+#include "core/menu_animation.h"
+#include "core/sound_manager_ms.h"
+#include "driver/commands.h"
+#include "kit/fields.h"
+#include "kit/page.h"
+
+namespace qh {
+namespace {
+
+struct Worker : Component {};
+
+class EngineTest : public testing::Test {
+protected:
+    void show(SceneManager::Builder builder) {
+        driver.engine().scenes.define("Fixture", std::move(builder));
+        driver.open("fixture");
+    }
+
+    Driver driver;
+};
+
+TEST_F(EngineTest, ATaskMayDestroyItsOwnNodeAndDeactivationCancelsOthers) {
+    driver.frames();
+    Node& doomed = scenes().active().add("Doomed");
+    Node& hidden = scenes().active().add("Hidden");
+    const Handle<Node> handle = doomed;
+    bool ran = false;
+    doomed.add<Worker>().after(0.5f, [&] { doomed.destroyNow(); });
+    hidden.add<Worker>().after(0.5f, [&] { ran = true; });
+    hidden.setActive(false);
+    hidden.setActive(true);
+    driver.wait(0.4);
+    EXPECT_TRUE(handle);
+    driver.wait(0.2);
+    EXPECT_FALSE(handle);
+    EXPECT_FALSE(ran);
+}
+
+TEST_F(EngineTest, AnInterruptedPopInStillEndsAtRestDuringAPauseThatEndsWithTheScene) {
+    driver.frames();
+    appClock().timeScale = 0;
+    Node& panel = scenes().active().add("Panel");
+    auto& animation = panel.add<MenuAnimation>(MenuAnimation::Settings{});
+    animation.RunAnimation();
+    driver.wait(0.1);
+    EXPECT_LT(panel.scale.x, 1);
+    animation.RunAnimation();
+    driver.wait(1.2);
+    EXPECT_EQ(panel.scale, Vec2{1});
+    show([](Scene&) {});
+    EXPECT_EQ(appClock().timeScale, 1);
+}
+
+TEST_F(EngineTest, APageTakesTapsAndTypingUnlessAnAlertShows) {
+    int checks = 0;
+    show([&](Scene& scene) {
+        const auto page = kit::gamePage(kit::themedCanvas(scene), {.title = "Sudoku"});
+        addGameSound(page.bar.node);
+        kit::statTile(page.stats, "Wins", "WINS", "3");
+        kit::statTile(page.stats, "Lives", "LIVES", "🪶🪶");
+        Node& card = kit::card(page.board, "Card");
+        kit::sized(kit::textField(card, "Name", "Nickname", {.limit = 3}), 64);
+        kit::sized(kit::toggle(card, "Ranked", "Take part", true), 56);
+        kit::sized(kit::slider(card, "Clues", {}), 56).setValue(0.4f);
+        kit::picture(card, "Logo", "Images/app_icon");
+        kit::button(page.actions, "Retry", {"Retry", kit::icon::kRefresh});
+        kit::button(page.actions, "Go", {"Check", {}, kit::Emphasis::Primary}).onClick(page.node, [&] {
+            ++checks;
+        });
+    });
+    driver.click("Name");
+    driver.type("Adéle");
+    EXPECT_EQ(driver.item("Name/Text").text, "Adé");
+    driver.resize({960, 540});
+    driver.click("Check");
+    EXPECT_EQ(checks, 1);
+
+    alerts().show(
+        {"HELP", "How can I assist you?  Do you prefer the help pages or would you like to write?"});
+    driver.wait(0.5);
+    driver.tap(driver.item("Go").rect.center());
+    EXPECT_EQ(checks, 1);
+    for (const auto& item : driver.screen()) EXPECT_FALSE(item.overflows) << item.path;
+    driver.click("OK");
+    EXPECT_EQ(alerts().showing(), nullptr);
+}
+
+TEST_F(EngineTest, TheDriverAnswersEveryLine) {
+    EXPECT_EQ(runCommand(driver, R"(set {"a":1,"b":1.5,"c":"x"})"), R"({"ok":true})");
+    EXPECT_EQ(runCommand(driver, "prefs"), R"({"ok":true,"prefs":{"a":1,"b":1.5,"c":"x"}})");
+    for (const char* bad : {"", "tap 1", "wait x", "click Nothing", "open Nowhere", "set [", "resize 0 0"}) {
+        EXPECT_THAT(runCommand(driver, bad), testing::StartsWith(R"({"ok":false)")) << bad;
+    }
+    EXPECT_EQ(runCommand(driver, "quit"), R"({"ok":true,"quit":true})");
+}
+
+TEST(Preferences, KeepTheirTypesAndADamagedStoreIsSetAside) {
+    const TemporaryFolder folder;
+    const auto file = folder.path() / "store.db";
+    {
+        Preferences store(file);
+        store.setFloat("score", 3);
+        store.commit();
+    }
+    EXPECT_EQ(Preferences(file).getFloat("score"), 3);
+    EXPECT_EQ(Preferences(file).getInt("score", -1), -1);
+
+    const std::string rubbish(4096, 'x');
+    ASSERT_TRUE(writeFileAtomically(file, rubbish));
+    EXPECT_TRUE(Preferences(file).all().empty());
+    EXPECT_EQ(readFile(folder.path() / "store.db.damaged"), rubbish);
+}
+
+}  // namespace
+}  // namespace qh
