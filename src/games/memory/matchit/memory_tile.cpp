@@ -1,0 +1,61 @@
+#include "games/memory/matchit/memory_tile.h"
+
+#include "games/memory/matchit/memory_game.h"
+#include "platform/animation/tween.h"
+#include "platform/scene/node.h"
+#include "platform/storage/preferences.h"
+
+namespace qh::matchit {
+namespace {
+
+constexpr float kHalfTurn = 0.12f;
+
+}  // namespace
+
+void MemoryTile::flip() {
+    if (!canFlip || faceUp_ || leaving_) return;
+    canFlip = false;
+    faceUp_ = true;
+    if (memoryGame) memoryGame->TileFlipSound();
+    turning_.cancel();
+    turning_ = start(turn(true));
+    after(kTurnReport, [this] {
+        canFlip = true;
+        if (memoryGame) memoryGame->tileFlipped(*this);
+    });
+}
+
+void MemoryTile::turnBack() {
+    faceUp_ = false;
+    turning_.cancel();
+    turning_ = start(turn(false));
+}
+
+Task MemoryTile::turn(bool up) {
+    co_await tween({kHalfTurn, Ease::InQuad}, [this](float t) { node().scale.x = 1 - t; });
+    if (face) face->setActive(up);
+    if (back) back->setActive(!up);
+    co_await tween({kHalfTurn, Ease::OutQuad}, [this](float t) { node().scale.x = t; });
+}
+
+void MemoryTile::remove() {
+    leaving_ = true;
+    animate(node()).scaleTo(Vec2{0.2f}, {0.35f, Ease::InCubic});
+    animate(node()).fadeTo(0, {0.35f, Ease::InQuad});
+    after(1, [this] { node().destroy(); });
+}
+
+}  // namespace qh::matchit
+
+namespace qh::matchit {
+
+void memoryTutorial::OpenMemorytutorial() {
+    if (Memorytutorial) Memorytutorial->setActive(true);
+}
+
+void memoryTutorial::CloseMemorytutorial() {
+    if (Memorytutorial) Memorytutorial->setActive(false);
+    prefs().setInt(kFirstLaunchKey, 1);
+}
+
+}  // namespace qh::matchit
