@@ -1,6 +1,8 @@
 #include "app/scene_list.h"
 
 #include "core/scene_names.h"
+#include "games/memory/chimp/chimp_scene.h"
+#include "games/memory/chimp/fifteen_controler.h"
 #include "games/memory/matchit/matchit_scene.h"
 #include "games/memory/patterns/patterns_scene.h"
 #include "platform/scene/scene_manager.h"
@@ -12,6 +14,11 @@ void defineScenes(SceneManager& manager) {
     manager.define(scene_name::kHome, [](Scene&) {});
     manager.define(scene_name::kPatterns, patterns::buildPatternsScene);
     manager.define(scene_name::kMatchIt, matchit::buildMatchItScene);
+    manager.define(scene_name::kChimpTest, [](Scene& scene) { chimp::buildChimpScene(scene); });
+    manager.define(chimp::kMenuScene, chimp::buildChimpMenuScene);
+    manager.define(chimp::Common::Classic, [](Scene& scene) { chimp::buildChimpScene(scene, 1); });
+    manager.define(chimp::Common::Challenge, [](Scene& scene) { chimp::buildChimpScene(scene, 0); });
+    manager.define(chimp::Common::HowToPlay, chimp::buildHowToPlayScene);
 }
 
 }  // namespace qh
