@@ -19,7 +19,8 @@ int main() {
     qh::Driver driver;
     driver.engine();
     bool fits = true;
-    for (const char* scene : {"Patterns", "MatchIt", "ChimpTest", "ChimpMenu", "Classic", "Challenge", "HowToPlay"}) {
+    for (const char* scene :
+         {"Patterns", "MatchIt", "ChimpTest", "ChimpMenu", "Classic", "Challenge", "HowToPlay"}) {
         std::vector<double> times;
         for (int opening = 0; opening < kOpenings; ++opening) {
             const auto start = Clock::now();
@@ -31,7 +32,8 @@ int main() {
         std::ranges::sort(times);
         const double median = times[kOpenings / 2];
         const double slowest = times.back();
-        fmt::print("{:<10} median {:6.2f} ms, slowest {:6.2f} ms (budget {} ms)\n", scene, median, slowest, kBudgetMs);
+        fmt::print("{:<10} median {:6.2f} ms, slowest {:6.2f} ms (budget {} ms)\n", scene, median, slowest,
+                   kBudgetMs);
         fits = fits && slowest <= kBudgetMs;
     }
     return fits ? 0 : 1;

@@ -17,15 +17,16 @@ namespace {
 constexpr float kCardAspect = 0.8f;
 
 // Each differs from the others in colour and in outline, so that a glance tells them apart.
-const std::vector<std::string> kPictures = {"🍎", "🐸", "🌻", "🐳",    "🚀", "🍩", "🎈", "🦊", "🐢",
-                                            "⚽", "🍇", "🌵", "🦋", "🍋", "🐙", "🎸", "🐧",    "🍄"};
+// clang-format off
+const std::vector<std::string> kPictures = {"🍎", "🐸", "🌻", "🐳", "🚀", "🍩", "🎈", "🦊", "🐢",
+                                            "⚽", "🍇", "🌵", "🦋", "🍋", "🐙", "🎸", "🐧", "🍄"};
+// clang-format on
 
 const kit::Help kHelp{{
-                          {kit::icon::kTouchApp, "Tap a card to turn it over."},
-                          {"🐸", "Turn two of a kind one after the other to take them off."},
-                          {kit::icon::kTimer, "Clear the board as fast as you can."},
-                      },
-                      "Memoryfirstlaunch"};
+    {kit::icon::kTouchApp, "Tap a card to turn it over."},
+    {"🐸", "Turn two of a kind one after the other to take them off."},
+    {kit::icon::kTimer, "Clear the board as fast as you can."},
+}};
 
 MemoryTile& makeCard(Node& cell, const std::string& picture) {
     Node& card = kit::area(cell, "Tile");
@@ -144,7 +145,7 @@ void buildMatchItScene(Scene& scene) {
 
     const kit::HelpOverlay overlay = kit::helpOverlay(canvas, "Memorytutorial", kHelp);
     auto& tutorial = canvas.add<memoryTutorial>();
-    tutorial.Memorytutorial = overlay.dialog.node();
+    tutorial.overlay = overlay.dialog.node();
     overlay.close.onClick(tutorial, &memoryTutorial::CloseMemorytutorial);
     help.onClick(tutorial, &memoryTutorial::OpenMemorytutorial);
 }

@@ -3,7 +3,6 @@
 #include "games/memory/matchit/memory_game.h"
 #include "platform/animation/tween.h"
 #include "platform/scene/node.h"
-#include "platform/storage/preferences.h"
 
 namespace qh::matchit {
 namespace {
@@ -43,19 +42,6 @@ void MemoryTile::remove() {
     animate(node()).scaleTo(Vec2{0.2f}, {0.35f, Ease::InCubic});
     animate(node()).fadeTo(0, {0.35f, Ease::InQuad});
     after(1, [this] { node().destroy(); });
-}
-
-}  // namespace qh::matchit
-
-namespace qh::matchit {
-
-void memoryTutorial::OpenMemorytutorial() {
-    if (Memorytutorial) Memorytutorial->setActive(true);
-}
-
-void memoryTutorial::CloseMemorytutorial() {
-    if (Memorytutorial) Memorytutorial->setActive(false);
-    prefs().setInt(kFirstLaunchKey, 1);
 }
 
 }  // namespace qh::matchit

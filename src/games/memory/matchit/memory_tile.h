@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/first_launch_help.h"
 #include "platform/scene/component.h"
 
 namespace qh::matchit {
@@ -38,14 +39,14 @@ private:
 namespace qh::matchit {
 
 /// The first-launch help, which the help button opens again.
-class memoryTutorial : public Component {
+class memoryTutorial : public kit::FirstLaunchHelp {
 public:
     static constexpr const char* kFirstLaunchKey = "Memoryfirstlaunch";
 
-    Handle<Node> Memorytutorial;
+    memoryTutorial() : FirstLaunchHelp(kFirstLaunchKey) {}
 
-    void OpenMemorytutorial();
-    void CloseMemorytutorial();
+    void OpenMemorytutorial() { open(); }
+    void CloseMemorytutorial() { close(); }
 };
 
 }  // namespace qh::matchit

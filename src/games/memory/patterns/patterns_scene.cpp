@@ -150,8 +150,9 @@ ShareUIController& addSharePanel(Node& canvas, UIManager& ui) {
     share.noClipMsg = kit::label(clip, "NoClipMsg", "No clip was recorded of this game.").node();
     clip.setActive(false);
     container.add<PreviewHeight>(share);
+    // Closing through the same switch keeps it in step, so that the share button opens the panel every time.
     kit::sized(kit::button(panel.body(), "Close", {"Close", {}, kit::Emphasis::Primary}), kit::kButtonHeight)
-        .onClick(ui, &UIManager::HideShareUI);
+        .onClick(ui, &UIManager::ShowShareUI);
     return share;
 }
 
@@ -260,7 +261,7 @@ void buildPatternsScene(Scene& scene) {
 
     const kit::HelpOverlay overlay = kit::helpOverlay(canvas, "BrainTraintutorial", kHelp);
     auto& tutorial = overlay.dialog.node().parent()->add<BrainTutorial>();
-    tutorial.BrainTraintutorial = overlay.dialog.node();
+    tutorial.overlay = overlay.dialog.node();
     overlay.close.onClick(tutorial, &BrainTutorial::CloseBrainTraintutorial);
     help.onClick(tutorial, &BrainTutorial::OpenBrainTraintutorial);
     (void)manager;

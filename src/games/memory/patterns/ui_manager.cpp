@@ -244,17 +244,4 @@ void UIManager::ButtonClickSound() {
     Tolvo::UtilitiesP42::ButtonClickSound();
 }
 
-void BrainTutorial::onStart() {
-    if (BrainTraintutorial) BrainTraintutorial->setActive(prefs().getInt(kFirstLaunchKey) == 0);
-}
-
-void BrainTutorial::OpenBrainTraintutorial() {
-    if (BrainTraintutorial) BrainTraintutorial->setActive(true);
-}
-
-void BrainTutorial::CloseBrainTraintutorial() {
-    if (BrainTraintutorial) BrainTraintutorial->setActive(false);
-    prefs().setInt(kFirstLaunchKey, 1);
-}
-
 }  // namespace qh::patterns

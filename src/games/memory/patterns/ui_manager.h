@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/memory/patterns/game_manager.h"
+#include "kit/first_launch_help.h"
 #include "platform/graphics/image.h"
 #include "platform/graphics/text.h"
 
@@ -82,17 +83,14 @@ private:
 };
 
 /// The first-launch help of the game.
-class BrainTutorial : public Component {
+class BrainTutorial : public kit::FirstLaunchHelp {
 public:
     static constexpr const char* kFirstLaunchKey = "BrainTrainfirstlaunch";
 
-    Handle<Node> BrainTraintutorial;
+    BrainTutorial() : FirstLaunchHelp(kFirstLaunchKey) {}
 
-    void OpenBrainTraintutorial();
-    void CloseBrainTraintutorial();
-
-protected:
-    void onStart() override;
+    void OpenBrainTraintutorial() { open(); }
+    void CloseBrainTraintutorial() { close(); }
 };
 
 }  // namespace qh::patterns

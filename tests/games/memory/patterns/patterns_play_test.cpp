@@ -107,6 +107,9 @@ TEST_F(PatternsTest, APlayerClearsLevelsOnAGrowingGridUntilAWrongTileEndsTheGame
     EXPECT_TRUE(driver.find("ShareUI/Card/Container/StaticImage")->sprite);
     driver.click("Close");
     EXPECT_FALSE(driver.find("ShareUI"));
+    driver.click("Share");
+    EXPECT_TRUE(driver.find("ShareUI")) << "the share button opens the panel again";
+    driver.click("Close");
 
     driver.click("Play again");
     driver.wait(0.5);
@@ -153,6 +156,17 @@ TEST_F(PatternsTest, EffectsFollowTheAppWideMuteAtEveryVisitAndTheSwitchSetsBoth
     prefs().setInt(key::kMuted, 1);
     driver.open("Patterns");
     EXPECT_EQ(prefs().getInt(game_services::SoundService::MUTE_PREF_KEY), 1);
+}
+
+TEST_F(PatternsTest, TheSkinsAreOfferedOnlyOnceTheirSceneExists) {
+    EXPECT_FALSE(driver.find("MenuButtons")) << "a panel of nothing but links that lead nowhere";
+    scenes().define("CharacterSelection", [](Scene&) {});
+    driver.open("Patterns");
+    driver.click("MenuButtons");
+    EXPECT_TRUE(driver.shows("300 coins"));
+    driver.click("CharacterSelection");
+    driver.frames(2);
+    EXPECT_EQ(scenes().activeName(), "CharacterSelection");
 }
 
 TEST_F(PatternsTest, ThePageFitsEveryScreen) {
