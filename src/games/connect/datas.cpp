@@ -5,7 +5,7 @@
 namespace qh::connect {
 
 std::string Datas::getData() const {
-    return resources().text(kLevelFile).value_or("");
+    return resources().text(file).value_or("");
 }
 
 }  // namespace qh::connect

@@ -9,6 +9,8 @@ inline constexpr const char* kLevelFile = "datas/datas";
 /// Reads the level file.
 class Datas : public Singleton<Datas> {
 public:
+    std::string file = kLevelFile;
+
     /// Line i is level i + 1. Read afresh on every call.
     std::string getData() const;
 };

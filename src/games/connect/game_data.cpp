@@ -30,7 +30,7 @@ GameManager2& GameManager2::getInstance() {
 void GameManager2::init() {
     if (!inited) {
         inited = true;
-        if (Localization* localization = Localization::Instance()) localization->SetLanguage(0);
+        if (Localization::IsInstance()) Localization::Instance()->SetLanguage(0);
     }
     GameData& data = GameData::getInstance();
     data.lvStar.clear();
