@@ -33,6 +33,10 @@ int numberIn(std::string_view name) {
 
 }  // namespace
 
+float hintWidth(std::size_t characters) {
+    return 28 + 12 * static_cast<float>(characters);
+}
+
 Color nodeColour(int state) {
     return colourFor(state, {0, 1, 0, 1});
 }
@@ -76,12 +80,13 @@ void defineBoardTemplates(Scene& scene) {
         node.anchors = Anchors::centered(Vec2{board::kNodeSize});
         node.add<Image>(kWhite, Box{board::kNodeSize / 2});
         node.add<VortelNode>();
-        Node& canvas = node.addChild("Canvas", Anchors::centered({1.4f, 0.36f}));
-        canvas.position = {0, board::kNodeSize * 0.78f};
-        canvas.add<Image>(kit::kAmber, Box{0.18f});
-        auto& tip = canvas.addChild("lb_tip").add<Text>(
-            "", TextStyle{0.26f, Typeface::Bold, align::kCenter, false, 0.3f}, kit::kInk);
-        (void)tip;
+        // Drawn at a hundredth of the size, so that the text is laid out in the units it is made for.
+        Node& canvas = node.addChild("Canvas", Anchors::centered({hintWidth(1), 40}));
+        canvas.scale = Vec2{0.01f};
+        canvas.position = {0, board::kNodeSize * 0.86f};
+        canvas.add<Image>(kit::kAmber, Box{20});
+        canvas.addChild("lb_tip", Anchors::fill())
+            .add<Text>("", kit::aligned(kit::kLabel, align::kCenter), kit::kInk);
         canvas.setActive(false);
     });
     scene.defineTemplate("linkLine", [](Node& node) {

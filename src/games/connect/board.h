@@ -15,6 +15,9 @@ inline constexpr float kLinkWidth = 0.2f;
 inline constexpr float kColourSeconds = 0.3f;
 }  // namespace board
 
+/// Of the label that numbers a node's steps in a hint, in hundredths of world units.
+float hintWidth(std::size_t characters);
+
 /// The colour of a node or link state: untouched, on the path, and its end or a link drawn twice.
 Color nodeColour(int state);
 Color linkColour(int state);

@@ -37,7 +37,7 @@ World buildWorld(Scene& scene, Node& viewport) {
     Node& band = scene.add("white");
     band.sortingOrder = 1;
     band.addChild("bar", {{}, {{0, -board::kLinkWidth / 2}, {1, board::kLinkWidth / 2}}})
-        .add<Image>(kWhite.withAlpha(0.75f));
+        .add<Image>(kit::kAmber.withAlpha(0.85f));
 
     Node& container = scene.add("container");
     container.sortingOrder = 2;
@@ -57,6 +57,7 @@ WinPanel& buildWinPanel(Node& canvas, Node& holder) {
     panel.panel = dialog;
     for (int stars = 0; stars <= 3; ++stars)
         panel.stars.emplace_back(kit::sized(starRow(body, "star" + std::to_string(stars), stars, 64), 72));
+    panel.lb_time = kit::sized(kit::label(body, "lb_time", "", kit::kBody, kit::kMuted), 32);
     Node& buttons = kit::sized(kit::row(body, "Buttons"), kit::kButtonHeight);
     panel.btnRetry = localButton(buttons, "btnRetry", "btnRetry", {.icon = icon::kRefresh})
                          .onClick(panel, &WinPanel::OnRetryEventHandler);

@@ -276,7 +276,7 @@ void MainScript::showHint() {
         Text& tip = *canvas.find("lb_tip")->get<Text>();
         if (!tip.text.empty()) tip.text += ',';
         tip.text += std::to_string(step + 1);
-        canvas.anchors = Anchors::centered({0.24f + 0.15f * static_cast<float>(tip.text.size()), 0.36f});
+        canvas.anchors = Anchors::centered({hintWidth(tip.text.size()), 40});
         canvas.setActive(true);
     }
 }

@@ -67,6 +67,8 @@ void WinPanel::showHidePanel(int starCount) {
     }
     slideCard(*panel, true, node());
     setRetryUsable(false);
+    if (const MainScript* main = mainScript())
+        lb_time->text = std::to_string(main->timeCount) + " " + Localization::Get("secondsLeft");
     for (int count = 0; count < std::ssize(stars); ++count)
         stars[static_cast<std::size_t>(count)]->setActive(count == starCount);
 }

@@ -17,6 +17,7 @@ public:
     Handle<Button> btnRetry;
     /// "star0" to "star3": one row of stars for each result.
     std::vector<Handle<Node>> stars;
+    Handle<Text> lb_time;
     bool isShowed = false;
     bool canShow = true;
 

@@ -114,7 +114,7 @@ TEST_F(ConnectTest, TheWinPanelGoesOnToTheNextLevelAndTheLastLeadsToTheFirst) {
     driver.wait(1.1);
     ASSERT_TRUE(driver.find("PanelWin/Card/star3/star1"));
     EXPECT_FALSE(driver.find("PanelWin/Card/star2/star1"));
-    driver.shot(testing::TempDir() + "connect_win.png");
+    EXPECT_TRUE(driver.shows("seconds left"));
     EXPECT_EQ(prefs().getInt(keys::kLevelPassed), 7);
     driver.click("btnConti");
     driver.wait(1.1);
