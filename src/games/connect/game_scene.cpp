@@ -8,7 +8,9 @@
 #include "games/connect/scenes.h"
 #include "kit/help_overlay.h"
 #include "kit/page.h"
+#include "platform/graphics/canvas.h"
 #include "platform/graphics/image.h"
+#include "platform/graphics/particles.h"
 
 namespace qh::connect {
 namespace {
@@ -43,6 +45,20 @@ World buildWorld(Scene& scene, Node& viewport) {
     container.sortingOrder = 2;
     container.position = Vec2{-board::kSide / 2};
     return {camera, chessboard, band, container};
+}
+
+/// For a solved level, in front of the win panel.
+void addConfetti(Scene& scene) {
+    Node& particle = addCanvas(scene, "Effects", 50).addChild("particle", Anchors::centered(Vec2{0}));
+    particle.position = {0, 120};
+    particle.add<Particles>(
+        Particles::Settings{.rate = 0,
+                            .lifetime = {0.7f, 1.3f},
+                            .speed = {250, 650},
+                            .direction = {20, 160},
+                            .size = 12,
+                            .gravity = {0, -900},
+                            .colors = {kit::kAmber, kWhite, Color{0.2f, 0.6f, 0.8f, 1}, Color{0, 1, 0, 1}}});
 }
 
 Text& statCaption(Text& figure, std::string key) {
@@ -153,6 +169,7 @@ void buildGame(Scene& scene) {
     main.btnTip->onClick(tips, &TipPanel::showTipPanel);
     main.GameOverPopUp = buildGameOver(canvas, main);
     buildHelp(canvas, page.bar.node, holder);
+    addConfetti(scene);
     main.mask = addFadeMask(scene).node();
 }
 

@@ -14,6 +14,7 @@
 #include "kit/buttons.h"
 #include "platform/animation/named_tween.h"
 #include "platform/base/log.h"
+#include "platform/graphics/particles.h"
 #include "platform/input/input.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/storage/preferences.h"
@@ -177,6 +178,7 @@ void MainScript::gameWin() {
 
     const int stars = starsFor(static_cast<int>(levelData->links.size()), timeCount);
     winpanel->showHidePanel(stars);
+    if (Node* particle = scene().find("particle")) particle->get<Particles>()->burst(40 + 20 * stars);
     btnTip->interactable = false;
 
     const int unlocked = data.cLevel + 1 < totalLevel ? data.cLevel + 1 : 0;

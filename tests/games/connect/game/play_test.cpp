@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "connect_fixture.h"
 #include "games/connect/board.h"
 #include "games/connect/datas.h"
@@ -50,8 +52,10 @@ TEST_F(ConnectTest, TapsDrawTooAndALinkDrawnTwiceFailsWhileTheClockRuns) {
     driver.tap(pixelOf(1));
     driver.tap(pixelOf(1));
     EXPECT_EQ(data().nLink, 3);
+    driver.takeEffects();
     driver.tap(pixelOf(2));
     EXPECT_EQ(data().nLink, 2);
+    EXPECT_THAT(driver.takeEffects().sounds, testing::ElementsAre("Sounds/success"));
     EXPECT_EQ(game.container->find("node_2")->get<VortelNode>()->state, 2);
     EXPECT_EQ(game.container->find("node_1")->get<VortelNode>()->state, 1);
 
