@@ -27,11 +27,13 @@ void FadeMask::fadeIn(bool realTime) {
 }
 
 void FadeMask::fadeOut(std::string scene) {
-    if (showing()) return;
+    if (fadingOut_) return;
+    fadingOut_ = true;
     next_ = std::move(scene);
+    // A fade-in still under way gives way, so that a quick first tap is not lost.
+    if (!showing()) node().opacity = 0;
     node().setActive(true);
-    node().opacity = 0;
-    tweens(node()).fadeTo(1, {.time = kSeconds, .oncomplete = "fadeOutOver"});
+    tweens(node()).fadeTo(1, {.time = kSeconds * (1 - node().opacity), .oncomplete = "fadeOutOver"});
 }
 
 FadeMask& addFadeMask(Scene& scene) {

@@ -14,7 +14,7 @@ public:
     static constexpr float kSeconds = 1;
 
     void fadeIn(bool realTime = false);
-    /// Ignored while a fade shows.
+    /// Ignored while another fade-out runs.
     void fadeOut(std::string scene);
     bool showing() const { return node().active(); }
 
@@ -23,6 +23,7 @@ protected:
 
 private:
     std::string next_;
+    bool fadingOut_ = false;
 };
 
 FadeMask& addFadeMask(Scene& scene);

@@ -21,7 +21,7 @@ TEST_F(ConnectMenus, TheStartGoesToTheMainMenuAndPlayToTheLevels) {
     EXPECT_EQ(scenes().activeName(), names::kMainMenu);
     EXPECT_EQ(GameData::getInstance().cLevel, -1);
     EXPECT_EQ(driver.item("title").sprite, "graphic/sprites/connect_logo");
-    driver.wait(1);
+    // A tap during the fade-in counts.
     driver.click("Play");
     driver.wait(1.1);
     EXPECT_EQ(scenes().activeName(), names::kLevelMenu);
