@@ -1,11 +1,11 @@
 #include "core/analytics_event.h"
 
-#include "platform/base/log.h"
+#include "platform/net/network.h"
 
 namespace qh {
 
 void logEvent(const std::string& name) {
-    log::info("Event: {}", name);
+    network().analytics().log(name);
 }
 
 }  // namespace qh

@@ -162,9 +162,10 @@ void SharingandContact::PrivatePolicyBTNVuzidoredoraForm() {
 
 void SharingandContact::QHHelpBTN() {
     alerts().show({.title = "HELP",
-                   .message = "How can I assist you?  Do you prefer the help FAQ or would you like to contact "
-                              "us? \n\nIf you are experiencing an issue, we'll try to follow up within 1-2 "
-                              "business days.",
+                   .message =
+                       "How can I assist you?  Do you prefer the help FAQ or would you like to contact "
+                       "us? \n\nIf you are experiencing an issue, we'll try to follow up within 1-2 "
+                       "business days.",
                    .positive = {"FAQ", guarded([this] { btnFAQ(); })},
                    .neutral = {"Contact", guarded([this] { showFeedbackPanel(); })},
                    .negative = {"Cancel"}});
@@ -182,11 +183,12 @@ void SharingandContact::showFeedbackPanel() {
 void SharingandContact::EmailFriendVuzidoredora() {
     std::array<std::string, 3> groups;
     for (std::size_t i = 0; i < groups.size(); ++i) groups[i] = prefs().getString(key::kFriendGroups[i]);
-    alerts().show({.title = "EMAIL A FRIEND",
-                   .message = "Thank you for sharing and supporting Quillharbor.  Your default email program "
-                              "will launch on the next screen, just enter your friend's email into the TO: "
-                              "field then send. ",
-                   .positive = {"OK", [link = emailFriendLink(pages_.site, groups)] { links().open(link); }}});
+    alerts().show(
+        {.title = "EMAIL A FRIEND",
+         .message = "Thank you for sharing and supporting Quillharbor.  Your default email program "
+                    "will launch on the next screen, just enter your friend's email into the TO: "
+                    "field then send. ",
+         .positive = {"OK", [link = emailFriendLink(pages_.site, groups)] { links().open(link); }}});
     logEvent("email_friend_button");
 }
 
@@ -213,8 +215,9 @@ void SharingandContact::clearScores() {
 
 void SharingandContact::ReadTheNewsBTN() {
     alerts().show({.title = "LATEST NEWS",
-                   .message = "\nYour default web browser will open on the next screen. \n\n Close your browser "
-                              "when you are ready to return to Quillharbor.\n\n Would you like to Continue?",
+                   .message =
+                       "\nYour default web browser will open on the next screen. \n\n Close your browser "
+                       "when you are ready to return to Quillharbor.\n\n Would you like to Continue?",
                    .positive = {"OK", [page = pages_.news] { links().open(page); }},
                    .neutral = {"Cancel"}});
 }

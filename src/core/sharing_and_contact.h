@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/web_pages.h"
+#include "platform/base/color.h"
 #include "platform/scene/component.h"
 
 namespace qh {

@@ -17,7 +17,8 @@ public:
         int thenEvery = 20;
     };
 
-    RatePrompt(Preferences& store, Alerts& alerts, Links& links) : store_(store), alerts_(alerts), links_(links) {}
+    RatePrompt(Preferences& store, Alerts& alerts, Links& links)
+        : store_(store), alerts_(alerts), links_(links) {}
 
     Rules rules;
     /// Where rating happens; nothing is offered while it is empty.
