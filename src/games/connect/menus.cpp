@@ -38,6 +38,12 @@ Vec2 canvasPoint(Vec2 pixel) {
 }  // namespace
 
 void StartSplash::onStart() {
+    start(openMainMenu());
+}
+
+// After one frame, so that the start-up scene has been on screen when it hands over.
+Task StartSplash::openMainMenu() {
+    co_await nextFrame();
     scenes().load("mainMenu");
 }
 

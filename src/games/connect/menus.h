@@ -11,6 +11,9 @@ namespace qh::connect {
 class StartSplash : public Component {
 protected:
     void onStart() override;
+
+private:
+    Task openMainMenu();
 };
 
 /// The main menu.

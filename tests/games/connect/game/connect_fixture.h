@@ -7,6 +7,7 @@
 #include "games/connect/main_script.h"
 #include "games/connect/scenes.h"
 #include "platform/graphics/stage.h"
+#include "platform/scene/clock.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/storage/preferences.h"
 
@@ -16,6 +17,8 @@ namespace qh::connect {
 class ConnectTest : public testing::Test {
 protected:
     void SetUp() override {
+        // The hint refill reads the calendar, which then moves with the frames alone.
+        appClock().setCalendar(DateTime(2026, 12, 29, 12, 0, 0));
         driver.frames();
         prefs().setInt(keys::kFirstLaunch, 1);
         GameManager2::getInstance().init();
