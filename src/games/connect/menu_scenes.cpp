@@ -102,7 +102,8 @@ void buildLevelMenu(Scene& scene) {
     Node& paging = kit::sized(kit::row(column, "Paging", 4), kit::kSmallestButton);
     paging.get<Stack>()->settings.alignment = 0.5f;
     kit::iconButton(paging, "GoLeft", icon::kChevronLeft).onClick(menu, &LevelMenu::GoLeft);
-    Node& dots = kit::sized(kit::row(paging, "Dots", 0), 33 * 13);
+    Node& dots = kit::sized(kit::row(paging, "Dots", 0),
+                            (totalLevel + LevelMenu::perpage - 1) / LevelMenu::perpage * 11.0f);
     kit::iconButton(paging, "GoRight", icon::kChevronRight).onClick(menu, &LevelMenu::GoRight);
     menu.dotsHolder = dots;
 

@@ -103,10 +103,10 @@ void LevelMenuBase::buildView() {
     pages = (totalLevel - 1) / perpage;
     for (int index = 0; index <= pages; ++index) {
         Node& dot = dotsHolder->addChild("dot_" + std::to_string(index));
-        kit::sized(dot, 13);
+        kit::sized(dot, 11);
         auto& button = dot.add<Button>();
         button.focusable = false;
-        dot.addChild("Dot", Anchors::centered(Vec2{9})).add<Image>(kWhite, Box{4.5f});
+        dot.addChild("Dot", Anchors::centered(Vec2{8})).add<Image>(kWhite, Box{4});
         button.onClick(*this, [this, &dot] { clickDot(*dot.find("Dot")); });
         pageDots.emplace_back(dot);
     }

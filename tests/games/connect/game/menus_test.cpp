@@ -2,6 +2,8 @@
 #include "connect_fixture.h"
 #include "games/connect/localization.h"
 #include "games/connect/rules/translations.h"
+#include "kit/theme.h"
+#include "platform/graphics/canvas.h"
 
 namespace qh::connect {
 namespace {
@@ -147,6 +149,44 @@ TEST_F(ConnectMenus, TheSecondLanguageReplacesTheTextsAndAMissingKeyShowsItself)
     EXPECT_TRUE(driver.shows("Niveaux"));
     localization.SetLanguage(7);
     EXPECT_EQ(localization.currentLanguage(), "French");
+}
+
+}  // namespace
+}  // namespace qh::connect
+
+namespace qh::connect {
+namespace {
+
+TEST_F(ConnectMenus, EveryScreenFitsEachWindowWithNothingCutOff) {
+    for (const Vec2 size : {Vec2{540, 960}, Vec2{360, 800}, Vec2{960, 540}, Vec2{1200, 1920}}) {
+        driver.resize(size);
+        for (const char* scene : {names::kMainMenu, names::kLevelMenu, names::kGame}) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", scene, size.x, size.y));
+            GameData::getInstance().cLevel = 0;
+            driver.open(scene);
+            driver.wait(1.1);
+            const float pixelsPerUnit = size.x / Canvas::size().x;
+            for (const ScreenItem& item : driver.screen()) {
+                EXPECT_FALSE(item.overflows) << item.path;
+                if (!item.pressable || item.path.find("/page_") != std::string::npos) continue;
+                EXPECT_TRUE(Rect({0, 0}, size).contains(item.rect.max)) << item.path;
+                const bool dot = item.path.find("/dot_") != std::string::npos;
+                const Vec2 least = dot ? Vec2{11, kit::kSmallestButton} : Vec2{kit::kSmallestButton};
+                EXPECT_GE(item.rect.size().x + 0.5f, least.x * pixelsPerUnit) << item.path;
+                EXPECT_GE(item.rect.size().y + 0.5f, least.y * pixelsPerUnit) << item.path;
+            }
+        }
+    }
+}
+
+TEST_F(ConnectMenus, ATurnedWindowKeepsTheGameInProgress) {
+    MainScript& game = play(5);
+    const std::vector<int>& answer = game.levelData->answer;
+    drag({answer.begin(), answer.begin() + 4});
+    driver.resize({960, 540});
+    driver.frames(2);
+    drag({answer.begin() + 3, answer.end()});
+    EXPECT_TRUE(GameData::getInstance().isWin);
 }
 
 }  // namespace
