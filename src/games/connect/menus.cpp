@@ -101,6 +101,9 @@ void LevelMenuBase::onUpdate() {
 void LevelMenuBase::buildView() {
     const GameData& data = GameData::getInstance();
     pages = (totalLevel - 1) / perpage;
+    // Open where the player has got to.
+    page = std::clamp(data.levelPassed / perpage, 0, pages);
+    laidOutWidth_ = 0;
     for (int index = 0; index <= pages; ++index) {
         Node& dot = dotsHolder->addChild("dot_" + std::to_string(index));
         kit::sized(dot, 11);

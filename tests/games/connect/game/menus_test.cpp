@@ -62,8 +62,7 @@ TEST_F(ConnectMenus, LevelsUnlockUpToThePassedOneAndShowTheirStars) {
     EXPECT_EQ(last.find("Stars/star2")->get<Text>()->color, kit::kAmber);
     EXPECT_NE(last.find("Stars/star3")->get<Text>()->color, kit::kAmber);
 
-    driver.click("GoRight");
-    driver.wait(0.4);
+    EXPECT_EQ(menu.page, 1);
     driver.click("level9");
     driver.wait(1.1);
     EXPECT_EQ(scenes().activeName(), names::kGame);
