@@ -25,8 +25,7 @@ void setRetryUsable(bool usable) {
     if (MainScript* main = mainScript(); main && main->btnRetryB) main->btnRetryB->interactable = usable;
 }
 
-}  // namespace
-
+// By named tweens that report to `receiver`.
 void slideCard(kit::Dialog& dialog, bool in, Node& receiver) {
     Node& card = dialog.body();
     const Vec2 below{0, -Canvas::size().y};
@@ -40,7 +39,9 @@ void slideCard(kit::Dialog& dialog, bool in, Node& receiver) {
                                                .target = receiver});
 }
 
-void WinPanel::onCreate() {
+}  // namespace
+
+void SlidingPanel::onCreate() {
     listen("OnShowCompleted", [this](const std::any&) {
         isShowed = true;
         canShow = true;
@@ -49,8 +50,19 @@ void WinPanel::onCreate() {
         isShowed = false;
         canShow = true;
         panel->hide();
-        if (GameData::getInstance().isWin) scenes().load(names::kGame);
+        onHidden();
     });
+}
+
+bool SlidingPanel::slide() {
+    if (!canShow) return false;
+    canShow = false;
+    slideCard(*panel, !isShowed, node());
+    return true;
+}
+
+void WinPanel::onHidden() {
+    if (GameData::getInstance().isWin) scenes().load(names::kGame);
 }
 
 void WinPanel::onStart() {
@@ -59,13 +71,8 @@ void WinPanel::onStart() {
 }
 
 void WinPanel::showHidePanel(int starCount) {
-    if (!canShow) return;
-    canShow = false;
-    if (isShowed) {
-        slideCard(*panel, false, node());
-        return;
-    }
-    slideCard(*panel, true, node());
+    const bool showing = !isShowed;
+    if (!slide() || !showing) return;
     setRetryUsable(false);
     if (const MainScript* main = mainScript())
         lb_time->text = std::to_string(main->timeCount) + " " + Localization::Get("secondsLeft");
@@ -84,18 +91,9 @@ void WinPanel::OnRetryEventHandler() {
     if (isShowed) showHidePanel(0);
 }
 
-void TipPanel::onCreate() {
-    listen("OnShowCompleted", [this](const std::any&) {
-        isShowed = true;
-        canShow = true;
-    });
-    listen("OnHideCompleted", [this](const std::any&) {
-        isShowed = false;
-        canShow = true;
-        panel->hide();
-        GameData::getInstance().isLock = false;
-        setRetryUsable(true);
-    });
+void TipPanel::onHidden() {
+    GameData::getInstance().isLock = false;
+    setRetryUsable(true);
 }
 
 void TipPanel::onStart() {
@@ -107,12 +105,9 @@ void TipPanel::showTipPanel() {
     if (!canShow) return;
     GameData& data = GameData::getInstance();
     data.tickStartTime = prefs().getString(keys::kTipStart, kNoRefillPending);
-    canShow = false;
-    if (isShowed) {
-        slideCard(*panel, false, node());
-        return;
-    }
-    slideCard(*panel, true, node());
+    const bool showing = !isShowed;
+    slide();
+    if (!showing) return;
     data.isLock = true;
     updateButtons();
 }

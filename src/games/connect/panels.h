@@ -6,44 +6,50 @@
 
 namespace qh::connect {
 
-/// Slides a dialog's card up into view and back down, by named tweens that report to `receiver`.
-void slideCard(kit::Dialog& dialog, bool in, Node& receiver);
-
-/// The panel that a won level shows: its stars, continue and retry.
-class WinPanel : public Component {
+/// A dialog whose card slides up into view and back down again.
+class SlidingPanel : public Component {
 public:
     Handle<kit::Dialog> panel;
+    bool isShowed = false;
+    /// No slide runs.
+    bool canShow = true;
+
+protected:
+    void onCreate() override;
+    /// Slides in when hidden and out when shown. Returns false, doing nothing, while a slide runs.
+    bool slide();
+    virtual void onHidden() {}
+};
+
+/// The panel that a won level shows: its stars, continue and retry.
+class WinPanel : public SlidingPanel {
+public:
     Handle<Button> btnConti;
     Handle<Button> btnRetry;
     /// "star0" to "star3": one row of stars for each result.
     std::vector<Handle<Node>> stars;
     Handle<Text> lb_time;
-    bool isShowed = false;
-    bool canShow = true;
 
     void showHidePanel(int starCount);
     void OnContinueEventHandler();
     void OnRetryEventHandler();
 
 protected:
-    void onCreate() override;
     void onStart() override;
+    void onHidden() override;
 };
 
 /// The panel that offers a hint, and the timed refill of hints.
-class TipPanel : public Component {
+class TipPanel : public SlidingPanel {
 public:
     static constexpr int kFramesPerTick = 21;
 
-    Handle<kit::Dialog> panel;
     Handle<Text> tipTitle;
     Handle<Text> lb_notip;
     Handle<Button> btnYes;
     Handle<Button> btnNo;
     bool canTick = true;
     int n = 0;
-    bool isShowed = false;
-    bool canShow = true;
 
     void showTipPanel();
     void yesHandler();
@@ -51,9 +57,9 @@ public:
     void updateButtons();
 
 protected:
-    void onCreate() override;
     void onStart() override;
     void onUpdate() override;
+    void onHidden() override;
 
 private:
     void refill();
