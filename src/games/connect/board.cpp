@@ -83,6 +83,7 @@ void defineBoardTemplates(Scene& scene) {
         // Drawn at a hundredth of the size, so that the text is laid out in the units it is made for.
         Node& canvas = node.addChild("Canvas", Anchors::centered({hintWidth(1), 40}));
         canvas.scale = Vec2{0.01f};
+        canvas.sortingOrder = 5;  // over every node and link
         canvas.position = {0, board::kNodeSize * 0.86f};
         canvas.add<Image>(kit::kAmber, Box{20});
         canvas.addChild("lb_tip", Anchors::fill())

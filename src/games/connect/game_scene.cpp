@@ -27,8 +27,9 @@ struct World {
 
 World buildWorld(Scene& scene, Node& viewport) {
     auto& camera = scene.add("gameCam").add<Camera>();
-    camera.orthographicSize = board::kSide / 2;
-    camera.minimumWidth = board::kSide;
+    // A little more than the board, so that hint labels over its top nodes stay in view.
+    camera.orthographicSize = board::kSide / 2 + 0.2f;
+    camera.minimumWidth = board::kSide + 0.4f;
     camera.viewport = viewport;
 
     Node& chessboard = scene.add("chessboard");

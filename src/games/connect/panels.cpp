@@ -25,7 +25,7 @@ void setRetryUsable(bool usable) {
     if (MainScript* main = mainScript(); main && main->btnRetryB) main->btnRetryB->interactable = usable;
 }
 
-// By named tweens that report to `receiver`.
+// Up into view or back down, by a named tween that reports its end to `receiver`.
 void slideCard(kit::Dialog& dialog, bool in, Node& receiver) {
     Node& card = dialog.body();
     const Vec2 below{0, -Canvas::size().y};
