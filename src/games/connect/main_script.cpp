@@ -24,6 +24,8 @@ namespace {
 
 constexpr float kDegreesPerRadian = 57.29578f;
 constexpr float kFadeSeconds = 1;
+/// A light red that reads on ink.
+constexpr Color kFailureText = Color::hex(0xFF8A80);
 
 void playSound(void (SoundManagerMS::*sound)()) {
     if (SoundManagerMS* manager = SoundManagerMS::Instance()) (manager->*sound)();
@@ -152,7 +154,7 @@ void MainScript::touchNode(VortelNode& touched) {
             data.isfail = true;
             data.FailLink = true;
             lb_ins->text = Localization::Get("failed");
-            lb_ins->node().setActive(true);
+            lb_ins->color = kFailureText;
             return;
         case Touch::Drawn:
         case Touch::Won: break;
@@ -265,8 +267,10 @@ void MainScript::refreshTexts() {
     const GameData& data = GameData::getInstance();
     tipCount->text = std::to_string(data.tipRemain);
     lb_level->text = Localization::Get("level") + " " + std::to_string(data.cLevel + 1);
-    lb_ins->text = Localization::Get("lb_ins");
-    lb_ins->node().setActive(data.cLevel == 0);
+    // From the second level on the line stays empty, not gone, so that the board keeps its size when it
+    // tells of a failure.
+    lb_ins->text = data.cLevel == 0 ? Localization::Get("lb_ins") : "";
+    lb_ins->color = kit::kMutedOnInk;
     kit::labelOf(*btnRetryB).text = Localization::Get("btnRetry");
 }
 
