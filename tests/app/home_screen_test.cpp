@@ -140,7 +140,8 @@ TEST_F(HomeScreen, AFirstOpeningMakesALocalIdAndTheConsentAsksUntilAccepted) {
         EXPECT_THAT(prefs().getString("QHUSERID"), testing::MatchesRegex("[0-9]{14}-[0-9]+"));
         ASSERT_NE(alerts().showing(), nullptr);
         EXPECT_EQ(alerts().showing()->title, "WE VALUE YOUR PRIVACY ");
-        EXPECT_TRUE(scenes().active().find("Canvas/FirstSignup")->active()) << "until the sign-up is done";
+        EXPECT_TRUE(scenes().active().find("Canvas")->find("FirstSignup")->active())
+            << "until the sign-up is done";
         home.click(run == 0 ? "PRIVACY POLICY" : "ACCEPT");
         if (run == 0) {
             EXPECT_THAT(home.takeEffects().links, ElementsAre(network().serverUrl() + "/privacy/"));
@@ -240,7 +241,7 @@ TEST_F(HomeScreen, MenusSwapThePanelsAndOpenTheirPages) {
 
 TEST_F(HomeScreen, TheBackKeyQuitsTheApp) {
     open();
-    EXPECT_FALSE(scenes().active().find("Canvas/FirstSignup")->active());
+    EXPECT_FALSE(scenes().active().find("Canvas")->find("FirstSignup")->active());
     driver->key(Key::Escape);
     EXPECT_TRUE(driver->hasQuit());
 }
