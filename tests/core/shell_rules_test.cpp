@@ -2,6 +2,7 @@
 
 #include "core/bonus_carousel.h"
 #include "core/device_detector.h"
+#include "core/feedback_sender.h"
 #include "core/player_id.h"
 #include "core/web_pages.h"
 #include "platform/base/files.h"
@@ -52,6 +53,17 @@ TEST(WebPages, AreTheServersOwn) {
     EXPECT_EQ(pages.help, "https://quiz.example/help/");
     EXPECT_EQ(pages.privacy, "https://quiz.example/privacy/");
     EXPECT_EQ(pages.news, "https://quiz.example/getthenews/");
+}
+
+TEST(FeedbackForm, SendsSixFieldsInOrderWithTheIdEmptyWhenNoneIsStored) {
+    const FormFields fields = FeedbackSender::form("Ada", "", "0123", "");
+    std::vector<std::string> names;
+    for (const auto& field : fields) names.push_back(field.first);
+    EXPECT_THAT(names, testing::ElementsAre("entry.1479644366", "entry.1840115437", "entry.1891078045",
+                                            "entry.1841696128", "entry.1805238735", "entry.285369444"));
+    EXPECT_EQ(fields[3].second, "Android");
+    EXPECT_EQ(fields[4].second, "Quillharbor");
+    EXPECT_EQ(fields[5].second, "");
 }
 
 TEST(TabletDetection, NeedsAHandHeldScreenOf800PixelsAnd6Point5Inches) {
