@@ -129,10 +129,40 @@ Button& gameCard(Node& content, const BonusGame& game) {
     return button;
 }
 
+/// One dot for each game, the centred one marked.
+class CarouselDots : public Component {
+public:
+    explicit CarouselDots(SortRectSnapMainMenu& row) : row_(row) {}
+
+protected:
+    void onUpdate() override {
+        const int centred = row_ ? row_->centredButton() : 0;
+        int index = 0;
+        for (Node* dot : node().children()) {
+            const bool marked = index++ == centred;
+            dot->get<Image>()->color = marked ? kit::kTeal : kit::kMuted.withAlpha(0.3f);
+            dot->scale = Vec2{marked ? 1.0f : 0.7f};
+        }
+    }
+
+private:
+    Handle<SortRectSnapMainMenu> row_;
+};
+
+void addDots(Node& parent, SortRectSnapMainMenu& row) {
+    constexpr float kDot = 10;
+    Node& dots = kit::sized(kit::row(parent, "Dots", 6), kDot);
+    dots.get<Stack>()->settings.alignment = 0.5f;
+    for (std::size_t i = 0; i < kBonusGames.size(); ++i) {
+        kit::sized(kit::area(dots, "Dot"), kDot).add<Image>(kit::kLine, Box{kDot / 2});
+    }
+    dots.add<CarouselDots>(row);
+}
+
 /// The row of games, game k centred when the content has moved 200 (k - 1) to the left. It runs on to
 /// the edges of the screen.
 void buildCarousel(Node& parent, SharingandContact& home) {
-    Node& slot = kit::sized(kit::area(parent, "Carousel"), kSmallestCard, 1);
+    Node& slot = kit::sized(kit::area(parent, "Carousel"), kTallestCard + 8);
     Node& view = kit::area(slot, "View");
     slot.add<CustomLayout>([&view](Node& /*self*/) {
         view.anchors = Anchors::fill({Canvas::landscape() ? 0 : -kit::kMargin, 0, -kit::kMargin, 0});
@@ -161,6 +191,7 @@ void buildCarousel(Node& parent, SharingandContact& home) {
         });
     }
 
+    addDots(parent, snap);
     view.add<CustomLayout>([&content](Node& self) {
         const Vec2 size = self.size();
         const float rows = static_cast<float>(content.children().size() - 1);
@@ -179,6 +210,7 @@ void buildBonusGames(Node& parent, SharingandContact& home) {
     home.BonusGamesPanels = panel;
     kit::sized(kit::label(panel, "Title", "Bonus games", kit::aligned(kit::kTitle, align::kLeft)), 36);
     buildCarousel(panel, home);
+    kit::area(panel, "Space");
     Node& more = kit::sized(kit::row(panel, "More", kit::kWideGap), 64);
     kit::button(more, "Crossword", {"Crossword", kit::icon::kGridOn}).onClick(home, [] {
         scenes().load(scene_name::kCrossword);
