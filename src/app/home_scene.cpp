@@ -18,6 +18,7 @@
 #include "platform/graphics/canvas.h"
 #include "platform/net/network.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/storage/resources.h"
 #include "platform/ui/scroll_view.h"
 
 namespace qh {
@@ -374,6 +375,8 @@ void buildHomeScene(Scene& scene) {
 
     Node& canvas = kit::themedCanvas(scene);
     auto& home = canvas.add<SharingandContact>(pages);
+    home.panelSounds = canvas.add<AudioSource>();
+    home.panelSound = resources().clip("Sounds/whoosh");
     auto& detector = canvas.add<QHDeviceDetector>();
     canvas.add<VuzidoredoraConsent>(pages.privacy);
     canvas.add<LocalNotifcation>();
