@@ -240,20 +240,21 @@ Node& menuPanel(Node& parent, std::string name, std::string title, SharingandCon
 }
 
 Button& menuItem(Node& list, std::string name, std::string text, std::string icon) {
-    Button& item = kit::button(list, std::move(name), {std::move(text), std::move(icon)});
-    return item;
+    return kit::button(list, std::move(name), {std::move(text), std::move(icon)});
 }
 
-/// One column in portrait, two in landscape.
-Node& menuList(Node& card, int items) {
+/// One column in portrait, two in landscape, as high as its shown items need.
+Node& menuList(Node& card) {
     Node& list = kit::area(card, "Items");
     kit::sized(list, 0);
     auto& grid = list.add<Grid>(Grid::Settings{.columns = 1, .gap = kit::kGap});
-    list.add<CustomLayout>([&grid, items](Node& self) {
+    list.add<CustomLayout>([&grid](Node& self) {
+        const auto items = static_cast<int>(std::ranges::count_if(self.children(), &Node::active));
         const int columns = Canvas::landscape() ? 2 : 1;
         const int rows = (items + columns - 1) / columns;
         grid.settings.columns = columns;
-        const float length = static_cast<float>(rows) * 60 + static_cast<float>(rows - 1) * kit::kGap;
+        const float length =
+            static_cast<float>(rows) * 60 + static_cast<float>(std::max(0, rows - 1)) * kit::kGap;
         if (std::exchange(self.get<Extent>()->length, length) != length) self.scene().layOutAgain();
     });
     return list;
@@ -265,7 +266,7 @@ void buildShareMenu(Node& parent, SharingandContact& home) {
     kit::paragraph(card, "Note",
                    "Play against your friends: invite them, and they can join one of your groups.",
                    kit::kBody);
-    Node& list = menuList(card, 3);
+    Node& list = menuList(card);
     menuItem(list, "EmailFriend", "E-mail a friend", kit::icon::kMail)
         .onClick(home, &SharingandContact::EmailFriendVuzidoredora);
     menuItem(list, "Rate", "Rate Quillharbor", kit::icon::kStar)
@@ -277,7 +278,7 @@ void buildShareMenu(Node& parent, SharingandContact& home) {
 void buildSettingsMenu(Node& parent, SharingandContact& home, QHDeviceDetector& detector) {
     Node& card = menuPanel(parent, "TallowSettingsMenu", "Settings", home);
     home.TallowSettingsMenu = card.parent();
-    Node& list = menuList(card, 8);
+    Node& list = menuList(card);
 
     // One place in the list, with the face that shows what a press will do.
     Node& sound = kit::area(list, "Sound");
@@ -386,7 +387,6 @@ void buildHomeScene(Scene& scene) {
     Node& body = kit::area(canvas, "Body");
     body.anchors = Anchors::fill({kit::kMargin, kit::kTopBarHeight, kit::kMargin, kit::kMargin});
     Node& games = kit::column(body, "TallowGamesMenu", kit::kWideGap);
-    games.get<Stack>()->settings.alignment = 0;
     addPopIn(games);
     home.TallowGamesMenu = games;
     buildDailyCard(games, home);

@@ -2,6 +2,7 @@
 
 #include "core/bonus_carousel.h"
 #include "core/scene_names.h"
+#include "core/sharing_and_contact.h"
 #include "driver/driver.h"
 #include "platform/device/notifications.h"
 #include "platform/net/network.h"
@@ -237,6 +238,17 @@ TEST_F(HomeScreen, MenusSwapThePanelsAndOpenTheirPages) {
     EXPECT_THAT(effects.links, ElementsAre(server + "/privacy/", server + "/help/", server + "/getthenews/"));
     EXPECT_THAT(effects.analytics, testing::IsSupersetOf({"setting_menu_button", "private_policy_button",
                                                           "Help", "back_tohome_button"}));
+}
+
+TEST_F(HomeScreen, CleaningMonthlyScoresStartsANewMonthOnlyOnce) {
+    open({{"WhatMonth", "202611"}, {"QHMonthlyScore", 1200.0f}});
+    auto& home = *scenes().active().findComponent<SharingandContact>();
+    home.cleanMonthlyScores();
+    EXPECT_EQ(prefs().getString("WhatMonth"), "202612");
+    EXPECT_EQ(prefs().getFloat("QHMonthlyScore"), 0);
+    prefs().setFloat("QHMonthlyScore", 300);
+    home.cleanMonthlyScores();
+    EXPECT_EQ(prefs().getFloat("QHMonthlyScore"), 300);
 }
 
 TEST_F(HomeScreen, TheBackKeyQuitsTheApp) {
