@@ -61,7 +61,7 @@ const std::array<BonusGame, SortRectSnapMainMenu::kGameCount> kBonusGames{{
     {"Chimp test", "🐵", kit::kTeal, &SortRectSnapMainMenu::btnChimpTest, scene_name::kChimpTest},
     {"General trivia", "🎓", kit::kBlue, &SortRectSnapMainMenu::btnGeneralTrivia,
      scene_name::kCategoryChallenge},
-    {"Match-it", "🎴", kPlum, &SortRectSnapMainMenu::btnMatchIT, scene_name::kMatchIt},
+    {"Match-it", "🧦", kPlum, &SortRectSnapMainMenu::btnMatchIT, scene_name::kMatchIt},
     {"Solitaire", "🃏", kit::kGreen, &SortRectSnapMainMenu::btnSolitaire, scene_name::kSolitaire},
     {"Tallest towers", "🏗️", kit::kSlate, &SortRectSnapMainMenu::btnTallestTowers,
      scene_name::kTallestTowers},
