@@ -1,6 +1,7 @@
 #include "app/launch_scene.h"
 
 #include "core/launch_ads.h"
+#include "core/menu_animation.h"
 #include "kit/page.h"
 
 namespace qh {
@@ -29,7 +30,10 @@ void buildLaunchScene(Scene& scene) {
     Node& column = kit::column(canvas, "Middle", kit::kGap);
     kit::area(column, "Above");
     Node& logo = kit::sized(kit::area(column, "Logo"), 172);
-    kit::picture(logo, "Icon", "Images/app_icon").node().anchors = Anchors::centered(Vec2{172});
+    Node& icon = kit::picture(logo, "Icon", "Images/app_icon").node();
+    icon.anchors = Anchors::centered(Vec2{172});
+    icon.add<MenuAnimation>(MenuAnimation::Settings{
+        .animateOnStart = true, .offset = true, .effectTime = 0.4f, .startScale = Vec2{0.6f}});
     kit::sized(kit::label(column, "Title", "Quillharbor", {.size = 46, .face = Typeface::Bold}), 64);
     kit::sized(kit::label(column, "Tagline", "The news quiz, every day", kit::kBody, kit::kMutedOnInk), 32);
     kit::sized(kit::area(column, "Space"), 48);
