@@ -18,11 +18,13 @@ void send(const Handle<Node>& receiver, const std::string& message, const std::a
 template <class T>
 Task stepThenSay(Timing timing, T from, T to, std::function<void(T)> apply, Handle<Node> receiver,
                  std::string onupdate, std::string oncomplete) {
-    co_await tween(timing, [&](float t) {
+    // Named before the wait: GCC 12 destroys a lambda made within a co_await expression twice.
+    const std::function<void(float)> step = [&](float t) {
         const T value = t == 1 ? to : blend(from, to, t);
         apply(value);
         send(receiver, onupdate, value);
-    });
+    };
+    co_await tween(timing, step);
     send(receiver, oncomplete);
 }
 
