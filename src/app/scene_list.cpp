@@ -1,6 +1,9 @@
 #include "app/scene_list.h"
 
+#include "app/home_scene.h"
+#include "app/launch_scene.h"
 #include "core/scene_names.h"
+#include "games/connect/scenes.h"
 #include "games/memory/chimp/chimp_scene.h"
 #include "games/memory/chimp/fifteen_controler.h"
 #include "games/memory/matchit/matchit_scene.h"
@@ -10,8 +13,9 @@
 namespace qh {
 
 void defineScenes(SceneManager& manager) {
-    manager.define(scene_name::kLaunch, [](Scene&) {});
-    manager.define(scene_name::kHome, [](Scene&) {});
+    manager.define(scene_name::kLaunch, buildLaunchScene);
+    manager.define(scene_name::kHome, buildHomeScene);
+    connect::defineScenes(manager);
     manager.define(scene_name::kPatterns, patterns::buildPatternsScene);
     manager.define(scene_name::kMatchIt, matchit::buildMatchItScene);
     manager.define(scene_name::kChimpTest, [](Scene& scene) { chimp::buildChimpScene(scene); });
