@@ -31,10 +31,13 @@ void MemoryTile::turnBack() {
 }
 
 Task MemoryTile::turn(bool up) {
-    co_await tween({kHalfTurn, Ease::InQuad}, [this](float t) { node().scale.x = 1 - t; });
+    // Named before the waits: GCC 12 destroys a lambda made within a co_await expression twice.
+    const std::function<void(float)> close = [this](float t) { node().scale.x = 1 - t; };
+    const std::function<void(float)> open = [this](float t) { node().scale.x = t; };
+    co_await tween({kHalfTurn, Ease::InQuad}, close);
     if (face) face->setActive(up);
     if (back) back->setActive(!up);
-    co_await tween({kHalfTurn, Ease::OutQuad}, [this](float t) { node().scale.x = t; });
+    co_await tween({kHalfTurn, Ease::OutQuad}, open);
 }
 
 void MemoryTile::remove() {
