@@ -137,6 +137,9 @@ void addPanels(Node& canvas, FifteenControler& game) {
         .onClick(game, &FifteenControler::Replay_Click);
     kit::sized(kit::button(over.body, "Home", {"Home", kit::icon::kHome}), kit::kButtonHeight)
         .onClick(game, [] { scenes().load(scene_name::kHome); });
+    kit::sized(kit::button(over.body, "Menu", {"Modes and help", {}, kit::Emphasis::Plain}),
+               kit::kButtonHeight)
+        .onClick(game, [] { scenes().load(kMenuScene); });
     game.PanelGameOver = over.node;
 
     const Panel paused = panel(canvas, "PanelGamePause", "Paused");

@@ -93,6 +93,8 @@ TEST_F(ChimpTest, ClassicCountsAttemptsWhenTheNumbersHideAndWinsAsAShare) {
     tapNumber(2);
     EXPECT_TRUE(over());
     EXPECT_EQ(driver.item("Won/Text").text, "0%");
+    driver.wait(0.5);
+    for (const auto& item : driver.screen()) EXPECT_FALSE(item.overflows) << item.path;
 
     driver.click("Play again");
     driver.wait(0.5);
