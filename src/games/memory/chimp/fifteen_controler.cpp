@@ -266,7 +266,7 @@ void FifteenControler::CheckResult(NumberButton& button) {
         }
         if (gameOverLine)
             gameOverLine->text =
-                fmt::format("{} came after {}.", Common::currentValue, Common::currentValue - 1);
+                fmt::format("That was {}: the next number was {}.", button.value, Common::currentValue);
         popIn(PanelGameOver);
         return;
     }
