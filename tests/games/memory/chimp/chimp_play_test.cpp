@@ -107,8 +107,12 @@ TEST_F(ChimpTest, ClassicCountsAttemptsWhenTheNumbersHideAndWinsAsAShare) {
 }
 
 TEST_F(ChimpTest, PauseHoldsTheBarAndTheTaps) {
+    Common::currentValue = 3;  // as a lost level leaves it
     open("Challenge");
     driver.click("Start");
+    driver.takeEffects();
+    tapNumber(1);
+    EXPECT_THAT(driver.takeEffects().sounds, testing::ElementsAre("Sounds/tick")) << "each visit starts at 1";
     driver.click("ImagePause");
     EXPECT_TRUE(driver.find("PanelGamePause"));
     driver.wait(25);
