@@ -47,8 +47,11 @@ void CheckHit::press(ChangePic& tile) {
         ++count;
         tile.openedLook();
         if (checkParticle) {
-            checkParticle->node().position = tile.node().placeIn(tile.node().parent()->rect()).rect.center();
+            const Node::Placement placed = tile.node().placeIn(tile.node().parent()->rect());
+            checkParticle->node().position = placed.toParent * placed.rect.center();
             checkParticle->node().setActive(true);
+            // Above the tiles, which a growing grid adds after it.
+            checkParticle->node().setSiblingIndex(static_cast<int>(gameTiles->children().size()) - 1);
             checkParticle->burst(14);
         }
         tile.start(correctTap(&tile));

@@ -69,7 +69,7 @@ Board addBoard(Node& board) {
         .lifetime = {0.3f, 0.6f},
         .speed = {80, 220},
         .size = 8,
-        .colors = {kit::kAmber, kWhite, Color::hex(0x7FE0D8)},
+        .colors = {kWhite, Color::hex(0x7FE0D8), Color::hex(0xFFE58A)},
     });
     return {gamePlay, checkHit};
 }
