@@ -198,6 +198,16 @@ void buildChimpScene(Scene& scene, std::optional<int> mode) {
                                        {"Start", kit::icon::kPlayArrow, kit::Emphasis::Primary});
     classicStart.onClick(game, &FifteenControler::ClassicFirstStartButton);
     game.ClassicStartButton = classicStart.node();
+    // Holds the actions' place while no start button shows, so that the board keeps its size.
+    Text& hint =
+        kit::label(page.actions, "Hint", "Tap the numbers in order, from 1.", kit::kBody, kit::kMutedOnInk);
+    page.actions.add<CustomLayout>([hint = Handle<Node>(hint.node()), start = Handle<Node>(start.node()),
+                                    classic = Handle<Node>(classicStart.node())](Node& self) {
+        const bool shown = !start->active() && !classic->active();
+        if (hint->active() == shown) return;
+        hint->setActive(shown);
+        self.scene().layOutAgain();
+    });
 
     addPanels(canvas, game);
     const kit::HelpOverlay overlay = kit::helpOverlay(canvas, "HelperScreenUI", {kHelpLines});

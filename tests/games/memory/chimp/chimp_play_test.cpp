@@ -69,8 +69,13 @@ TEST_F(ChimpTest, GrowingLevelsLengthenTheTimerAndReplayRestoresIt) {
     EXPECT_FALSE(over()) << "two levels add 12 s to the 20 s bar";
     driver.wait(1);
     EXPECT_TRUE(over());
+    // The panel shields the board; the game itself must refuse a late tap as well.
     driver.takeEffects();
-    driver.tap(numbers().at(1).rect.center());
+    auto& game = *scenes().active().findComponent<FifteenControler>();
+    for (NumberButton& button : game.listButton) {
+        if (button.value == 1) game.CheckResult(button);
+    }
+    driver.frames();
     EXPECT_THAT(driver.takeEffects().sounds, testing::IsEmpty()) << "taps are ignored once time is up";
 
     driver.click("Play again");
