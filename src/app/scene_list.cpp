@@ -3,6 +3,7 @@
 #include "app/home_scene.h"
 #include "app/launch_scene.h"
 #include "core/scene_names.h"
+#include "games/arcade/balls_vs_blocks/balls_vs_blocks_scene.h"
 #include "platform/scene/scene_manager.h"
 
 namespace qh {
@@ -10,6 +11,7 @@ namespace qh {
 void defineScenes(SceneManager& manager) {
     manager.define(scene_name::kLaunch, buildLaunchScene);
     manager.define(scene_name::kHome, buildHomeScene);
+    manager.define(scene_name::kBallsVsBlocks, balls::buildBallsVsBlocksScene);
 }
 
 }  // namespace qh
