@@ -3,6 +3,7 @@
 #include "core/scene_names.h"
 #include "driver/driver.h"
 #include "games/arcade/balls_vs_blocks/main_ball.h"
+#include "games/arcade/balls_vs_blocks/rules/field.h"
 #include "games/arcade/balls_vs_blocks/rules/vars_orbix.h"
 #include "platform/audio/audio.h"
 #include "platform/graphics/camera.h"
@@ -77,6 +78,43 @@ TEST_F(BallsVsBlocksTest, AGameIsPlayedToItsEndContinuedRestartedAndLeft) {
     EXPECT_TRUE(showing("playButton"));
     driver.click("Exit");
     EXPECT_EQ(scenes().activeName(), scene_name::kHome);
+}
+
+TEST_F(BallsVsBlocksTest, AVolleySpedUpFiveTimesKeepsItsSpeedAndStaysInTheField) {
+    driver.click("play");
+    VarsOrbix::numberOfBalls = VarsOrbix::newBalls = 9;
+    Scene& scene = scenes().active();
+    for (int i = 1; i < 9; ++i) scene.instantiate("ball", scene.root())->position = {0, field::kLaunchY};
+    driver.frames();
+    // The flattest shot there is: the balls bounce from wall to wall for a long time.
+    driver.press(pixelOf({3, field::kLaunchY}));
+    driver.release();
+    // The speed-up is offered seven seconds after the shot.
+    driver.wait(6.5);
+    EXPECT_FALSE(showing("speedUpButton"));
+    driver.wait(0.6);
+    ASSERT_FALSE(launcher().canShoot);
+    ASSERT_TRUE(showing("speedUpButton"));
+    driver.click("5x");
+    EXPECT_EQ(appClock().timeScale, 5);
+    int inFlightSeen = 0;
+    for (int frame = 0; frame < 400 && !launcher().canShoot; ++frame) {
+        driver.frames();
+        for (Node* ball : scene.findAllWithTag("ball")) {
+            const Vec2 at = ball->position;
+            ASSERT_LE(std::abs(at.x), field::kWallX) << "frame " << frame;
+            ASSERT_LE(at.y, field::kCeilingY);
+            ASSERT_GE(at.y, field::kLaunchY - 0.5f);
+            const float speed = glm::length(ball->get<Body>()->velocity());
+            if (speed > 1) {
+                EXPECT_NEAR(speed, field::kBallSpeed, 0.01f);
+                ++inFlightSeen;
+            }
+        }
+    }
+    EXPECT_GT(inFlightSeen, 200);
+    EXPECT_TRUE(launcher().canShoot) << "the volley ended";
+    EXPECT_EQ(appClock().timeScale, 1);
 }
 
 TEST_F(BallsVsBlocksTest, TheShopSellsSkinsForStarsAndWhiteIsOwnedFromTheStart) {
