@@ -3,6 +3,8 @@
 #include "app/home_scene.h"
 #include "app/launch_scene.h"
 #include "core/scene_names.h"
+#include "games/arcade/balls_vs_blocks/balls_vs_blocks_scene.h"
+#include "games/arcade/tallest_towers/tallest_towers_scene.h"
 #include "games/connect/scenes.h"
 #include "games/memory/chimp/chimp_scene.h"
 #include "games/memory/chimp/fifteen_controler.h"
@@ -23,6 +25,8 @@ void defineScenes(SceneManager& manager) {
     manager.define(chimp::Common::Classic, [](Scene& scene) { chimp::buildChimpScene(scene, 1); });
     manager.define(chimp::Common::Challenge, [](Scene& scene) { chimp::buildChimpScene(scene, 0); });
     manager.define(chimp::Common::HowToPlay, chimp::buildHowToPlayScene);
+    manager.define(scene_name::kBallsVsBlocks, balls::buildBallsVsBlocksScene);
+    manager.define(scene_name::kTallestTowers, towers::buildTallestTowersScene);
 }
 
 }  // namespace qh
