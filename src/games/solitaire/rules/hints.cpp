@@ -6,8 +6,7 @@ std::vector<int> availableCards(const Table& table) {
     std::vector<int> cards;
     for (int i = 0; i < CARD_NUMS; ++i) {
         const Card& each = table.card(i);
-        if (each.IsDraggable && each.Deck != kNone &&
-            table.deck(each.Deck).Type != DeckType::DECK_TYPE_ACE)
+        if (each.IsDraggable && each.Deck != kNone && table.deck(each.Deck).Type != DeckType::DECK_TYPE_ACE)
             cards.push_back(i);
     }
     return cards;

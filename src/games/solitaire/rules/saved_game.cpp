@@ -8,16 +8,11 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 Json cardJson(const CardRecord& card) {
-    return {{"CardType", card.CardType},
-            {"CardNumber", card.CardNumber},
-            {"Number", card.Number},
-            {"CardStatus", card.CardStatus},
-            {"CardColor", card.CardColor},
-            {"IsDraggable", card.IsDraggable},
-            {"IndexZ", card.IndexZ},
-            {"SiblingIndex", card.SiblingIndex},
-            {"Deck", card.Deck},
-            {"Position", {{"x", card.x}, {"y", card.y}, {"z", card.z}}}};
+    return {{"CardType", card.CardType},   {"CardNumber", card.CardNumber},
+            {"Number", card.Number},       {"CardStatus", card.CardStatus},
+            {"CardColor", card.CardColor}, {"IsDraggable", card.IsDraggable},
+            {"IndexZ", card.IndexZ},       {"SiblingIndex", card.SiblingIndex},
+            {"Deck", card.Deck},           {"Position", {{"x", card.x}, {"y", card.y}, {"z", card.z}}}};
 }
 
 CardRecord readCard(const Json& json) {
@@ -61,7 +56,8 @@ std::optional<UndoStates> readState(const Json& json) {
     for (const Json& deckJson : decks) {
         DeckRecord deck;
         deck.Cards = deckJson.at("Cards").get<std::vector<int>>();
-        for (const Json& cardJson : deckJson.at("CardsRecord")) deck.CardsRecord.push_back(readCard(cardJson));
+        for (const Json& cardJson : deckJson.at("CardsRecord"))
+            deck.CardsRecord.push_back(readCard(cardJson));
         if (deck.Cards.size() != deck.CardsRecord.size()) return std::nullopt;
         objects.insert(objects.end(), deck.Cards.begin(), deck.Cards.end());
         for (const CardRecord& card : deck.CardsRecord) numbers.push_back(card.CardNumber);

@@ -18,9 +18,9 @@ std::string longTimeText(std::int64_t seconds) {
 }
 
 std::string StatisticsRecord::format() const {
-    return fmt::format("{}/{}/{}/{}/{}/{}/{}/{}/{}/{}", _gameTimeAmount, _timeForAllPlayedGames, _averageGameTime,
-                       _playedGamesAmount, _wonGamesAmount, _movesAmount, _allScoreAmount, _averageScoreAmount,
-                       _bestGameTime, _bestGameMoves);
+    return fmt::format("{}/{}/{}/{}/{}/{}/{}/{}/{}/{}", _gameTimeAmount, _timeForAllPlayedGames,
+                       _averageGameTime, _playedGamesAmount, _wonGamesAmount, _movesAmount, _allScoreAmount,
+                       _averageScoreAmount, _bestGameTime, _bestGameMoves);
 }
 
 StatisticsRecord StatisticsRecord::parse(std::string_view text) {

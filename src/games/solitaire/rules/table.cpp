@@ -81,16 +81,15 @@ bool Table::AcceptCard(int index, int cardIndex) const {
     const Card& moved = card(cardIndex);
     const int top = target.GetTopCard();
     switch (target.Type) {
-    case DeckType::DECK_TYPE_ACE:
-        if (moved.Deck != kNone && deck(moved.Deck).GetTopCard() != cardIndex) return false;
-        if (top == kNone) return moved.Number == 1;
-        return moved.CardType == card(top).CardType && moved.Number == card(top).Number + 1;
-    case DeckType::DECK_TYPE_BOTTOM:
-        if (top == kNone) return moved.Number == 13;
-        if (moved.CardColor == card(top).CardColor) return false;
-        return moved.Number == card(top).Number - 1;
-    default:
-        return false;
+        case DeckType::DECK_TYPE_ACE:
+            if (moved.Deck != kNone && deck(moved.Deck).GetTopCard() != cardIndex) return false;
+            if (top == kNone) return moved.Number == 1;
+            return moved.CardType == card(top).CardType && moved.Number == card(top).Number + 1;
+        case DeckType::DECK_TYPE_BOTTOM:
+            if (top == kNone) return moved.Number == 13;
+            if (moved.CardColor == card(top).CardColor) return false;
+            return moved.Number == card(top).Number - 1;
+        default: return false;
     }
 }
 
@@ -118,12 +117,9 @@ void Table::UpdateCardsState(int index, bool firstTime) {
 
 int Table::visibleCount(int index) const {
     switch (deck(index).Type) {
-    case DeckType::DECK_TYPE_PACK:
-        return 2;
-    case DeckType::DECK_TYPE_BOTTOM:
-        return CARD_NUMS;
-    default:
-        return 4;
+        case DeckType::DECK_TYPE_PACK: return 2;
+        case DeckType::DECK_TYPE_BOTTOM: return CARD_NUMS;
+        default: return 4;
     }
 }
 
@@ -216,7 +212,8 @@ bool Table::isWhole() const {
             numbers.at(static_cast<std::size_t>(card(cardIndex).CardNumber)) = true;
         }
     }
-    return std::ranges::all_of(seen, [](int count) { return count == 1; }) && std::ranges::all_of(numbers, std::identity{});
+    return std::ranges::all_of(seen, [](int count) { return count == 1; }) &&
+           std::ranges::all_of(numbers, std::identity{});
 }
 
 }  // namespace qh::solitaire::rules

@@ -35,7 +35,8 @@ TEST(SolitaireStatistics, KeepBestsAndAveragesAndReadDamageAsZeros) {
     record.AverageScore();
     EXPECT_EQ(record._averageScoreAmount, 3150);
     EXPECT_EQ(StatisticsRecord::parse(record.format()), record);
-    for (const char* bad : {"", "1/2/3", "a/0/0/0/0/0/0/0/0/0", "0/0/0/0/0/0/0/0/0/0/0", "1 /0/0/0/0/0/0/0/0/x"})
+    for (const char* bad :
+         {"", "1/2/3", "a/0/0/0/0/0/0/0/0/0", "0/0/0/0/0/0/0/0/0/0/0", "1 /0/0/0/0/0/0/0/0/x"})
         EXPECT_EQ(StatisticsRecord::parse(bad), StatisticsRecord{}) << bad;
 }
 

@@ -27,7 +27,8 @@ int cardOf(int suit, int rank) {
 
 void put(Table& table, int deck, std::initializer_list<int> cards, int faceDown = 0) {
     for (int card : cards) table.PushCard(deck, card);
-    for (int i = 0; i < faceDown; ++i) table.card(table.deck(deck).CardsArray[static_cast<std::size_t>(i)]).CardStatus = 0;
+    for (int i = 0; i < faceDown; ++i)
+        table.card(table.deck(deck).CardsArray[static_cast<std::size_t>(i)]).CardStatus = 0;
     table.UpdateCardsState(deck, false);
 }
 
@@ -37,7 +38,8 @@ TEST(SolitaireCards, TakeSuitRankAndColourFromTheirNumber) {
         const char* face;
         int color;
     };
-    for (const Row row : {Row{0, "spade1", 0}, Row{51, "diamond13", 1}, Row{25, "heart13", 1}, Row{38, "club13", 0}}) {
+    for (const Row row :
+         {Row{0, "spade1", 0}, Row{51, "diamond13", 1}, Row{25, "heart13", 1}, Row{38, "club13", 0}}) {
         Card card;
         card.InitWithNumber(row.number);
         EXPECT_EQ(card.faceName(), row.face);
@@ -47,7 +49,8 @@ TEST(SolitaireCards, TakeSuitRankAndColourFromTheirNumber) {
 
 TEST(SolitairePlacement, FollowsFoundationAndTableauRules) {
     Table table = emptyTable();
-    const int redEight = cardOf(1, 8), blackEight = cardOf(0, 8), blackSeven = cardOf(2, 7), redSix = cardOf(3, 6);
+    const int redEight = cardOf(1, 8), blackEight = cardOf(0, 8), blackSeven = cardOf(2, 7),
+              redSix = cardOf(3, 6);
     put(table, bottom(0), {redEight});
     put(table, bottom(1), {blackEight});
     put(table, bottom(2), {blackSeven});
@@ -59,7 +62,8 @@ TEST(SolitairePlacement, FollowsFoundationAndTableauRules) {
     EXPECT_FALSE(table.AcceptCard(bottom(0), redSix));
     EXPECT_TRUE(table.AcceptCard(bottom(4), cardOf(0, 13)));
     EXPECT_FALSE(table.AcceptCard(bottom(4), redEight));
-    EXPECT_FALSE(table.AcceptCard(pile::kFirstAce, cardOf(1, 1))) << "an ace under a king is not a single card";
+    EXPECT_FALSE(table.AcceptCard(pile::kFirstAce, cardOf(1, 1)))
+        << "an ace under a king is not a single card";
     table.moveRun(cardOf(0, 13), bottom(4));
     EXPECT_TRUE(table.AcceptCard(pile::kFirstAce + 2, cardOf(1, 1)));
     table.moveRun(cardOf(1, 1), pile::kFirstAce + 2);
@@ -80,7 +84,8 @@ TEST(SolitaireDeal, LaysOutTheOrderAndReplaysIt) {
     EXPECT_EQ(table.deck(bottom(6)).CardsArray, (std::vector<int>{30, 29, 28, 27, 26, 25, 24}));
     for (int p = 0; p < 7; ++p) {
         const auto& cards = table.deck(bottom(p)).CardsArray;
-        for (std::size_t i = 0; i < cards.size(); ++i) EXPECT_EQ(table.card(cards[i]).faceUp(), i + 1 == cards.size());
+        for (std::size_t i = 0; i < cards.size(); ++i)
+            EXPECT_EQ(table.card(cards[i]).faceUp(), i + 1 == cards.size());
     }
     const auto first = snapshot(table);
     table.OnClickPack();
@@ -101,7 +106,8 @@ std::vector<int> draws(DeckRule rule, int count, int clicks) {
         table.OnClickPack();
         const int after = table.WasteDeck().GetCardNums();
         drawn.push_back(after >= before ? after - before : 0);
-        EXPECT_TRUE(table.card(table.PackDeck().GetTopCard() == kNone ? 0 : table.PackDeck().GetTopCard()).CardStatus == 0 ||
+        EXPECT_TRUE(table.card(table.PackDeck().GetTopCard() == kNone ? 0 : table.PackDeck().GetTopCard())
+                            .CardStatus == 0 ||
                     table.PackDeck().GetCardNums() == 0);
     }
     return drawn;
@@ -125,7 +131,8 @@ TEST(SolitaireMoves, CarryARunAndTurnTheCardLeftBehind) {
     put(table, bottom(0), {cardOf(0, 2), cardOf(1, 9), cardOf(0, 8), cardOf(3, 7)}, 1);
     put(table, bottom(1), {cardOf(2, 9)});
     table.moveRun(cardOf(1, 9), bottom(1));
-    EXPECT_EQ(table.deck(bottom(1)).CardsArray, (std::vector<int>{cardOf(2, 9), cardOf(1, 9), cardOf(0, 8), cardOf(3, 7)}));
+    EXPECT_EQ(table.deck(bottom(1)).CardsArray,
+              (std::vector<int>{cardOf(2, 9), cardOf(1, 9), cardOf(0, 8), cardOf(3, 7)}));
     EXPECT_TRUE(table.card(cardOf(0, 2)).faceUp());
     EXPECT_TRUE(table.card(cardOf(0, 2)).IsDraggable);
 }
@@ -144,9 +151,9 @@ TEST(SolitaireMoves, GoToTheFoundationBeforeATableauPileThatAlsoAccepts) {
 
 TEST(SolitaireHints, CountOnlyUsefulMovesForAutoComplete) {
     Table table = emptyTable();
-    put(table, bottom(0), {cardOf(0, 13)});                     // a king alone on its pile
-    put(table, bottom(1), {cardOf(2, 7), cardOf(1, 6)});        // red 6 on a black 7
-    put(table, bottom(2), {cardOf(0, 7)});                      // another black 7
+    put(table, bottom(0), {cardOf(0, 13)});               // a king alone on its pile
+    put(table, bottom(1), {cardOf(2, 7), cardOf(1, 6)});  // red 6 on a black 7
+    put(table, bottom(2), {cardOf(0, 7)});                // another black 7
     put(table, kWaste, {cardOf(1, 5), cardOf(3, 1)});
     const MoveList moves = GenerateHints(table, availableCards(table), false);
     const Move kingToEmpty{cardOf(0, 13), bottom(3), DeckType::DECK_TYPE_BOTTOM};
@@ -192,8 +199,8 @@ TEST(SolitaireSavedGame, RoundTripsAndRefusesDamagedDocuments) {
 
     std::string twice = text;
     twice.replace(twice.find(R"("Cards":[)") + 9, 2, std::to_string(table.deck(bottom(0)).CardsArray[0]));
-    for (const std::string& bad : {std::string("not json"), std::string("{}"), std::string(R"({"States":[]})"),
-                                   twice, text.substr(0, text.size() / 2)}) {
+    for (const std::string& bad : {std::string("not json"), std::string("{}"),
+                                   std::string(R"({"States":[]})"), twice, text.substr(0, text.size() / 2)}) {
         EXPECT_FALSE(parseSavedGame(bad)) << bad.substr(0, 60);
     }
 }
