@@ -31,13 +31,17 @@ void CardLogic::Shuffle(bool replay) {
     _isUserMadeFirstMove = false;
     if (game) game->RestoreInitialState();
     table.Shuffle(replay, chance());
+    nameCards();
+    layoutAll();
+    SetPackDeckBg();
+    if (hints) hints->UpdateAvailableForDragCards(false);
+}
+
+void CardLogic::nameCards() {
     for (int i = 0; i < rules::CARD_NUMS; ++i) {
         const rules::Card& state = table.card(i);
         card(i).node().name = fmt::format("Card_{}_{}", rules::suitName(state.CardType), state.Number);
     }
-    layoutAll();
-    SetPackDeckBg();
-    if (hints) hints->UpdateAvailableForDragCards(false);
 }
 
 void CardLogic::layoutAll() {
@@ -108,7 +112,8 @@ void CardLogic::OnDragEnd(int index) {
     if (!game) return;
     if (deck(target.deck).state().Type == DeckType::DECK_TYPE_ACE) {
         game->AddScoreValue(rules::SCORE_MOVE_TO_ACE);
-        game->PlayGameAudio(SoundType::AUDIO_TYPE_CYCLE);
+        // The last card would cut off the win's fanfare.
+        if (!table.CheckWinGame()) game->PlayGameAudio(SoundType::AUDIO_TYPE_CYCLE);
     } else {
         game->PlayGameAudio(SoundType::AUDIO_TYPE_ROTATE);
     }

@@ -48,6 +48,8 @@ public:
     bool IsMoveWasMadeByUser() const { return _isUserMadeFirstMove; }
     /// Lays out every pile again, keeping the cards' faces.
     void layoutAll();
+    /// Names each card object after the card it now is, such as "Card_heart_12".
+    void nameCards();
     /// Shows every card with the current back or face.
     void refreshPictures();
 

@@ -104,6 +104,7 @@ bool UndoPerformer::LoadGame() {
     InitCardsNumberArray();
     logic->table.CurrentRule = logic->table.TempRule = StatesData.Rule;
     restoreLast();
+    logic->nameCards();
     StatesData.States.pop_back();
     logic->SetPackDeckBg();
     logic->hints->UpdateAvailableForDragCards(false);

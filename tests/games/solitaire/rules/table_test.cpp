@@ -2,6 +2,7 @@
 
 #include "games/solitaire/rules/hints.h"
 #include "games/solitaire/rules/saved_game.h"
+#include "games/solitaire/rules/table_layout.h"
 
 namespace qh::solitaire::rules {
 namespace {
@@ -170,6 +171,22 @@ TEST(SolitaireHints, CountOnlyUsefulMovesForAutoComplete) {
     Table stuck = emptyTable();
     put(stuck, bottom(0), {cardOf(0, 5)});
     EXPECT_TRUE(GenerateHints(stuck, availableCards(stuck), false).Hints.empty());
+}
+
+TEST(SolitaireLayout, KeepsTheLongestPileInViewWithItsStripsReadable) {
+    for (const Vec2 size :
+         {Vec2{524, 660}, Vec2{344, 520}, Vec2{520, 500}, Vec2{1180, 1500}, Vec2{900, 300}}) {
+        const TableLayout layout = TableLayout::fit(size);
+        const float step = layout.verticalSpace(19);
+        const float lowest = layout.piles[pile::kFirstBottom].y - 18 * step - layout.cardSize.y / 2;
+        EXPECT_GE(lowest, -size.y / 2) << size.x << "x" << size.y;
+        EXPECT_GE(step, 0.185f * layout.cardSize.y) << size.x << "x" << size.y;
+        EXPECT_LE(layout.piles[pile::kPack].x + layout.cardSize.x / 2, size.x / 2);
+    }
+    const TableLayout layout = TableLayout::fit({540, 700});
+    const Vec2 pile = layout.piles[pile::kFirstBottom];
+    EXPECT_FALSE(overlapsPile(pile, pile + Vec2{layout.cardSize.x - 9, 0}, layout.cardSize));
+    EXPECT_TRUE(overlapsPile(pile, pile + Vec2{layout.cardSize.x - 10, 0}, layout.cardSize));
 }
 
 TEST(SolitaireSavedGame, RoundTripsAndRefusesDamagedDocuments) {
