@@ -1,41 +1,14 @@
 #include "games/solitaire/rules/saved_game.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include <nlohmann/json.hpp>
 
 namespace qh::solitaire::rules {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-Json cardJson(const CardRecord& card) {
-    return {{"CardType", card.CardType},   {"CardNumber", card.CardNumber},
-            {"Number", card.Number},       {"CardStatus", card.CardStatus},
-            {"CardColor", card.CardColor}, {"IsDraggable", card.IsDraggable},
-            {"IndexZ", card.IndexZ},       {"SiblingIndex", card.SiblingIndex},
-            {"Deck", card.Deck},           {"Position", {{"x", card.x}, {"y", card.y}, {"z", card.z}}}};
-}
-
-CardRecord readCard(const Json& json) {
-    CardRecord card;
-    card.CardNumber = json.at("CardNumber").get<int>();
-    card.CardStatus = json.at("CardStatus").get<int>() == 1 ? 1 : 0;
-    card.IsDraggable = json.at("IsDraggable").get<bool>();
-    card.IndexZ = json.value("IndexZ", 0);
-    card.SiblingIndex = json.value("SiblingIndex", 0);
-    card.Deck = json.value("Deck", kNone);
-    if (const auto position = json.find("Position"); position != json.end()) {
-        card.x = position->value("x", 0.0f);
-        card.y = position->value("y", 0.0f);
-        card.z = position->value("z", 0.0f);
-    }
-    // The suit, rank and colour follow from the number; a stored contradiction is not carried over.
-    Card derived;
-    derived.InitWithNumber(card.CardNumber);
-    card.CardType = derived.CardType;
-    card.Number = derived.Number;
-    card.CardColor = derived.CardColor;
-    return card;
-}
 
 bool isPermutation(const std::vector<int>& values) {
     if (values.size() != CARD_NUMS) return false;
@@ -47,24 +20,133 @@ bool isPermutation(const std::vector<int>& values) {
     return true;
 }
 
-std::optional<UndoStates> readState(const Json& json) {
-    const Json& decks = json.at("DecksRecord");
-    if (!decks.is_array() || decks.size() != kPileCount) return std::nullopt;
-    UndoStates state;
+/// Reads the document as it streams past: a long game is too large to build as a tree first.
+class Reader : public nlohmann::json_sax<Json> {
+public:
+    UndoData data;
+    std::vector<int> order;
+
+    bool null() override { return true; }
+    bool boolean(bool value) override {
+        if (depth() == 1 && key_ == "IsCountable") data.IsCountable = value;
+        if (depth() == 7 && key_ == "IsDraggable") card().IsDraggable = value;
+        return true;
+    }
+    bool number_integer(number_integer_t value) override { return number(static_cast<double>(value)); }
+    bool number_unsigned(number_unsigned_t value) override { return number(static_cast<double>(value)); }
+    bool number_float(number_float_t value, const string_t& /*text*/) override { return number(value); }
+    bool string(string_t& /*value*/) override { return true; }
+    bool binary(binary_t& /*value*/) override { return true; }
+    bool start_object(std::size_t /*size*/) override {
+        open();
+        if (within(3, "#", "States")) data.States.emplace_back();
+        if (within(5, "#", "DecksRecord") && !data.States.empty())
+            data.States.back().DecksRecord.emplace_back();
+        if (within(7, "#", "CardsRecord") && deck()) deck()->CardsRecord.emplace_back();
+        return true;
+    }
+    bool end_object() override { return close(); }
+    bool start_array(std::size_t /*size*/) override {
+        open();
+        return true;
+    }
+    bool end_array() override { return close(); }
+    bool key(string_t& value) override {
+        key_ = value;
+        return true;
+    }
+    bool parse_error(std::size_t /*position*/, const std::string& /*token*/,
+                     const nlohmann::detail::exception& /*error*/) override {
+        return false;
+    }
+
+private:
+    int depth() const { return static_cast<int>(open_.size()); }
+    /// Whether the innermost container is at that depth, was opened under that key, and its parent under
+    /// another.
+    bool within(int level, std::string_view name, std::string_view parent) const {
+        return depth() == level && open_.back() == name && open_[open_.size() - 2] == parent;
+    }
+    void open() {
+        open_.push_back(inArray() ? "#" : key_);
+        arrays_.push_back(false);
+    }
+    bool close() {
+        open_.pop_back();
+        arrays_.pop_back();
+        return true;
+    }
+    bool inArray() const {
+        // An array's elements have no key; objects inside arrays are marked "#".
+        return !open_.empty() &&
+               (open_.back() == "States" || open_.back() == "DecksRecord" || open_.back() == "CardsRecord" ||
+                open_.back() == "Cards" || open_.back() == "CardsNums");
+    }
+    DeckRecord* deck() {
+        if (data.States.empty() || data.States.back().DecksRecord.empty()) return nullptr;
+        return &data.States.back().DecksRecord.back();
+    }
+    CardRecord& card() {
+        DeckRecord* current = deck();
+        if (!current || current->CardsRecord.empty()) return spare_;
+        return current->CardsRecord.back();
+    }
+    static int whole(double value) {
+        return value < -1e9 ? -1000000000 : value > 1e9 ? 1000000000 : static_cast<int>(value);
+    }
+    bool number(double value) {
+        const int n = whole(value);
+        if (depth() == 1) {
+            if (key_ == "AvailableUndoCounts") data.AvailableUndoCounts = n;
+            if (key_ == "Score") data.Score = n;
+            if (key_ == "Steps") data.Steps = n;
+            if (key_ == "Time") data.Time = n;
+            if (key_ == "Rule") data.Rule = n == 1 ? DeckRule::THREE_RULE : DeckRule::ONE_RULE;
+        } else if (depth() == 2 && open_.back() == "CardsNums") {
+            order.push_back(n);
+        } else if (depth() == 6 && open_.back() == "Cards" && deck()) {
+            deck()->Cards.push_back(n);
+        } else if (depth() == 7) {
+            CardRecord& into = card();
+            if (key_ == "CardNumber") into.CardNumber = n;
+            if (key_ == "CardStatus") into.CardStatus = n == 1 ? 1 : 0;
+            if (key_ == "IndexZ") into.IndexZ = n;
+            if (key_ == "SiblingIndex") into.SiblingIndex = n;
+            if (key_ == "Deck") into.Deck = n;
+        } else if (depth() == 8 && open_.back() == "Position") {
+            const auto f = static_cast<float>(value);
+            if (key_ == "x") card().x = f;
+            if (key_ == "y") card().y = f;
+            if (key_ == "z") card().z = f;
+        }
+        return true;
+    }
+
+    std::vector<std::string> open_;
+    std::vector<bool> arrays_;
+    std::string key_;
+    CardRecord spare_;
+};
+
+bool isWholeState(UndoStates& state) {
+    if (state.DecksRecord.size() != kPileCount) return false;
     std::vector<int> objects;
     std::vector<int> numbers;
-    for (const Json& deckJson : decks) {
-        DeckRecord deck;
-        deck.Cards = deckJson.at("Cards").get<std::vector<int>>();
-        for (const Json& cardJson : deckJson.at("CardsRecord"))
-            deck.CardsRecord.push_back(readCard(cardJson));
-        if (deck.Cards.size() != deck.CardsRecord.size()) return std::nullopt;
+    for (DeckRecord& deck : state.DecksRecord) {
+        if (deck.Cards.size() != deck.CardsRecord.size()) return false;
         objects.insert(objects.end(), deck.Cards.begin(), deck.Cards.end());
-        for (const CardRecord& card : deck.CardsRecord) numbers.push_back(card.CardNumber);
-        state.DecksRecord.push_back(std::move(deck));
+        for (CardRecord& card : deck.CardsRecord) {
+            numbers.push_back(card.CardNumber);
+            if (card.CardNumber < 0 || card.CardNumber >= CARD_NUMS) return false;
+            // The suit, rank and colour follow from the number; a stored contradiction is not carried over.
+            Card derived;
+            derived.InitWithNumber(card.CardNumber);
+            card.CardType = derived.CardType;
+            card.Number = derived.Number;
+            card.CardColor = derived.CardColor;
+        }
     }
-    if (!isPermutation(objects) || !isPermutation(numbers)) return std::nullopt;
-    return state;
+    return isPermutation(objects) && isPermutation(numbers);
 }
 
 }  // namespace
@@ -112,51 +194,53 @@ void restore(Table& table, const UndoStates& state) {
 }
 
 std::string toJson(const UndoData& data) {
-    Json states = Json::array();
-    for (const UndoStates& state : data.States) {
-        Json decks = Json::array();
-        for (const DeckRecord& deck : state.DecksRecord) {
-            Json cards = Json::array();
-            for (const CardRecord& card : deck.CardsRecord) cards.push_back(cardJson(card));
-            decks.push_back({{"Cards", deck.Cards}, {"CardsRecord", std::move(cards)}});
+    // Written by hand: a long game holds tens of thousands of card records, and a tree of them is slow to
+    // build.
+    fmt::memory_buffer out;
+    const auto to = std::back_inserter(out);
+    fmt::format_to(
+        to, R"({{"IsCountable":{},"AvailableUndoCounts":{},"Score":{},"Steps":{},"Time":{},"States":[)",
+        data.IsCountable, data.AvailableUndoCounts, data.Score, data.Steps, data.Time);
+    for (std::size_t s = 0; s < data.States.size(); ++s) {
+        fmt::format_to(to, R"({}{{"DecksRecord":[)", s ? "," : "");
+        const auto& decks = data.States[s].DecksRecord;
+        for (std::size_t d = 0; d < decks.size(); ++d) {
+            fmt::format_to(to, R"({}{{"Cards":[{}],"CardsRecord":[)", d ? "," : "",
+                           fmt::join(decks[d].Cards, ","));
+            const auto& cards = decks[d].CardsRecord;
+            for (std::size_t c = 0; c < cards.size(); ++c) {
+                const CardRecord& card = cards[c];
+                fmt::format_to(
+                    to,
+                    R"({}{{"CardType":{},"CardNumber":{},"Number":{},"CardStatus":{},"CardColor":{},"IsDraggable":{},)"
+                    R"("IndexZ":{},"SiblingIndex":{},"Deck":{},"Position":{{"x":{:.2f},"y":{:.2f},"z":{:.2f}}}}})",
+                    c ? "," : "", card.CardType, card.CardNumber, card.Number, card.CardStatus,
+                    card.CardColor, card.IsDraggable, card.IndexZ, card.SiblingIndex, card.Deck, card.x,
+                    card.y, card.z);
+            }
+            fmt::format_to(to, "]}}");
         }
-        states.push_back({{"DecksRecord", std::move(decks)}});
+        fmt::format_to(to, "]}}");
     }
-    const Json document{{"IsCountable", data.IsCountable},
-                        {"AvailableUndoCounts", data.AvailableUndoCounts},
-                        {"Score", data.Score},
-                        {"Steps", data.Steps},
-                        {"Time", data.Time},
-                        {"States", std::move(states)},
-                        {"CardsNums", data.CardsNums},
-                        {"Rule", static_cast<int>(data.Rule)}};
-    return document.dump();
+    fmt::format_to(to, R"(],"CardsNums":[{}],"Rule":{}}})", fmt::join(data.CardsNums, ","),
+                   static_cast<int>(data.Rule));
+    return fmt::to_string(out);
 }
 
 std::optional<UndoData> parseSavedGame(std::string_view text) {
-    const Json json = Json::parse(text, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) return std::nullopt;
-    try {
-        UndoData data;
-        data.IsCountable = json.value("IsCountable", false);
-        data.AvailableUndoCounts = std::max(0, json.value("AvailableUndoCounts", 0));
-        data.Score = std::max(0, json.value("Score", 0));
-        data.Steps = std::max(0, json.value("Steps", 0));
-        data.Time = std::max(0, json.value("Time", 0));
-        data.Rule = json.value("Rule", 0) == 1 ? DeckRule::THREE_RULE : DeckRule::ONE_RULE;
-        const auto order = json.at("CardsNums").get<std::vector<int>>();
-        if (!isPermutation(order)) return std::nullopt;
-        std::ranges::copy(order, data.CardsNums.begin());
-        for (const Json& state : json.at("States")) {
-            auto read = readState(state);
-            if (!read) return std::nullopt;
-            data.States.push_back(std::move(*read));
-        }
-        if (data.States.empty()) return std::nullopt;
-        return data;
-    } catch (const Json::exception&) {
-        return std::nullopt;
+    Reader reader;
+    if (!Json::sax_parse(text, &reader, nlohmann::detail::input_format_t::json, false)) return std::nullopt;
+    UndoData& data = reader.data;
+    if (!isPermutation(reader.order) || data.States.empty()) return std::nullopt;
+    std::ranges::copy(reader.order, data.CardsNums.begin());
+    data.AvailableUndoCounts = std::max(0, data.AvailableUndoCounts);
+    data.Score = std::max(0, data.Score);
+    data.Steps = std::max(0, data.Steps);
+    data.Time = std::max(0, data.Time);
+    for (UndoStates& state : data.States) {
+        if (!isWholeState(state)) return std::nullopt;
     }
+    return std::move(data);
 }
 
 }  // namespace qh::solitaire::rules
