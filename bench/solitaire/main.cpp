@@ -48,18 +48,30 @@ int main() {
 
     game.States.push_back(snapshot(table));
     game.CardsNums = table.CardNumberArray;
-    auto start = Clock::now();
-    const std::string text = toJson(game);
-    const double save = since(start);
-    start = Clock::now();
-    const auto read = parseSavedGame(text);
-    Table resumed;
-    if (read) restore(resumed, read->States.back());
-    const double resume = since(start);
+    // The median of a few runs, so that another program's burst on the machine does not decide.
+    std::vector<double> saves;
+    std::vector<double> resumes;
+    std::string text;
+    bool whole = true;
+    for (int run = 0; run < 5; ++run) {
+        auto start = Clock::now();
+        text = toJson(game);
+        saves.push_back(since(start));
+        start = Clock::now();
+        const auto read = parseSavedGame(text);
+        Table resumed;
+        if (read) restore(resumed, read->States.back());
+        resumes.push_back(since(start));
+        whole = whole && read && resumed.isWhole();
+    }
+    std::ranges::sort(saves);
+    std::ranges::sort(resumes);
+    const double save = saves[2];
+    const double resume = resumes[2];
 
     fmt::print("step with move list: median {:.3f} ms, worst {:.3f} ms (budget 1)\n", steps[steps.size() / 2],
                worstStep);
     fmt::print("500-step game of {} KiB: save {:.1f} ms, resume {:.1f} ms (budget 100 each)\n",
                text.size() / 1024, save, resume);
-    return worstStep <= 1 && save <= 100 && resume <= 100 && read ? 0 : 1;
+    return worstStep <= 1 && save <= 100 && resume <= 100 && whole ? 0 : 1;
 }

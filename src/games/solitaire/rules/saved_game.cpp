@@ -69,11 +69,9 @@ private:
     }
     void open() {
         open_.push_back(inArray() ? "#" : key_);
-        arrays_.push_back(false);
     }
     bool close() {
         open_.pop_back();
-        arrays_.pop_back();
         return true;
     }
     bool inArray() const {
@@ -123,7 +121,6 @@ private:
     }
 
     std::vector<std::string> open_;
-    std::vector<bool> arrays_;
     std::string key_;
     CardRecord spare_;
 };
