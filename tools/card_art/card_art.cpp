@@ -82,8 +82,8 @@ std::string cardBlank() {
 
 std::string courtOrnament(int rank, const char* color) {
     static constexpr std::array<const char*, 3> kCrowns{
-        // A cap with a plume, a tiara and a crown.
-        "M1,10 C1,5 3,2.6 5,2.6 C7,2.6 9,5 9,10 Z M5,2.6 C5.6,0.2 8.6,-0.4 10,0.8 C8.4,0.8 6.8,1.6 6,3",
+        // A shield, a tiara and a crown.
+        "M1,0.5 L9,0.5 L9,4.6 C9,7.6 5,10 5,10 C5,10 1,7.6 1,4.6 Z",
         "M0,10 L1,4 L3.4,7 L5,2 L6.6,7 L9,4 L10,10 Z", "M0,10 L0,2 L3,6 L5,0 L7,6 L10,2 L10,10 Z"};
     std::string body = fmt::format(
         R"~(<rect x="28" y="62" width="144" height="200" rx="12" fill="{}" fill-opacity="0.09" stroke="{}" )~"
@@ -269,7 +269,7 @@ Files backgrounds() {
         std::string weave;
         for (int y = 0; y < 960; y += 12)
             weave +=
-                fmt::format(R"~(<rect x="0" y="{}" width="540" height="2" fill="{}" fill-opacity="0.18"/>)~",
+                fmt::format(R"~(<rect x="0" y="{}" width="540" height="2" fill="{}" fill-opacity="0.1"/>)~",
                             y, felt.weave);
         files[felt.name] = document(
             540, 960,

@@ -166,7 +166,7 @@ void buildSolitaire(Scene& scene) {
     Node& undoCount = undoButton.node().addChild("Count", Anchors::pinned({1, 1}, {28, 28}, {-4, -4}));
     undoCount.add<Image>(kAmber, Box{14});
     Text& undoCountText = undoCount.add<Text>("3", kCaption, kInk);
-    Button& finishButton = button(page.actions, "Finish", {"Finish", icon::kCheckCircle, Emphasis::Primary});
+    Button& finishButton = button(page.actions, "Auto", {"Auto", icon::kPlayArrow, Emphasis::Primary});
 
     Node& logicNode = page.node;
     auto& autoComplete = logicNode.add<AutoCompleteManager>();

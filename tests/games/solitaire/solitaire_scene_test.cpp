@@ -69,7 +69,7 @@ TEST_F(SolitaireTest, AResumedGameIsWonByDragDoubleTapStockAndFinish) {
     EXPECT_EQ(figure("Score"), "420");
     driver.click("Card_diamond_13");
     driver.wait(0.2);
-    driver.click("Finish");
+    driver.click("Auto");
     driver.wait(1.5);
 
     ASSERT_TRUE(driver.shows("YOUR SCORE: "));

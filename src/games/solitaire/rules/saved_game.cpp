@@ -67,9 +67,7 @@ private:
     bool within(int level, std::string_view name, std::string_view parent) const {
         return depth() == level && open_.back() == name && open_[open_.size() - 2] == parent;
     }
-    void open() {
-        open_.push_back(inArray() ? "#" : key_);
-    }
+    void open() { open_.push_back(inArray() ? "#" : key_); }
     bool close() {
         open_.pop_back();
         return true;
