@@ -1,7 +1,7 @@
 #pragma once
 
 #include "games/solitaire/rules/hints.h"
-#include "platform/scene/component.h"
+#include "platform/scene/node.h"
 #include "platform/ui/button.h"
 
 namespace qh::solitaire {
@@ -44,6 +44,9 @@ public:
     bool IsHasAutoCompleteHint() const { return !AutoCompleteHints.empty(); }
 
 protected:
+    void onCreate() override {
+        if (_hintButton) _hintButton->interactable = false;
+    }
     void onDestroy() override { ResetHint(); }
 
 private:
@@ -67,6 +70,9 @@ public:
     void setCanComplete(bool can);
 
 protected:
+    void onCreate() override {
+        if (AutoCompleteHintButtonObj) AutoCompleteHintButtonObj->setActive(false);
+    }
     void onUpdate() override;
 
 private:

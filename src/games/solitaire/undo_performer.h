@@ -44,6 +44,9 @@ public:
     int availableUndoCounts() const { return _availableUndoCounts; }
     bool animating() const { return animating_; }
 
+protected:
+    void onCreate() override { ActivateUndoButton(); }
+
 private:
     rules::UndoStates snapshot() const;
     void restoreLast();

@@ -36,6 +36,8 @@ protected:
     void open(const std::string& savedGame = {}) {
         driver.frames();
         prefs().setInt("FirstPlay", 1);
+        prefs().setInt("VuzidoredoraConsent", 1);
+        prefs().setInt("isSignupDone", 1);
         if (!savedGame.empty()) prefs().setString("LastGameKey", savedGame);
         driver.open("Solitaire");
         driver.wait(0.5);
