@@ -52,7 +52,10 @@ Task FeedbackSender::Post(std::string name, std::string mail, std::string phoneN
                                   if (!response.ok()) log::warning("Feedback not sent: {}", response.error);
                                   *answer = response.ok();
                               });
-    co_await until([answer] { return answer->has_value(); });
+    // A named wait: this compiler destroys a temporary of a co_await expression twice, and with it the
+    // answer.
+    Wait arrived = until([answer] { return answer->has_value(); });
+    co_await arrived;
     report(**answer);
 }
 

@@ -71,10 +71,14 @@ void CardLogic::MoveWasteToPack() {
 void CardLogic::OnDragBegin(int index) {
     Card& dragged = card(index);
     table.card(index).IndexZ = dragged.node().siblingIndex();
+    if (ParticleStars) {
+        // The trail goes on top of the table first, so that the cards raised next cover it.
+        Node& trail = ParticleStars->node();
+        trail.setSiblingIndex(static_cast<int>(trail.parent()->children().size()) - 1);
+        trail.position = dragged.node().position - Vec2{0, 20};
+    }
     deckOf(index).SetCardsToTop(index);
     if (ParticleStars) {
-        ParticleStars->node().position = dragged.node().position - Vec2{0, 20};
-        ParticleStars->node().setSiblingIndex(dragged.node().siblingIndex());
         after(0.1f, guarded([this] {
                   if (ParticleStars) ParticleStars->emitting = true;
               }));
