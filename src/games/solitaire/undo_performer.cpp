@@ -1,8 +1,11 @@
 #include "games/solitaire/undo_performer.h"
 
+#include <cmath>
 #include "games/solitaire/card_logic.h"
 #include "games/solitaire/game_manager_solitaire.h"
 #include "games/solitaire/hint_manager.h"
+
+#include "platform/scene/clock.h"
 #include "platform/scene/node.h"
 #include "platform/storage/preferences.h"
 
@@ -72,6 +75,12 @@ void UndoPerformer::ActivateUndoButton() {
         _undoAvailableCountsText->text = std::to_string(_availableUndoCounts);
         _undoAvailableCountsText->node().setActive(IsCountable && IsHasUndoState());
     }
+}
+
+void UndoPerformer::onUpdate() {
+    if (!_undoButton) return;
+    const float beat = animating_ ? 0.04f * std::sin(static_cast<float>(appClock().time()) * 6) : 0;
+    _undoButton->node().scale = Vec2{1 + beat};
 }
 
 bool UndoPerformer::IsHasUndoState() const {

@@ -46,6 +46,8 @@ public:
 
 protected:
     void onCreate() override { ActivateUndoButton(); }
+    /// While no undo is left but history is, the button beats gently.
+    void onUpdate() override;
 
 private:
     rules::UndoStates snapshot() const;

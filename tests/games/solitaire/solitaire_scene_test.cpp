@@ -132,6 +132,32 @@ TEST_F(SolitaireTest, TheGameIsSavedOnLeavingWithItsRuleAndTheOfferToContinueKee
         << "draw three resumes as draw three";
 }
 
+TEST_F(SolitaireTest, TheNextDealTakesTheRuleWhoseToggleIsOn) {
+    open();
+    driver.click("New");
+    driver.click("Draw three");
+    driver.click("Cancel");
+    driver.wait(0.6);
+    driver.tap(driver.item("Stock").rect.center());
+    EXPECT_EQ(figure("Moves"), "1");
+    driver.click("Home");
+    EXPECT_EQ(saved()->States.back().DecksRecord[rules::pile::kWaste].Cards.size(), 1u)
+        << "closing the dialog leaves the game in play as it was";
+
+    open();
+    driver.click("New game");
+    driver.wait(0.6);
+    driver.click("New");
+    driver.click("Draw three");
+    driver.click("Draw one");
+    driver.click("New deal");
+    driver.wait(0.6);
+    driver.tap(driver.item("Stock").rect.center());
+    driver.click("Home");
+    EXPECT_EQ(saved()->Rule, rules::DeckRule::ONE_RULE);
+    EXPECT_EQ(saved()->States.back().DecksRecord[rules::pile::kWaste].Cards.size(), 1u);
+}
+
 TEST_F(SolitaireTest, BacksAndBackgroundsAreChosenInPagedPickersAndKept) {
     open();
     driver.click("Settings");
