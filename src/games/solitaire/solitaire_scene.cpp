@@ -97,6 +97,216 @@ Node& bodyRow(Node& body, std::string name, float height = kButtonHeight) {
     return sized(row(body, std::move(name)), height);
 }
 
+/// A question with two answers side by side, the main one at the right.
+struct Question {
+    Dialog& layer;
+    Button& secondary;
+    Button& primary;
+};
+
+Question question(Node& canvas, std::string name, std::string title, std::string text, std::string secondary,
+                  std::string primary) {
+    Dialog& layer = dialog(canvas, std::move(name), std::move(title));
+    paragraph(layer.body(), "Question", std::move(text));
+    Node& answers = bodyRow(layer.body(), "Answers");
+    Button& left = dialogButton(answers, secondary, secondary);
+    Button& right = dialogButton(answers, primary, primary, Emphasis::Primary);
+    return {layer, left, right};
+}
+
+std::string placeName(int index) {
+    if (index < rules::pile::kFirstBottom) return fmt::format("Foundation{}", index + 1);
+    if (index < rules::pile::kWaste) return fmt::format("Pile{}", index - rules::pile::kFirstBottom + 1);
+    return index == rules::pile::kWaste ? "Waste" : "Stock";
+}
+
+std::string placePicture(int index) {
+    if (index < rules::pile::kFirstBottom) return "Sprites/decks/deck_ace";
+    if (index < rules::pile::kWaste) return "Sprites/decks/deck_king";
+    return "Sprites/decks/deck_place";
+}
+
+/// The 13 places under the 52 cards, and the trail that follows a dragged card.
+CardLogic& buildTable(Node& board) {
+    auto& logic = board.add<CardLogic>();
+    auto& hints = board.add<HintManager>();
+    hints.logic = logic;
+    logic.hints = hints;
+    Node& places = area(board, "Places");
+    Node& cards = area(board, "Cards");
+    logic.cardsLayer = cards;
+    for (int index = 0; index < rules::kPileCount; ++index) {
+        Node& place = places.addChild(placeName(index));
+        place.add<Image>(resources().sprite(placePicture(index)));
+        auto& deck = place.add<Deck>();
+        deck.index = index;
+        deck.logic = logic;
+        logic.AllDeckArray.at(static_cast<std::size_t>(index)) = deck;
+    }
+    for (int index = 0; index < rules::CARD_NUMS; ++index) {
+        Node& node = cards.addChild(fmt::format("Card{}", index));
+        node.add<Image>(Sprite{}).keepsAspect = false;
+        node.add<DragArea>();
+        auto& card = node.add<Card>();
+        card.index = index;
+        card.logic = logic;
+        logic.CardsArray.emplace_back(card);
+    }
+    logic.ParticleStars =
+        cards.addChild("ParticleStars")
+            .add<Particles>(Particles::Settings{.rate = 45,
+                                                .lifetime = {0.25f, 0.5f},
+                                                .speed = {10, 50},
+                                                .size = 7,
+                                                .colors = {kAmber, kWhite, Color::hex(0xFFE28A)}});
+    return logic;
+}
+
+struct Actions {
+    Button& newGame;
+    Button& hint;
+    Button& undo;
+    Text& undoCount;
+    Button& autoComplete;
+};
+
+Actions buildActions(Node& actions) {
+    Button& newButton = button(actions, "New", {"New", icon::kAdd});
+    Button& hintButton = button(actions, "Hint", {"Hint", icon::kLightbulb});
+    Button& undoButton = button(actions, "Undo", {"Undo", icon::kUndo});
+    Node& count = undoButton.node().addChild("Count", Anchors::pinned({1, 1}, {28, 28}, {-4, -4}));
+    count.add<Image>(kAmber, Box{14});
+    Text& countText = count.add<Text>("3", kCaption, kInk);
+    Button& autoButton = button(actions, "Auto", {"Auto", icon::kPlayArrow, Emphasis::Primary});
+    return {newButton, hintButton, undoButton, countText, autoButton};
+}
+
+struct NewGameLayer {
+    Dialog& layer;
+    Toggle& drawOne;
+    Toggle& drawThree;
+    Button& random;
+    Button& replay;
+    Button& close;
+};
+
+NewGameLayer buildNewGameLayer(Node& canvas) {
+    Dialog& layer = dialog(canvas, "NewGameLayer", "New game");
+    Node& rules = bodyRow(layer.body(), "Rules", kSmallestButton);
+    Toggle& one = choice(rules, "DrawOne", "Draw one", true);
+    Toggle& three = choice(rules, "DrawThree", "Draw three");
+    Node& deals = bodyRow(layer.body(), "Deals");
+    Button& random = dialogButton(deals, "Random", "New deal", Emphasis::Primary);
+    Button& replay = dialogButton(deals, "Replay", "Replay");
+    Button& close = dialogButton(deals, "Cancel", "Cancel");
+    return {layer, one, three, random, replay, close};
+}
+
+struct WinLayer {
+    Dialog& layer;
+    Text& time;
+    Text& score;
+    Text& moves;
+    Button& newGame;
+};
+
+WinLayer buildWinLayer(Node& canvas, CongratulationManager& congratulations) {
+    Dialog& layer = dialog(canvas, "WinLayer", "You won!");
+    congratulations.CongratsArray = {"Every card in its place. Well played!", "A clean sweep of the table!",
+                                     "Four suits, ace to king. Splendid!", "That deck never stood a chance.",
+                                     "Patience pays: a perfect finish!"};
+    congratulations.CongratulationText = paragraph(layer.body(), "Congratulation", "", kBody);
+    Text& time = sized(label(layer.body(), "YourTime", "", kLabel), 32);
+    Text& score = sized(label(layer.body(), "YourScore", "", kLabel), 32);
+    Text& moves = sized(label(layer.body(), "YourMoves", "", kLabel), 32);
+    Button& newGame =
+        sized(dialogButton(layer.body(), "WinNewGame", "New game", Emphasis::Primary), kButtonHeight);
+    return {layer, time, score, moves, newGame};
+}
+
+struct SettingLayer {
+    Dialog& layer;
+    Button& rules;
+    Button& statistics;
+    Button& quit;
+    Button& done;
+};
+
+SettingLayer buildSettingLayer(Node& canvas, CardShirtManager& shirts) {
+    Dialog& layer = dialog(canvas, "SettingLayer", "Settings");
+    layer.landscapeWidth = 700;
+    sized(label(layer.body(), "BacksCaption", "Card back", aligned(kCaption, align::kLeft), kMuted), 18);
+    shirts.ShirtsImage = picker(layer.body(), "Backs", kShirts, "Sprites/cards/");
+    sized(label(layer.body(), "TablesCaption", "Table", aligned(kCaption, align::kLeft), kMuted), 18);
+    shirts.BackGroundImages = picker(layer.body(), "Tables", kBackgrounds, "Sprites/backgrounds/");
+    for (const auto& entry : shirts.ShirtsImage)
+        entry->node().get<Button>()->onClick(shirts, [&shirts, entry] { shirts.SetShirtForCards(*entry); });
+    for (const auto& entry : shirts.BackGroundImages)
+        entry->node().get<Button>()->onClick(shirts, [&shirts, entry] { shirts.SetBackGround(*entry); });
+    Node& buttons = bodyRow(layer.body(), "Buttons");
+    return {layer, dialogButton(buttons, "RulesButton", "Rules"),
+            dialogButton(buttons, "StatisticsButton", "Statistics"), dialogButton(buttons, "Quit", "Quit"),
+            dialogButton(buttons, "Done", "Done", Emphasis::Primary)};
+}
+
+struct StatisticLayer {
+    Dialog& layer;
+    Button& close;
+};
+
+StatisticLayer buildStatisticLayer(Node& canvas, StatisticsController& statistics) {
+    static constexpr std::array<const char*, 10> kCaptions{
+        "TIME PLAYED", "TIME OF WINS", "AVERAGE TIME",  "GAMES PLAYED", "GAMES WON",
+        "MOVES",       "TOTAL SCORE",  "AVERAGE SCORE", "BEST TIME",    "FEWEST MOVES"};
+    constexpr float kTile = 58;
+    Dialog& layer = dialog(canvas, "StatisticLayer", "Statistics");
+    layer.landscapeWidth = 820;
+    Node& rules = bodyRow(layer.body(), "StatisticRules", kSmallestButton);
+    statistics.oneRuleToggle = choice(rules, "StatDrawOne", "Draw one", true);
+    statistics.threeRuleToggle = choice(rules, "StatDrawThree", "Draw three");
+    Node& values = sized(area(layer.body(), "Values"), 5 * kTile);
+    auto& grid = values.add<Grid>(Grid::Settings{.columns = 2, .gap = 8});
+    // Two columns of five in portrait, five columns of two in landscape, where height is short.
+    values.add<CustomLayout>([&grid](Node& self) {
+        const bool wide = Canvas::landscape();
+        grid.settings.columns = wide ? 5 : 2;
+        self.get<Extent>()->length = wide ? 2 * kTile + 8 : 5 * kTile + 4 * 8;
+    });
+    for (std::size_t i = 0; i < kCaptions.size(); ++i) {
+        Node& tile = column(values, fmt::format("Value{}", i + 1), 0, Insets::symmetric(6, 4));
+        raise(tile, 12);
+        sized(label(tile, "Caption", kCaptions.at(i), {13, Typeface::SemiBold}, kMuted), 0, 2);
+        statistics.labels.at(i) = sized(label(tile, "Text", "0", {22, Typeface::Bold}), 0, 3);
+    }
+    statistics.GameVersionText = sized(label(layer.body(), "Version", "", kCaption, kMuted), 20);
+    return {layer, sized(dialogButton(layer.body(), "StatisticClose", "Close"), kButtonHeight)};
+}
+
+Dialog& buildRuleLayer(Node& canvas, Button*& back) {
+    Dialog& layer = dialog(canvas, "RuleLayer", "Rules");
+    layer.landscapeWidth = 760;
+    paragraph(layer.body(), "RulesText", kRulesText, {19, Typeface::Medium, align::kLeft});
+    back = &sized(dialogButton(layer.body(), "RuleBack", "Back"), kButtonHeight);
+    return layer;
+}
+
+/// The first-play panel, which the help button opens again.
+Dialog& buildTutorial(Node& canvas) {
+    const HelpOverlay tutorial = helpOverlay(
+        canvas, "Tutorial",
+        {.lines = {{icon::kSwipe,
+                    "Drag cards onto one a rank higher of the other colour, and each suit up from "
+                    "its ace."},
+                   {icon::kTouchApp,
+                    "Tap the stock for new cards. Double-tap a card to send it to its suit."},
+                   {icon::kLightbulb, "Stuck? Hint shows a move and Undo takes one back."}},
+         .firstLaunchKey = TutorialManagerSolitaire::FIRST_PLAY});
+    auto& manager = tutorial.dialog.node().add<TutorialManagerSolitaire>();
+    manager.Tutorial = tutorial.dialog.node();
+    tutorial.close.onClick(manager, &TutorialManagerSolitaire::CloseTutorial);
+    return tutorial.dialog;
+}
+
 }  // namespace
 
 void buildSolitaire(Scene& scene) {
@@ -110,247 +320,107 @@ void buildSolitaire(Scene& scene) {
     Button& soundButton = iconButton(page.bar.node, "Sound", icon::kVolumeUp);
     Button& helpButton = iconButton(page.bar.node, "Help", icon::kHelpOutline);
     Button& settingsButton = iconButton(page.bar.node, "Settings", icon::kSettings);
-
     Text& timeLabel = counter(page.stats, "Time", "TIME");
     timeLabel.text = "00:00";
     Text& scoreLabel = counter(page.stats, "Score", "SCORE");
     Text& stepsLabel = counter(page.stats, "Moves", "MOVES");
 
-    // The table.
-    Node& board = page.board;
-    auto& logic = board.add<CardLogic>();
-    auto& hints = board.add<HintManager>();
-    hints.logic = logic;
-    logic.hints = hints;
-    Node& places = area(board, "Places");
-    Node& cards = area(board, "Cards");
-    logic.cardsLayer = cards;
-    for (int index = 0; index < rules::kPileCount; ++index) {
-        const bool ace = index < rules::pile::kFirstBottom;
-        const bool bottom = !ace && index < rules::pile::kWaste;
-        Node& place = places.addChild(ace      ? fmt::format("Foundation{}", index + 1)
-                                      : bottom ? fmt::format("Pile{}", index - rules::pile::kFirstBottom + 1)
-                                      : index == rules::pile::kWaste ? "Waste"
-                                                                     : "Stock");
-        place.add<Image>(resources().sprite(ace      ? "Sprites/decks/deck_ace"
-                                            : bottom ? "Sprites/decks/deck_king"
-                                                     : "Sprites/decks/deck_place"));
-        auto& deck = place.add<Deck>();
-        deck.index = index;
-        deck.logic = logic;
-        logic.AllDeckArray.at(static_cast<std::size_t>(index)) = deck;
-    }
-    auto& stockTaps = logic.deck(rules::pile::kPack).node().add<DragArea>();
-    stockTaps.draggable = false;
-    for (int index = 0; index < rules::CARD_NUMS; ++index) {
-        Node& node = cards.addChild(fmt::format("Card{}", index));
-        node.add<Image>(Sprite{}).keepsAspect = false;
-        node.add<DragArea>();
-        auto& card = node.add<Card>();
-        card.index = index;
-        card.logic = logic;
-        logic.CardsArray.emplace_back(card);
-    }
-    auto& trail = cards.addChild("ParticleStars")
-                      .add<Particles>(Particles::Settings{.rate = 45,
-                                                          .lifetime = {0.25f, 0.5f},
-                                                          .speed = {10, 50},
-                                                          .size = 7,
-                                                          .colors = {kAmber, kWhite, Color::hex(0xFFE28A)}});
-    logic.ParticleStars = trail;
+    CardLogic& logic = buildTable(page.board);
+    HintManager& hints = *logic.hints;
+    const Actions actions = buildActions(page.actions);
 
-    // The actions under the table.
-    Button& newButton = button(page.actions, "New", {"New", icon::kAdd});
-    Button& hintButton = button(page.actions, "Hint", {"Hint", icon::kLightbulb});
-    Button& undoButton = button(page.actions, "Undo", {"Undo", icon::kUndo});
-    Node& undoCount = undoButton.node().addChild("Count", Anchors::pinned({1, 1}, {28, 28}, {-4, -4}));
-    undoCount.add<Image>(kAmber, Box{14});
-    Text& undoCountText = undoCount.add<Text>("3", kCaption, kInk);
-    Button& finishButton = button(page.actions, "Auto", {"Auto", icon::kPlayArrow, Emphasis::Primary});
-
-    Node& logicNode = page.node;
-    auto& autoComplete = logicNode.add<AutoCompleteManager>();
+    // The managers live on the page, which stays active while layers hide the table.
+    Node& managers = page.node;
+    auto& autoComplete = managers.add<AutoCompleteManager>();
     autoComplete.logic = logic;
     autoComplete.hints = hints;
-    autoComplete.AutoCompleteHintButtonObj = finishButton.node();
+    autoComplete.AutoCompleteHintButtonObj = actions.autoComplete.node();
     logic.autoComplete = autoComplete;
-    hints._hintButton = hintButton;
-
+    hints._hintButton = actions.hint;
     auto& undo =
-        logicNode.add<UndoPerformer>(UndoPerformer::Settings{.IsCountable = false, .DefaultUndoCounts = 3});
+        managers.add<UndoPerformer>(UndoPerformer::Settings{.IsCountable = false, .DefaultUndoCounts = 3});
     undo.logic = logic;
-    undo._undoButton = undoButton;
-    undo._undoAvailableCountsText = undoCountText;
+    undo._undoButton = actions.undo;
+    undo._undoAvailableCountsText = actions.undoCount;
     logic.undo = undo;
-
-    // The new-game dialog.
-    Dialog& gameLayer = dialog(canvas, "NewGameLayer", "New game");
-    Node& rules = bodyRow(gameLayer.body(), "Rules", kSmallestButton);
-    Toggle& oneDraw = choice(rules, "DrawOne", "Draw one", true);
-    Toggle& threeDraw = choice(rules, "DrawThree", "Draw three");
-    Node& dealRow = bodyRow(gameLayer.body(), "Deals");
-    Button& randomButton = dialogButton(dealRow, "Random", "New deal", Emphasis::Primary);
-    Button& replayButton = dialogButton(dealRow, "Replay", "Replay");
-    Button& closeButton = dialogButton(dealRow, "Cancel", "Cancel");
-
-    // The win screen.
-    Dialog& winLayer = dialog(canvas, "WinLayer", "You won!");
-    auto& congratulations = logicNode.add<CongratulationManager>();
-    congratulations.CongratsArray = {"Every card in its place. Well played!", "A clean sweep of the table!",
-                                     "Four suits, ace to king. Splendid!", "That deck never stood a chance.",
-                                     "Patience pays: a perfect finish!"};
-    congratulations.CongratulationText = paragraph(winLayer.body(), "Congratulation", "", kBody);
-    Text& timeWin = sized(label(winLayer.body(), "YourTime", "", kLabel), 32);
-    Text& scoreWin = sized(label(winLayer.body(), "YourScore", "", kLabel), 32);
-    Text& stepsWin = sized(label(winLayer.body(), "YourMoves", "", kLabel), 32);
-    Button& winNewButton =
-        sized(dialogButton(winLayer.body(), "WinNewGame", "New game", Emphasis::Primary), kButtonHeight);
-
-    // Settings: the pickers and the ways to the other layers.
-    Dialog& settingLayer = dialog(canvas, "SettingLayer", "Settings");
-    settingLayer.landscapeWidth = 700;
-    sized(label(settingLayer.body(), "BacksCaption", "Card back", aligned(kCaption, align::kLeft), kMuted),
-          18);
-    const auto shirts = picker(settingLayer.body(), "Backs", kShirts, "Sprites/cards/");
-    sized(label(settingLayer.body(), "TablesCaption", "Table", aligned(kCaption, align::kLeft), kMuted), 18);
-    const auto backgrounds = picker(settingLayer.body(), "Tables", kBackgrounds, "Sprites/backgrounds/");
-    Node& settingRow = bodyRow(settingLayer.body(), "Buttons");
-    Button& rulesButton = dialogButton(settingRow, "RulesButton", "Rules");
-    Button& statisticButton = dialogButton(settingRow, "StatisticsButton", "Statistics");
-    Button& exitButton = dialogButton(settingRow, "Quit", "Quit");
-    Button& settingClose = dialogButton(settingRow, "Done", "Done", Emphasis::Primary);
-
-    auto& shirtManager = logicNode.add<CardShirtManager>(CardShirtManager::Settings{
+    auto& congratulations = managers.add<CongratulationManager>();
+    auto& shirts = managers.add<CardShirtManager>(CardShirtManager::Settings{
         .Shirts = kShirts, .DefaultShirtName = "back_stripes", .DefaultBackGround = "table_green"});
-    shirtManager.ShirtsImage = shirts;
-    shirtManager.BackGroundImages = backgrounds;
-    shirtManager.GameBG = gameBG;
-    shirtManager.CLComponent = logic;
-    for (const auto& entry : shirts)
-        entry->node().get<Button>()->onClick(
-            shirtManager, [&shirtManager, entry] { shirtManager.SetShirtForCards(*entry); });
-    for (const auto& entry : backgrounds)
-        entry->node().get<Button>()->onClick(shirtManager,
-                                             [&shirtManager, entry] { shirtManager.SetBackGround(*entry); });
-
-    Dialog& ruleLayer = dialog(canvas, "RuleLayer", "Rules");
-    ruleLayer.landscapeWidth = 760;
-    paragraph(ruleLayer.body(), "RulesText", kRulesText, {19, Typeface::Medium, align::kLeft});
-    Button& ruleBack = sized(dialogButton(ruleLayer.body(), "RuleBack", "Back"), kButtonHeight);
-
-    // Statistics of the rule chosen with its own pair of toggles.
-    Dialog& statisticLayer = dialog(canvas, "StatisticLayer", "Statistics");
-    statisticLayer.landscapeWidth = 820;
-    Node& statisticRules = bodyRow(statisticLayer.body(), "StatisticRules", kSmallestButton);
-    Toggle& statOne = choice(statisticRules, "StatDrawOne", "Draw one", true);
-    Toggle& statThree = choice(statisticRules, "StatDrawThree", "Draw three");
-    Node& values = area(statisticLayer.body(), "Values");
-    sized(values, 300);
-    auto& grid = values.add<Grid>(Grid::Settings{.columns = 2, .gap = 8});
-    values.add<CustomLayout>([&grid](Node& self) {
-        const bool wide = Canvas::landscape();
-        grid.settings.columns = wide ? 5 : 2;
-        self.get<Extent>()->length = wide ? 2 * 58 + 8 : 5 * 58 + 4 * 8;
-    });
-    auto& statistics = logicNode.add<StatisticsController>();
+    shirts.GameBG = gameBG;
+    shirts.CLComponent = logic;
+    auto& statistics = managers.add<StatisticsController>();
     statistics.logic = logic;
-    statistics.oneRuleToggle = statOne;
-    statistics.threeRuleToggle = statThree;
-    static constexpr std::array<const char*, 10> kCaptions{
-        "TIME PLAYED", "TIME OF WINS", "AVERAGE TIME",  "GAMES PLAYED", "GAMES WON",
-        "MOVES",       "TOTAL SCORE",  "AVERAGE SCORE", "BEST TIME",    "FEWEST MOVES"};
-    for (std::size_t i = 0; i < kCaptions.size(); ++i) {
-        Node& tile = column(values, fmt::format("Value{}", i + 1), 0, Insets::symmetric(6, 4));
-        raise(tile, 12);
-        sized(label(tile, "Caption", kCaptions.at(i), {13, Typeface::SemiBold}, kMuted), 0, 2);
-        statistics.labels.at(i) = sized(label(tile, "Text", "0", {22, Typeface::Bold}), 0, 3);
-    }
-    statistics.GameVersionText = sized(label(statisticLayer.body(), "Version", "", kCaption, kMuted), 20);
-    Button& statisticClose =
-        sized(dialogButton(statisticLayer.body(), "StatisticClose", "Close"), kButtonHeight);
 
-    Dialog& exitLayer = dialog(canvas, "ExitLayer", "Quit");
-    paragraph(exitLayer.body(), "Question", "Close Quillharbor? Your game is kept for next time.");
-    Node& exitRow = bodyRow(exitLayer.body(), "Answers");
-    Button& exitNo = dialogButton(exitRow, "Stay", "Stay", Emphasis::Primary);
-    Button& exitYes = dialogButton(exitRow, "QuitApp", "Quit");
-
-    Dialog& continueLayer = dialog(canvas, "ContinueLayer", "Welcome back");
-    paragraph(continueLayer.body(), "Question", "Continue your last game where you left it?");
-    Node& continueRow = bodyRow(continueLayer.body(), "Answers");
-    Button& continueNo = dialogButton(continueRow, "NewGame", "New game");
-    Button& continueYes = dialogButton(continueRow, "Continue", "Continue", Emphasis::Primary);
-
-    const HelpOverlay tutorial = helpOverlay(
-        canvas, "Tutorial",
-        {.lines = {{icon::kSwipe,
-                    "Drag cards onto one a rank higher of the other colour, and each suit up from "
-                    "its ace."},
-                   {icon::kTouchApp,
-                    "Tap the stock for new cards. Double-tap a card to send it to its suit."},
-                   {icon::kLightbulb, "Stuck? Hint shows a move and Undo takes one back."}},
-         .firstLaunchKey = TutorialManagerSolitaire::FIRST_PLAY});
-    auto& tutorialManager = tutorial.dialog.node().add<TutorialManagerSolitaire>();
-    tutorialManager.Tutorial = tutorial.dialog.node();
-    tutorial.close.onClick(tutorialManager, &TutorialManagerSolitaire::CloseTutorial);
-    helpButton.onClick(tutorial.dialog, &Dialog::show);
+    const NewGameLayer newGame = buildNewGameLayer(canvas);
+    const WinLayer win = buildWinLayer(canvas, congratulations);
+    const SettingLayer settings = buildSettingLayer(canvas, shirts);
+    Button* ruleBack = nullptr;
+    Dialog& ruleLayer = buildRuleLayer(canvas, ruleBack);
+    const StatisticLayer statisticLayer = buildStatisticLayer(canvas, statistics);
+    const Question exit = question(canvas, "ExitLayer", "Quit",
+                                   "Close Quillharbor? Your game is kept for next time.", "Quit", "Stay");
+    const Question resume = question(canvas, "ContinueLayer", "Welcome back",
+                                     "Continue your last game where you left it?", "New game", "Continue");
+    Dialog& tutorial = buildTutorial(canvas);
 
     // The controller comes last, so that it is the first to end and still finds the table to save.
     auto& game =
-        logicNode.add<GameManagerSolitaire>(GameManagerSolitaire::Settings{.UseLoadLastGameOption = true});
+        managers.add<GameManagerSolitaire>(GameManagerSolitaire::Settings{.UseLoadLastGameOption = true});
     game.logic = logic;
     game.undo = undo;
     game.statistics = statistics;
     game.congratulations = congratulations;
-    game._cardLayer = board;
-    game._gameLayer = gameLayer;
-    game._winLayer = winLayer;
-    game._settingLayer = settingLayer;
+    game._cardLayer = page.board;
+    game._gameLayer = newGame.layer;
+    game._winLayer = win.layer;
+    game._settingLayer = settings.layer;
     game._ruleLayer = ruleLayer;
-    game._statisticLayer = statisticLayer;
-    game._exitLayer = exitLayer;
-    game._continueLayer = continueLayer;
+    game._statisticLayer = statisticLayer.layer;
+    game._exitLayer = exit.layer;
+    game._continueLayer = resume.layer;
     game._timeLabel = timeLabel;
     game._scoreLabel = scoreLabel;
     game._stepsLabel = stepsLabel;
-    game._timeWinLabel = timeWin;
-    game._scoreWinLabel = scoreWin;
-    game._stepsWinLabel = stepsWin;
-    game._oneDrawRuleToggle = oneDraw;
-    game._threeDrawRuleToggle = threeDraw;
+    game._timeWinLabel = win.time;
+    game._scoreWinLabel = win.score;
+    game._stepsWinLabel = win.moves;
+    game._oneDrawRuleToggle = newGame.drawOne;
+    game._threeDrawRuleToggle = newGame.drawThree;
     game._soundSwitch = soundButton.node().getInChildren<Text>();
-    game.audioSource = logicNode.add<AudioSource>();
+    game.audioSource = managers.add<AudioSource>();
     game._cancelClip = resources().clip("Sounds/slide");
     game._rotateClip = resources().clip("Sounds/flip");
     game._cycleClip = resources().clip("Sounds/place");
     game._winClip = resources().clip("Sounds/win");
     logic.game = game;
-    statistics.logic = logic;
 
+    auto& stockTaps = logic.deck(rules::pile::kPack).node().add<DragArea>();
+    stockTaps.draggable = false;
     stockTaps.tapped.subscribe(logic, [&logic, &autoComplete](const Pointer&) {
         if (!autoComplete.IsAutoCompleteActive) logic.OnClickPack();
     });
+    helpButton.onClick(tutorial, &Dialog::show);
     page.bar.back.onClick(game, &GameManagerSolitaire::OnClickHomeBtn);
     soundButton.onClick(game, &GameManagerSolitaire::OnClickSoundSwitch);
     settingsButton.onClick(game, &GameManagerSolitaire::OnClickSettingBtn);
-    newButton.onClick(game, &GameManagerSolitaire::OnClickPlayBtn);
-    hintButton.onClick(hints, &HintManager::HintButtonAction);
-    undoButton.onClick(undo, &UndoPerformer::Undo);
-    finishButton.onClick(autoComplete, &AutoCompleteManager::CompleteGame);
-    randomButton.onClick(game, &GameManagerSolitaire::OnClickModalRandom);
-    replayButton.onClick(game, &GameManagerSolitaire::OnClickModalReplay);
-    closeButton.onClick(game, &GameManagerSolitaire::OnClickModalClose);
-    winNewButton.onClick(game, &GameManagerSolitaire::OnClickWinNewGame);
-    rulesButton.onClick(game, &GameManagerSolitaire::OnClickSettingLayerRuleBtn);
-    statisticButton.onClick(game, &GameManagerSolitaire::OnClickStatisticBtn);
-    exitButton.onClick(game, &GameManagerSolitaire::OnClickExitBtn);
-    settingClose.onClick(game, &GameManagerSolitaire::OnClickSettingLayerCloseBtn);
-    ruleBack.onClick(game, &GameManagerSolitaire::OnClickRuleBackBtn);
-    statisticClose.onClick(game, &GameManagerSolitaire::OnClickStatisticLayerCloseBtn);
-    exitNo.onClick(game, &GameManagerSolitaire::OnClickExitNoBtn);
-    exitYes.onClick(game, &GameManagerSolitaire::OnClickExitYesBtn);
-    continueNo.onClick(game, &GameManagerSolitaire::OnClickContinueNoBtn);
-    continueYes.onClick(game, &GameManagerSolitaire::OnClickContinueYesBtn);
+    actions.newGame.onClick(game, &GameManagerSolitaire::OnClickPlayBtn);
+    actions.hint.onClick(hints, &HintManager::HintButtonAction);
+    actions.undo.onClick(undo, &UndoPerformer::Undo);
+    actions.autoComplete.onClick(autoComplete, &AutoCompleteManager::CompleteGame);
+    newGame.random.onClick(game, &GameManagerSolitaire::OnClickModalRandom);
+    newGame.replay.onClick(game, &GameManagerSolitaire::OnClickModalReplay);
+    newGame.close.onClick(game, &GameManagerSolitaire::OnClickModalClose);
+    win.newGame.onClick(game, &GameManagerSolitaire::OnClickWinNewGame);
+    settings.rules.onClick(game, &GameManagerSolitaire::OnClickSettingLayerRuleBtn);
+    settings.statistics.onClick(game, &GameManagerSolitaire::OnClickStatisticBtn);
+    settings.quit.onClick(game, &GameManagerSolitaire::OnClickExitBtn);
+    settings.done.onClick(game, &GameManagerSolitaire::OnClickSettingLayerCloseBtn);
+    ruleBack->onClick(game, &GameManagerSolitaire::OnClickRuleBackBtn);
+    statisticLayer.close.onClick(game, &GameManagerSolitaire::OnClickStatisticLayerCloseBtn);
+    exit.secondary.onClick(game, &GameManagerSolitaire::OnClickExitYesBtn);
+    exit.primary.onClick(game, &GameManagerSolitaire::OnClickExitNoBtn);
+    resume.secondary.onClick(game, &GameManagerSolitaire::OnClickContinueNoBtn);
+    resume.primary.onClick(game, &GameManagerSolitaire::OnClickContinueYesBtn);
 }
 
 }  // namespace qh::solitaire
