@@ -158,6 +158,29 @@ TEST_F(SolitaireTest, TheNextDealTakesTheRuleWhoseToggleIsOn) {
     EXPECT_EQ(saved()->States.back().DecksRecord[rules::pile::kWaste].Cards.size(), 1u);
 }
 
+TEST_F(SolitaireTest, TheExitQuestionQuitsTheAppAndTheGameIsKept) {
+    open();
+    driver.tap(driver.item("Stock").rect.center());
+    driver.click("Settings");
+    driver.wait(0.6);
+    driver.click("Quit");
+    driver.wait(0.6);
+    driver.click("Stay");
+    driver.wait(0.6);
+    EXPECT_FALSE(driver.hasQuit());
+    EXPECT_TRUE(driver.find("Stock")) << "the table is back";
+    driver.click("Settings");
+    driver.wait(0.6);
+    driver.click("Quit");
+    driver.wait(0.6);
+    driver.click("Quit");
+    driver.wait(0.6);
+    EXPECT_TRUE(driver.hasQuit());
+    driver.engine().shutDown();
+    ASSERT_TRUE(saved());
+    EXPECT_EQ(saved()->Steps, 1);
+}
+
 TEST_F(SolitaireTest, BacksAndBackgroundsAreChosenInPagedPickersAndKept) {
     open();
     driver.click("Settings");
