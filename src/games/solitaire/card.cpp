@@ -18,7 +18,8 @@ void Card::UpdateCardImg() {
     const std::string name =
         card.faceUp() ? card.faceName()
                       : (CardShirtManager::Instance ? CardShirtManager::Instance->ShirtName : "back_stripes");
-    BackgroundImage().sprite = resources().sprite("Sprites/cards/" + name);
+    face().show(resources().sprite("Sprites/cards/" + name), card.faceUp() != shownFaceUp_);
+    shownFaceUp_ = card.faceUp();
     node().get<DragArea>()->draggable = card.IsDraggable;
 }
 

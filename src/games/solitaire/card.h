@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/solitaire/card_face.h"
 #include "games/solitaire/rules/table.h"
 #include "platform/graphics/image.h"
 #include "platform/scene/node.h"
@@ -18,7 +19,8 @@ public:
     Handle<CardLogic> logic;
 
     const rules::Card& state() const;
-    Image& BackgroundImage() const { return *node().get<Image>(); }
+    CardFace& face() const { return *node().getInChildren<CardFace>(); }
+    Image& BackgroundImage() const { return face().image(); }
     /// Shows the face or the current back, from the card's status.
     void UpdateCardImg();
     void RestoreBackView();
@@ -37,6 +39,7 @@ private:
     bool windowOpen_ = false;
     double windowEnd_ = 0;
     bool dragging_ = false;
+    bool shownFaceUp_ = false;
     std::optional<Vec2> lastPoint_;
 };
 

@@ -57,8 +57,9 @@ void CardLogic::OnClickPack() {
     if (hints) hints->ResetHint();
     WriteUndoState();
     table.OnClickPack();
-    deck(rules::pile::kWaste).UpdateCardsPosition(false);
+    // The stock first, so that the cards on their way to the waste pass over it.
     deck(rules::pile::kPack).UpdateCardsPosition(false);
+    deck(rules::pile::kWaste).UpdateCardsPosition(false);
     ActionAfterEachStep();
     if (game) game->PlayGameAudio(SoundType::AUDIO_TYPE_ROTATE);
 }

@@ -37,6 +37,7 @@ void Deck::UpdateCardsPosition(bool firstTime) {
             if (count == 2 && fromTop == 0) place.x += _wasteHorizontalSpace;
             if (count > 2 && fromTop < 2) place.x += _wasteHorizontalSpace * static_cast<float>(2 - fromTop);
         }
+        card.face().glideFrom(node.position - place);
         node.position = place;
         card.UpdateCardImg();
     }

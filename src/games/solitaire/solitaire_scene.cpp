@@ -145,7 +145,9 @@ CardLogic& buildTable(Node& board) {
     }
     for (int index = 0; index < rules::CARD_NUMS; ++index) {
         Node& node = cards.addChild(fmt::format("Card{}", index));
-        node.add<Image>(Sprite{}).keepsAspect = false;
+        Node& face = node.addChild("Face", Anchors::fill());
+        face.add<Image>(Sprite{}).keepsAspect = false;
+        face.add<CardFace>();
         node.add<DragArea>();
         auto& card = node.add<Card>();
         card.index = index;

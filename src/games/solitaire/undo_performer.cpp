@@ -32,11 +32,9 @@ void UndoPerformer::restoreLast() {
     const rules::UndoStates& state = StatesData.States.back();
     rules::restore(logic->table, state);
     for (const auto& deck : state.DecksRecord) {
-        for (std::size_t j = 0; j < deck.Cards.size(); ++j) {
-            Node& node = logic->card(deck.Cards[j]).node();
-            node.position = {deck.CardsRecord[j].x, deck.CardsRecord[j].y};
-            node.setSiblingIndex(deck.CardsRecord[j].SiblingIndex);
-        }
+        // The places follow from the layout below; leaving the cards where they are lets them glide back.
+        for (std::size_t j = 0; j < deck.Cards.size(); ++j)
+            logic->card(deck.Cards[j]).node().setSiblingIndex(deck.CardsRecord[j].SiblingIndex);
     }
     logic->layoutAll();
 }
