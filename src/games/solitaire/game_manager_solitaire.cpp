@@ -39,10 +39,24 @@ void GameManagerSolitaire::onStart() {
 }
 
 void GameManagerSolitaire::onUpdate() {
-    const bool layerShowing = _gameLayer->showing() || _winLayer->showing() || _settingLayer->showing() ||
-                              _ruleLayer->showing() || _statisticLayer->showing() || _exitLayer->showing() ||
-                              _continueLayer->showing();
-    if (input().backPressed() && !layerShowing) OnClickHomeBtn();
+    if (!input().backPressed()) return;
+    // The back key closes the layer in front, as its own button would; on the table it leads home.
+    const auto open = [](const Handle<kit::Dialog>& layer) {
+        return layer->showing() && layer->node().opacity >= 1;
+    };
+    if (open(_exitLayer))
+        OnClickExitNoBtn();
+    else if (open(_ruleLayer))
+        OnClickRuleBackBtn();
+    else if (open(_statisticLayer))
+        OnClickStatisticLayerCloseBtn();
+    else if (open(_settingLayer))
+        OnClickSettingLayerCloseBtn();
+    else if (open(_gameLayer))
+        OnClickModalClose();
+    else if (!_exitLayer->showing() && !_ruleLayer->showing() && !_statisticLayer->showing() &&
+             !_settingLayer->showing() && !_gameLayer->showing())
+        OnClickHomeBtn();
 }
 
 void GameManagerSolitaire::ChangeRuleType(DeckRule rule) {

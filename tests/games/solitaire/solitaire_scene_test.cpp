@@ -181,6 +181,24 @@ TEST_F(SolitaireTest, TheExitQuestionQuitsTheAppAndTheGameIsKept) {
     EXPECT_EQ(saved()->Steps, 1);
 }
 
+TEST_F(SolitaireTest, TheBackKeyClosesTheLayerInFrontAndThenLeadsHome) {
+    open();
+    driver.click("Settings");
+    driver.wait(0.6);
+    driver.click("Statistics");
+    driver.wait(1);
+    driver.key(Key::Escape);
+    driver.wait(0.6);
+    EXPECT_TRUE(driver.find("SettingLayer/Card")) << "statistics return to the settings";
+    driver.key(Key::Escape);
+    driver.wait(0.6);
+    EXPECT_FALSE(driver.find("SettingLayer/Card"));
+    EXPECT_EQ(scenes().activeName(), "Solitaire");
+    driver.key(Key::Escape);
+    driver.wait(0.1);
+    EXPECT_EQ(scenes().activeName(), "CS_StartMenu");
+}
+
 TEST_F(SolitaireTest, BacksAndBackgroundsAreChosenInPagedPickersAndKept) {
     open();
     driver.click("Settings");
