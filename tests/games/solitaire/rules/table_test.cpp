@@ -127,6 +127,27 @@ TEST(SolitaireStock, DrawsByTheRuleAndTurnsTheWasteOver) {
     EXPECT_EQ(table.PackDeck().GetTopCard(), 4) << "the card drawn first is on top again";
 }
 
+TEST(SolitaireStock, UndoingAClickPutsTheCardsBackFaceDownAndTheWasteBack) {
+    Table table;
+    Random random(5);
+    table.CurrentRule = DeckRule::THREE_RULE;
+    table.Shuffle(false, random);
+    for (int clicks = 0; clicks < 8; ++clicks) table.OnClickPack();
+    ASSERT_EQ(table.PackDeck().GetCardNums(), 0);
+    const UndoStates beforeTurn = snapshot(table);
+    table.OnClickPack();
+    ASSERT_EQ(table.WasteDeck().GetCardNums(), 0);
+    const UndoStates beforeDraw = snapshot(table);
+    table.OnClickPack();
+    restore(table, beforeDraw);
+    EXPECT_EQ(table.WasteDeck().GetCardNums(), 0);
+    for (int card : table.PackDeck().CardsArray) EXPECT_FALSE(table.card(card).faceUp());
+    restore(table, beforeTurn);
+    EXPECT_EQ(table.WasteDeck().GetCardNums(), 24);
+    EXPECT_TRUE(table.card(table.WasteDeck().GetTopCard()).IsDraggable);
+    EXPECT_TRUE(table.isWhole());
+}
+
 TEST(SolitaireMoves, CarryARunAndTurnTheCardLeftBehind) {
     Table table = emptyTable();
     put(table, bottom(0), {cardOf(0, 2), cardOf(1, 9), cardOf(0, 8), cardOf(3, 7)}, 1);
