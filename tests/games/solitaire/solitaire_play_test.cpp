@@ -129,6 +129,18 @@ TEST_F(SolitairePlayTest, CountedUndoCountsDownAndThenDoesNothing) {
     EXPECT_TRUE(driver.item("Undo").pressable);
 }
 
+TEST_F(SolitairePlayTest, TheSoundSwitchSilencesOnlyThisScreen) {
+    resume(tableOf({{kFirstBottom, {20}}}));
+    driver.takeEffects();
+    driver.click("Sound");
+    driver.tap(at("Stock"));
+    EXPECT_THAT(driver.takeEffects().sounds, testing::Not(testing::Contains("Sounds/flip")));
+    EXPECT_EQ(prefs().getInt("ZedaziziroroRerar"), 0) << "the app-wide switch is left alone";
+    driver.click("Sound");
+    driver.tap(at("Stock"));
+    EXPECT_THAT(driver.takeEffects().sounds, testing::Contains("Sounds/flip"));
+}
+
 TEST_F(SolitairePlayTest, TheTimerCostsThirtyPointsEachHalfMinute) {
     resume(tableOf({{kFirstBottom, {20}}, {kFirstBottom + 2, {0}}}));
     driver.drag(at("Card_spade_1"), at("Foundation2"));
