@@ -69,11 +69,13 @@ std::string rankGlyph(int rank, float x, float y, float scale, const char* color
         x, y, scale, color, width, opacity, kRanks.at(static_cast<std::size_t>(rank)));
 }
 
+/// The size written in the file is a quarter of the drawing's: the app draws each picture at the size it
+/// is shown, and reading a small one to learn its shape is quick.
 std::string document(float width, float height, const std::string& body) {
     return fmt::format(
-        R"~(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{1}" viewBox="0 0 {0} {1}">)~"
-        "\n{2}</svg>\n",
-        width, height, body);
+        R"~(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{1}" viewBox="0 0 {2} {3}">)~"
+        "\n{4}</svg>\n",
+        width / 4, height / 4, width, height, body);
 }
 
 std::string cardBlank() {
