@@ -10,6 +10,7 @@
 #include "games/memory/chimp/fifteen_controler.h"
 #include "games/memory/matchit/matchit_scene.h"
 #include "games/memory/patterns/patterns_scene.h"
+#include "games/solitaire/solitaire_scene.h"
 #include "platform/scene/scene_manager.h"
 
 namespace qh {
@@ -27,6 +28,7 @@ void defineScenes(SceneManager& manager) {
     manager.define(chimp::Common::HowToPlay, chimp::buildHowToPlayScene);
     manager.define(scene_name::kBallsVsBlocks, balls::buildBallsVsBlocksScene);
     manager.define(scene_name::kTallestTowers, towers::buildTallestTowersScene);
+    manager.define(scene_name::kSolitaire, solitaire::buildSolitaire);
 }
 
 }  // namespace qh
