@@ -2,6 +2,7 @@
 
 #include "core/scene_names.h"
 #include "games/words/hangman/hangman_scene.h"
+#include "games/words/wordsearch/word_search_scene.h"
 #include "platform/scene/scene_manager.h"
 
 namespace qh {
@@ -10,6 +11,7 @@ void defineScenes(SceneManager& manager) {
     manager.define(scene_name::kLaunch, [](Scene&) {});
     manager.define(scene_name::kHome, [](Scene&) {});
     manager.define(scene_name::kHangman, hangman::buildHangmanScene);
+    manager.define(scene_name::kWordSearch, wordsearch::buildWordSearchScene);
 }
 
 }  // namespace qh
