@@ -2,6 +2,7 @@
 
 #include "core/scene_names.h"
 #include "games/words/hangman/hangman_scene.h"
+#include "games/words/scramble/scramble_scene.h"
 #include "games/words/wordsearch/word_search_scene.h"
 #include "platform/scene/scene_manager.h"
 
@@ -12,6 +13,7 @@ void defineScenes(SceneManager& manager) {
     manager.define(scene_name::kHome, [](Scene&) {});
     manager.define(scene_name::kHangman, hangman::buildHangmanScene);
     manager.define(scene_name::kWordSearch, wordsearch::buildWordSearchScene);
+    manager.define(scene_name::kWordScramble, scramble::buildWordScrambleScene);
 }
 
 }  // namespace qh
