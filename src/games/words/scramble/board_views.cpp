@@ -180,7 +180,9 @@ void WordGrid::Initialize() {
 void WordGrid::Reset() {
     for (auto& [word, tiles] : allGridTiles) {
         for (GridTile& tile : tiles) {
-            if (tile.letterTileObject) {
+            // The board may already have taken this tile back for its next letters.
+            if (tile.letterTileObject &&
+                tile.letterTileObject->node().parent() == tile.gridTileObject.get()) {
                 tile.letterTileObject->node().setActive(false);
                 tile.letterTileObject->node().setParent(GameManager::Instance()->node());
             }

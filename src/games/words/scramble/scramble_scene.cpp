@@ -208,7 +208,7 @@ void buildGame(Node& canvas, UIScreenController& controller, GameManager& manage
     Node& gridNode = kit::area(controls, "WordGrid");
     auto& grid = gridNode.add<WordGrid>();
     grid.tileContainer = kit::area(gridNode, "Tiles");
-    grid.tileSize = 34;
+    grid.tileSize = 40;
     manager.wordGrid = grid;
     board.OnSelectedWordChanged.subscribe(
         screen, [&screen](const std::string& word) { screen.selectedWordText->text = word; });

@@ -78,7 +78,11 @@ void ScreenSwitcher::transition(UIScreen& screen, float from, float to, bool ani
         place.x = from * scale;
         object->setScenePosition(place);
     }
+    // A screen that has slid out is put away, so that a wider window never shows it at its edge.
+    const bool leaving = to != 0;
+    Handle<Node> node = screen.node();
     if (!animate) {
+        if (leaving) node->setActive(false);
         screen.node().position.x = to;
         for (const Handle<Node>& object : screen.worldObjects) {
             if (!object) continue;
@@ -90,7 +94,8 @@ void ScreenSwitcher::transition(UIScreen& screen, float from, float to, bool ani
     }
     Tween& tween = Tween::PositionX(screen.node(), style, from, to, animationSpeed);
     tween.SetUseRectTransform(true);
-    tween.SetFinishCallback([done](Node&) {
+    tween.SetFinishCallback([done, node, leaving](Node&) {
+        if (leaving && node) node->setActive(false);
         if (done) done();
     });
     for (const Handle<Node>& object : screen.worldObjects) {
