@@ -1,6 +1,7 @@
 #include "app/scene_list.h"
 
 #include "core/scene_names.h"
+#include "games/words/crossword/crossword_scene.h"
 #include "games/words/hangman/hangman_scene.h"
 #include "games/words/scramble/scramble_scene.h"
 #include "games/words/wordsearch/word_search_scene.h"
@@ -14,6 +15,7 @@ void defineScenes(SceneManager& manager) {
     manager.define(scene_name::kHangman, hangman::buildHangmanScene);
     manager.define(scene_name::kWordSearch, wordsearch::buildWordSearchScene);
     manager.define(scene_name::kWordScramble, scramble::buildWordScrambleScene);
+    manager.define(scene_name::kCrossword, crossword::buildCrosswordScene);
 }
 
 }  // namespace qh

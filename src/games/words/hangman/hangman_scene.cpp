@@ -5,6 +5,7 @@
 #include "games/words/hangman/hangman_drawing.h"
 #include "games/words/hangman/hangman_game.h"
 #include "kit/help_overlay.h"
+#include "kit/key_rows.h"
 #include "kit/page.h"
 #include "platform/animation/tween.h"
 #include "platform/storage/resources.h"
@@ -29,37 +30,19 @@ void addTopics(Node& parent, HMGameController& game) {
     }
 }
 
-/// Keys share a row's width equally; shorter rows keep the key size and sit in the middle.
 Node& addKeyboard(Node& parent, HMGameController& game) {
-    Node& keyboard = kit::column(parent, "KeyBoardObj", kKeyGap);
-    for (const std::string_view letters : kKeyRows) {
-        Node& line = kit::sized(kit::area(keyboard, "Row"), kKeyHeight);
-        line.add<CustomLayout>([count = int(letters.size())](Node& self) {
-            const Rect rect = self.rect();
-            const float key = (rect.size().x - kKeyGap * 9) / 10;
-            const float used = key * float(count) + kKeyGap * float(count - 1);
-            float x = rect.min.x + (rect.size().x - used) / 2;
-            for (Node* child : self.children()) {
-                child->anchors = Anchors::exactly({{x, rect.min.y}, {x + key, rect.max.y}}, rect);
-                x += key + kKeyGap;
-            }
-        });
-        for (const char letter : letters) {
-            Button& button = kit::button(line, std::string("Key") + letter,
-                                         {std::string(1, letter), {}, kit::Emphasis::Secondary});
+    constexpr std::string_view rows[] = {kKeyRows[0], kKeyRows[1], kKeyRows[2]};
+    return kit::keyRows(
+        parent, "KeyBoardObj", rows, {kKeyHeight, kKeyGap}, [&game](Node& line, std::string_view letter) {
+            Button& button = kit::keyButton(line, "Key" + std::string(letter), std::string(letter));
             button.node().get<kit::ControlFeedback>()->disabledOpacity = 0.8f;
-            button.node().get<kit::ControlFeedback>()->radius = 10;
-            button.node().get<Image>()->box.radius = 10;
             auto& key = button.node().add<HMLetterButton>();
             key.UIText = kit::labelOf(button);
-            key.UIText->node().anchors = Anchors::fill(Insets::all(2));
             key.button = button;
             key.wrongLetterColor = kit::kRed;
             key.rightLetterColor = kit::kTeal;
             game.keys.emplace_back(key);
-        }
-    }
-    return keyboard;
+        });
 }
 
 void addDrawing(Node& board, HMGameController& game) {
