@@ -83,12 +83,13 @@ Node& puzzleButton(Node& parent) {
     kit::labelOf(button).node().setActive(false);
     auto& view = button.node().add<CrosswordButtonUI>();
     view.crosswordButton = button;
-    Node& icon = kit::area(button.node(), "Icon");
-    icon.anchors = Anchors::fill({14, 12, 14, 40});
+    Node& room = kit::area(button.node(), "IconRoom");
+    room.anchors = Anchors::fill({12, 10, 12, 36});
+    Node& icon = kit::area(room, "Icon");
     icon.add<AspectFit>(1);
     view.crosswordIcon = icon.add<Image>(Sprite{});
     view.levelNumberText = kit::label(button.node(), "Number", "", kit::kLabel);
-    view.levelNumberText->node().anchors = Anchors::bottom(32, {4, 0, 4, 6});
+    view.levelNumberText->node().anchors = Anchors::bottom(30, {4, 0, 4, 4});
     Node& lock = kit::area(button.node(), "Locked");
     lock.add<Image>(kit::kInk.withAlpha(0.55f), Box{kit::kRadius});
     kit::glyph(lock, "Icon", kit::icon::kLock, 30, kWhite);

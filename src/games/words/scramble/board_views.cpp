@@ -39,6 +39,12 @@ void LetterTile::SetSelected(bool on) {
     letterText->color = on ? letterSelectedColor : letterNormalColor;
 }
 
+void LetterTile::ShowFound() {
+    Selected = false;
+    backgroundImage->color = backgroundFoundColor;
+    letterText->color = letterFoundColor;
+}
+
 void LetterBoard::Initialize() {
     auto& area = node().getOrAdd<DragArea>();
     area.pressBegan.subscribe(*this, [this](const Pointer& pointer) { UpdateSelectedTiles(pointer.pixel); });
@@ -211,7 +217,10 @@ void WordGrid::Setup(const BoardState& state) {
     }
     for (std::size_t i = 0; i < currentWords.size(); ++i) {
         if (!state.foundWords[i]) continue;
-        for (GridTile& tile : allGridTiles[currentWords[i]]) DisplayLetter(tile);
+        for (GridTile& tile : allGridTiles[currentWords[i]]) {
+            DisplayLetter(tile);
+            tile.letterTileObject->ShowFound();
+        }
     }
     for (const auto& [word, letter] : state.hintLettersShown) {
         if (word < 0 || word >= int(currentWords.size())) continue;
@@ -329,7 +338,7 @@ void WordGrid::FoundWord(const std::string& word, const std::vector<Handle<Lette
             .SetUseRectTransform(false)
             .SetFinishCallback([tile = tiles[i], holder, finished = i == 0 ? finished : nullptr](Node&) {
                 if (tile && holder) {
-                    tile->SetSelected(false);
+                    tile->ShowFound();
                     seat(*tile, *holder);
                 }
                 if (finished) finished();

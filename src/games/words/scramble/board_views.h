@@ -22,6 +22,9 @@ public:
     Color backgroundSelectedColor;
     Color letterNormalColor;
     Color letterSelectedColor;
+    /// For a letter that stands in the word grid as part of a found word.
+    Color backgroundFoundColor;
+    Color letterFoundColor;
 
     int TileIndex = 0;
     bool Selected = false;
@@ -30,6 +33,7 @@ public:
 
     void SetLetter(char letter);
     void SetSelected(bool on);
+    void ShowFound();
 };
 
 /// The square of letter tiles that the player drags across.

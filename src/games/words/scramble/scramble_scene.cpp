@@ -49,6 +49,8 @@ Node& letterTile(Node& parent) {
     tile.backgroundSelectedColor = kit::kAmber;
     tile.letterNormalColor = kit::kInk;
     tile.letterSelectedColor = kit::kInk;
+    tile.backgroundFoundColor = kit::kTeal;
+    tile.letterFoundColor = kWhite;
     return node;
 }
 
