@@ -1,5 +1,7 @@
 #include "app/scene_list.h"
 
+#include "app/home_scene.h"
+#include "app/launch_scene.h"
 #include "core/scene_names.h"
 #include "games/words/crossword/crossword_scene.h"
 #include "games/words/hangman/hangman_scene.h"
@@ -10,8 +12,8 @@
 namespace qh {
 
 void defineScenes(SceneManager& manager) {
-    manager.define(scene_name::kLaunch, [](Scene&) {});
-    manager.define(scene_name::kHome, [](Scene&) {});
+    manager.define(scene_name::kLaunch, buildLaunchScene);
+    manager.define(scene_name::kHome, buildHomeScene);
     manager.define(scene_name::kHangman, hangman::buildHangmanScene);
     manager.define(scene_name::kWordSearch, wordsearch::buildWordSearchScene);
     manager.define(scene_name::kWordScramble, scramble::buildWordScrambleScene);
