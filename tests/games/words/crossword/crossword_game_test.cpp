@@ -4,13 +4,19 @@
 #include "games/words/crossword/crossword_controller.h"
 #include "platform/graphics/canvas.h"
 #include "platform/storage/data_folder.h"
+#include "platform/storage/preferences.h"
 
 namespace qh::crossword {
 namespace {
 
 class CrosswordTest : public testing::Test {
 protected:
-    void SetUp() override { driver.engine(); }
+    void SetUp() override {
+        driver.engine();
+        // The home screen, which the game leaves for, asks for nothing.
+        prefs().setInt("VuzidoredoraConsent", 1);
+        prefs().setInt("isSignupDone", 1);
+    }
 
     CrosswordController& open() {
         driver.open("Crossword");

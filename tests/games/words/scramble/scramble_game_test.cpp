@@ -18,6 +18,9 @@ protected:
         driver.engine();
         appClock().setCalendar(DateTime(2026, 3, 10, 15, 0));
         prefs().setInt("TutorialScramble", 1);
+        // The home screen, which the game leaves for, asks for nothing.
+        prefs().setInt("VuzidoredoraConsent", 1);
+        prefs().setInt("isSignupDone", 1);
     }
 
     GameManager& open() {
