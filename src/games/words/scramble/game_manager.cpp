@@ -63,14 +63,14 @@ int GameManager::GetCompletedLevelCount(const CategoryInfo& category) const {
     return count;
 }
 
-void GameManager::StartLevel(const std::string& category, int levelIndex) {
+bool GameManager::StartLevel(const std::string& category, int levelIndex) {
     ActiveCategory = category;
     ActiveLevelIndex = levelIndex;
     const std::string id = Utilities::FormatBoardId(category, levelIndex);
     const auto board = Utilities::LoadWordBoard(id);
     if (!board) {
         log::error("Could not load WordBoard with the boardId: {}", id);
-        return;
+        return false;
     }
     auto saved = progress.SavedBoardStates.find(id);
     // A kept state that no longer fits its board, after the board changed, starts again.
@@ -84,6 +84,7 @@ void GameManager::StartLevel(const std::string& category, int levelIndex) {
     ActiveBoardState = saved->second;
     Save();
     SetupActiveBoard();
+    return true;
 }
 
 void GameManager::SetupActiveBoard() {

@@ -69,7 +69,8 @@ public:
     int GetCompletedLevelCount(const CategoryInfo& category) const;
     bool isDailyActive() const { return ActiveCategory == dailyPuzzleId; }
 
-    void StartLevel(const std::string& category, int levelIndex);
+    /// False, with the previous board left on screen, when the level's board cannot be read.
+    bool StartLevel(const std::string& category, int levelIndex);
     void StartDailyPuzzle();
     void DisplayNextHint();
     void RestartBoard();

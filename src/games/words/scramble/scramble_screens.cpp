@@ -55,9 +55,8 @@ void UIScreenMain::OnShowing(const std::any& /*data*/) {
 }
 
 void UIScreenMain::Play() {
-    if (targetCategory.empty()) return;
-    manager().StartLevel(targetCategory, targetLevel);
-    screens().Show(UIScreenController::GameScreenId);
+    if (!targetCategory.empty() && manager().StartLevel(targetCategory, targetLevel))
+        screens().Show(UIScreenController::GameScreenId);
 }
 
 void CategoryListItem::Setup(const CategoryInfo& category) {
@@ -92,6 +91,11 @@ void LevelListItem::Setup(const CategoryInfo& info, int levelIndex, Type levelTy
     index = levelIndex;
     type = levelType;
     levelText->text = capitals(info.displayName) + " - LEVEL " + std::to_string(levelIndex + 1);
+    // A board that cannot be read is shown as such, and the others still play.
+    if (!Utilities::LoadWordBoard(Utilities::FormatBoardId(info.name, levelIndex))) {
+        levelText->text += " - UNAVAILABLE";
+        type = Type::Locked;
+    }
     iconText->text = info.icon;
     completedMark->setActive(type == Type::Completed);
     lockedMark->setActive(type == Type::Locked);
@@ -99,9 +103,8 @@ void LevelListItem::Setup(const CategoryInfo& info, int levelIndex, Type levelTy
 }
 
 void LevelListItem::Click() {
-    if (type == Type::Locked) return;
-    manager().StartLevel(category, index);
-    screens().Show(UIScreenController::GameScreenId);
+    if (type != Type::Locked && manager().StartLevel(category, index))
+        screens().Show(UIScreenController::GameScreenId);
 }
 
 void UIScreenCategoryLevels::OnShowing(const std::any& data) {
@@ -174,7 +177,8 @@ std::string DailyPuzzleButton::countdown(double seconds) {
 void DailyPuzzleButton::onStart() {
     button->onClick(*this, [] {
         manager().StartDailyPuzzle();
-        screens().Show(UIScreenController::GameScreenId);
+        if (manager().ActiveBoardState && manager().isDailyActive())
+            screens().Show(UIScreenController::GameScreenId);
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "driver/driver.h"
 #include "games/words/crossword/crossword_controller.h"
+#include "games/words/crossword/crossword_scene.h"
 #include "platform/graphics/canvas.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/preferences.h"
@@ -215,6 +216,35 @@ TEST(CrosswordUtilities, IconAndTimeFollowTheirFormulas) {
     EXPECT_EQ(icon.at(6, 20), (Pixel{128, 128, 128, 255}));
     for (const auto& [seconds, text] : {std::pair{0.0f, "0:00"}, {65.4f, "1:05"}, {3725.0f, "1:02:05"}})
         EXPECT_EQ(CrosswordUtilities::FormateCompleteTime(seconds), text);
+}
+
+}  // namespace
+}  // namespace qh::crossword
+
+namespace qh::crossword {
+namespace {
+
+TEST_F(CrosswordTest, AMissingOrMalformedPuzzleIsShownUnavailableWhileTheOthersPlay) {
+    driver.engine().scenes.define("DamagedCrossword", [](Scene& scene) {
+        buildCrosswordScene(scene);
+        auto& files = scene.findComponent<CrosswordController>()->sectionInfos[0].crosswordFiles;
+        files[1] = "Crosswords/missing.txt";
+        files[2] = "Crosswords/sections.json";
+    });
+    driver.open("DamagedCrossword");
+    driver.wait(0.5);
+    driver.click("Puzzles");
+    driver.wait(0.5);
+    const auto buttons = game().sectionUIs[0]->CurrentButtonContainer->children();
+    for (const int broken : {1, 2}) {
+        auto& button = *buttons[broken]->get<CrosswordButtonUI>();
+        EXPECT_FALSE(button.crosswordButton->interactable);
+        EXPECT_EQ(button.levelNumberText->text, "Unavailable");
+    }
+    driver.tap(Canvas::toPixels() * buttons[3]->scenePosition());
+    driver.wait(0.5);
+    ASSERT_TRUE(game().activeCrossword);
+    EXPECT_EQ(game().activeCrossword->levelIndex, 3);
 }
 
 }  // namespace

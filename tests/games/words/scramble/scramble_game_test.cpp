@@ -4,6 +4,8 @@
 #include "games/words/scramble/game_manager.h"
 #include "games/words/scramble/rules/paths.h"
 #include "games/words/scramble/save_file.h"
+#include "games/words/scramble/scramble_scene.h"
+#include "games/words/scramble/scramble_screens.h"
 #include "platform/graphics/canvas.h"
 #include "platform/scene/clock.h"
 #include "platform/storage/data_folder.h"
@@ -189,6 +191,35 @@ TEST_F(ScrambleTest, ADamagedSaveIsSetAsideAndABadEntryCostsNoOther) {
     GameManager& loaded = open();
     EXPECT_EQ(loaded.CurrentHints, 5);
     EXPECT_EQ(loaded.ActiveCategory, "");
+}
+
+}  // namespace
+}  // namespace qh::scramble
+
+namespace qh::scramble {
+namespace {
+
+TEST_F(ScrambleTest, ALevelWhoseBoardIsMissingIsShownUnavailable) {
+    driver.engine().scenes.define("DamagedScramble", [](Scene& scene) {
+        buildWordScrambleScene(scene);
+        scene.findComponent<GameManager>()->categoryInfos[0].levelInfos.push_back({});
+    });
+    driver.open("DamagedScramble");
+    driver.wait(0.2);
+    GameManager& game = *GameManager::Instance();
+    game.progress.CompletedLevels.clear();
+    for (int level = 0; level < 15; ++level)
+        game.progress.CompletedLevels[Utilities::FormatBoardId("Animals", level)] = true;
+    UIScreenController::Instance()->Show(UIScreenController::CategoryLevelsScreenId, false, true, false,
+                                         wordgame::Tween::TweenStyle::EaseOut, {},
+                                         std::any(std::string("Animals")));
+    driver.wait(0.5);
+    Node& list = *scenes().active().find("category_levels/Body/List/Content");
+    const auto* last = list.children().back()->get<LevelListItem>();
+    EXPECT_EQ(last->levelText->text, "ANIMALS - LEVEL 16 - UNAVAILABLE");
+    EXPECT_EQ(last->type, LevelListItem::Type::Locked);
+    EXPECT_FALSE(game.StartLevel("Animals", 15));
+    EXPECT_FALSE(game.ActiveBoardState);
 }
 
 }  // namespace
