@@ -51,7 +51,7 @@ protected:
     /// Taps each across clue in the list and types its answer, the last letter left out when asked.
     void solveAcross(bool leaveLastLetter = false) {
         CrosswordController& controller = game();
-        const Crossword& puzzle = *controller.activeCrossword;
+        const Crossword puzzle = *controller.activeCrossword;
         for (std::size_t i = 0; i < puzzle.acrossClues.size(); ++i) {
             controller.OnClueSelected(puzzle.acrossClues[i].number, true);
             std::string answer;

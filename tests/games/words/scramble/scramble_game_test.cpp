@@ -134,8 +134,9 @@ TEST_F(ScrambleTest, TheDailyPuzzleIsResumedUntilFinishedAndThenWaitsForMidnight
     driver.wait(0.5);
     EXPECT_EQ(later.ActiveDailyPuzzleIndex, drawn);
     EXPECT_TRUE(later.ActiveBoardState->foundWords.front());
-    for (std::size_t i = 1; i < later.ActiveBoardState->words.size(); ++i) {
-        spell(later, later.ActiveBoardState->words[i]);
+    const std::vector<std::string> words = later.ActiveBoardState->words;
+    for (std::size_t i = 1; i < words.size(); ++i) {
+        spell(later, words[i]);
         driver.wait(0.6);
     }
     driver.wait(2);
