@@ -129,7 +129,8 @@ void buildMain(Node& canvas, UIScreenController& screens, CrosswordController& g
     resume.onClick(game, &CrosswordController::OnContinueButtonClicked);
     game.mainScreenContinueButton = resume.node();
     Button& puzzles =
-        kit::sized(kit::button(buttons, "Puzzles", {"Puzzles", kit::icon::kGridOn}), kit::kButtonHeight);
+        kit::sized(kit::button(buttons, "Puzzles", {"Puzzles", kit::icon::kGridOn, kit::Emphasis::Strong}),
+                   kit::kButtonHeight);
     puzzles.node().add<UIScreenButton>().screenIdToShow = UIScreenController::SectionsScreenId;
 
     content.add<CustomLayout>([&ring, &buttons](Node& self) {

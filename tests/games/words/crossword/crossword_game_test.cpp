@@ -249,3 +249,37 @@ TEST_F(CrosswordTest, AMissingOrMalformedPuzzleIsShownUnavailableWhileTheOthersP
 
 }  // namespace
 }  // namespace qh::crossword
+
+namespace qh::crossword {
+namespace {
+
+TEST(CrosswordOnAPhone, TheOnScreenKeyboardEntersLettersAndClosesTheSelection) {
+    Driver driver(AppOptions{.device = DeviceKind::Phone});
+    driver.engine();
+    driver.open("Crossword");
+    driver.wait(0.5);
+    auto& game = *scenes().active().findComponent<CrosswordController>();
+    EXPECT_TRUE(game.usesOnScreenKeyboard);
+    game.OnContinueButtonClicked();
+    Crossword first = *game.ParseCrosswordFile(game.sectionInfos[0], 0);
+    game.SetActiveCrossword(first);
+    driver.wait(0.5);
+    game.OnClueSelected(game.activeCrossword->acrossClues.front().number, true);
+    driver.wait(0.6);
+    const auto word = game.highlightedWord();
+    driver.click("KeyQ");
+    driver.click("KeyZ");
+    EXPECT_EQ(game.activeCrossword->at(word[0]).setCharacter, u'q');
+    EXPECT_EQ(game.activeCrossword->at(word[1]).setCharacter, u'z');
+    driver.click("Keyback");
+    EXPECT_EQ(game.activeCrossword->at(word[1]).setCharacter, 0);
+    EXPECT_EQ(game.activeCrossword->at(word[0]).setCharacter, u'q');
+    EXPECT_TRUE(driver.find("selectedClueContainer"));
+    driver.click("Keydone");
+    EXPECT_FALSE(game.selectedCellPos);
+    driver.wait(0.6);
+    EXPECT_FALSE(driver.find("selectedClueText"));
+}
+
+}  // namespace
+}  // namespace qh::crossword
