@@ -20,6 +20,21 @@ const kit::Help kHelp{{{"🔎", "Find the listed words hidden in the grid of let
 
 constexpr float kLabelHeight = 34;
 
+/// Greys a word out once its tick shows.
+class FoundWordLabel : public Component {
+public:
+    FoundWordLabel(Text& text, Node& tick) : text_(text), tick_(tick) {}
+
+protected:
+    void onUpdate() override {
+        if (text_ && tick_) text_->color = tick_->active() ? kit::kMuted : kit::kInk;
+    }
+
+private:
+    Handle<Text> text_;
+    Handle<Node> tick_;
+};
+
 /// The list of categories, over the game until one is chosen.
 Node& addCategoryPanel(Node& canvas, WordSearch& search) {
     Node& panel = kit::area(canvas, "startLevelUI");
@@ -102,9 +117,11 @@ void addWordList(Node& controls, WordSearch& search) {
     search.wordLabelList = list;
     search.wordLabel = [](Node& parent, const std::string& word) -> Node& {
         Node& label = kit::row(parent, "WordLabel", 4);
-        kit::label(label, "Text", word, kit::aligned({20, Typeface::SemiBold}, align::kLeft));
+        Text& text = kit::label(label, "Text", word, kit::aligned({20, Typeface::SemiBold}, align::kLeft));
         Node& mark = kit::sized(kit::area(label, "Mark"), 26);
-        return kit::glyph(mark, "labelCheckmark", kit::icon::kCheckCircle, 24, kit::kGreen).node();
+        Node& tick = kit::glyph(mark, "labelCheckmark", kit::icon::kCheckCircle, 24, kit::kGreen).node();
+        label.add<FoundWordLabel>(text, tick);
+        return tick;
     };
 }
 
