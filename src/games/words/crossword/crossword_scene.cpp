@@ -2,6 +2,7 @@
 
 #include "core/scene_names.h"
 #include "games/words/crossword/crossword_controller.h"
+#include "games/words/screens/screen_parts.h"
 #include "kit/key_rows.h"
 #include "kit/page.h"
 #include "platform/graphics/canvas.h"
@@ -22,19 +23,11 @@ constexpr std::string_view kKeys[] = {"QWERTYUIOP", "ASDFGHJKL", "[back]ZXCVBNM[
 
 template <class Screen>
 Screen& addScreen(Node& canvas, const char* id, UIScreenController& controller) {
-    Node& node = kit::area(canvas, id);
-    node.add<Image>(kit::kPaper);
-    node.add<PointerTarget>();
-    auto& screen = node.add<Screen>();
-    screen.id = id;
-    controller.switcher.uiScreens.emplace_back(screen);
-    return screen;
+    return wordgame::addScreen<Screen>(canvas, id, controller.switcher);
 }
 
 Node& body(Node& screen) {
-    Node& node = kit::area(screen, "Body");
-    node.anchors = Anchors::fill({kit::kMargin, kit::kTopBarHeight + 4, kit::kMargin, kit::kMargin});
-    return node;
+    return wordgame::screenBody(screen);
 }
 
 Node& gridCell(Node& parent) {
@@ -111,18 +104,9 @@ void buildMain(Node& canvas, UIScreenController& screens, CrosswordController& g
     auto& main = addScreen<wordgame::UIScreen>(canvas, UIScreenController::MainScreenId, screens);
     kit::TopBar bar = kit::topBar(main.node(), "Crossword");
     bar.back.onClick(game, [] { scenes().load(scene_name::kHome); });
-    Node& content = body(main.node());
-    Node& ring = kit::area(content, "ProgressRing");
-    auto& progress = ring.add<wordgame::ProgressRing>();
-    progress.trackColor = kit::kLine;
-    progress.fillColor = kit::kTeal;
-    progress.thickness = 18;
-    progress.percentText = kit::label(ring, "Percent", "0%", {48, Typeface::ExtraBold});
-    kit::label(ring, "Caption", "SOLVED", kit::kCaption, kit::kMuted).node().anchors =
-        Anchors::pinned({0.5f, 0.5f}, {160, 24}, {0, -40});
-    game.mainScreenProgressRing = progress;
-
-    Node& buttons = kit::column(content, "Buttons", kit::kGap);
+    const wordgame::ProgressPanel panel = wordgame::progressPanel(body(main.node()), "SOLVED");
+    game.mainScreenProgressRing = panel.ring;
+    Node& buttons = panel.buttons;
     Button& resume = kit::sized(
         kit::button(buttons, "Continue", {"Continue", kit::icon::kPlayArrow, kit::Emphasis::Primary}),
         kit::kButtonHeight);
@@ -132,24 +116,6 @@ void buildMain(Node& canvas, UIScreenController& screens, CrosswordController& g
         kit::sized(kit::button(buttons, "Puzzles", {"Puzzles", kit::icon::kGridOn, kit::Emphasis::Strong}),
                    kit::kButtonHeight);
     puzzles.node().add<UIScreenButton>().screenIdToShow = UIScreenController::SectionsScreenId;
-
-    content.add<CustomLayout>([&ring, &buttons](Node& self) {
-        const Rect rect = self.rect();
-        const auto& shown = buttons.children();
-        const float height =
-            float(std::ranges::count_if(shown, &Node::active)) * (kit::kButtonHeight + kit::kGap);
-        if (Canvas::landscape()) {
-            const float half = rect.size().x / 2;
-            ring.anchors = Anchors::exactly({rect.min, {rect.min.x + half - kit::kMargin, rect.max.y}}, rect);
-            const float y = rect.center().y - height / 2;
-            buttons.anchors = Anchors::exactly({{rect.min.x + half, y}, {rect.max.x, y + height}}, rect);
-        } else {
-            buttons.anchors = Anchors::exactly({rect.min, {rect.max.x, rect.min.y + height}}, rect);
-            ring.anchors = Anchors::exactly(
-                {{rect.min.x, rect.min.y + height + kit::kMargin}, {rect.max.x, rect.max.y - kit::kMargin}},
-                rect);
-        }
-    });
 }
 
 void buildSections(Node& canvas, UIScreenController& screens, CrosswordController& game) {

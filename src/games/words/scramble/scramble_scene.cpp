@@ -2,6 +2,7 @@
 
 #include "core/scene_names.h"
 #include "games/words/scramble/scramble_screens.h"
+#include "games/words/screens/screen_parts.h"
 #include "kit/help_overlay.h"
 #include "kit/page.h"
 #include "platform/graphics/canvas.h"
@@ -19,19 +20,11 @@ constexpr float kListItemHeight = 84;
 
 template <class Screen>
 Screen& addScreen(Node& canvas, const char* id, UIScreenController& controller) {
-    Node& node = kit::area(canvas, id);
-    node.add<Image>(kit::kPaper);
-    node.add<PointerTarget>();
-    auto& screen = node.add<Screen>();
-    screen.id = id;
-    controller.switcher.uiScreens.emplace_back(screen);
-    return screen;
+    return wordgame::addScreen<Screen>(canvas, id, controller.switcher);
 }
 
 Node& body(Node& screen) {
-    Node& node = kit::area(screen, "Body");
-    node.anchors = Anchors::fill({kit::kMargin, kit::kTopBarHeight + 4, kit::kMargin, kit::kMargin});
-    return node;
+    return wordgame::screenBody(screen);
 }
 
 Node& letterTile(Node& parent) {
@@ -60,18 +53,9 @@ void buildMain(Node& canvas, UIScreenController& controller) {
     bar.back.onClick(main, [] { scenes().load(scene_name::kHome); });
     kit::iconButton(bar.node, "Help", kit::icon::kHelpOutline);
 
-    Node& content = body(main.node());
-    Node& ring = kit::area(content, "ProgressRing");
-    auto& progress = ring.add<wordgame::ProgressRing>();
-    progress.trackColor = kit::kLine;
-    progress.fillColor = kit::kTeal;
-    progress.thickness = 18;
-    progress.percentText = kit::label(ring, "Percent", "0%", {48, Typeface::ExtraBold});
-    kit::label(ring, "Caption", "COMPLETE", kit::kCaption, kit::kMuted).node().anchors =
-        Anchors::pinned({0.5f, 0.5f}, {160, 24}, {0, -40});
-    main.progressRing = progress;
-
-    Node& buttons = kit::column(content, "Buttons", kit::kGap);
+    const wordgame::ProgressPanel panel = wordgame::progressPanel(body(main.node()), "COMPLETE");
+    main.progressRing = panel.ring;
+    Node& buttons = panel.buttons;
     Button& play = kit::sized(kit::button(buttons, "Play", {{}, {}, kit::Emphasis::Primary}), 96);
     kit::labelOf(play).node().setActive(false);
     Node& face = kit::row(play.node(), "Face", kit::kWideGap, Insets::symmetric(24, 10));
@@ -93,23 +77,6 @@ void buildMain(Node& canvas, UIScreenController& controller) {
     Text& countdown = kit::label(daily.node(), "Countdown", "", kit::kCaption, kit::kMuted);
     countdown.node().anchors = Anchors::bottom(18, {0, 0, 0, 4});
     dailyButton.countdownText = countdown;
-
-    content.add<CustomLayout>([&ring, &buttons](Node& self) {
-        const Rect rect = self.rect();
-        const float buttonsHeight = 96 + kit::kGap + kit::kButtonHeight;
-        if (Canvas::landscape()) {
-            const float half = rect.size().x / 2;
-            ring.anchors = Anchors::exactly({rect.min, {rect.min.x + half - kit::kMargin, rect.max.y}}, rect);
-            const float y = rect.center().y - buttonsHeight / 2;
-            buttons.anchors =
-                Anchors::exactly({{rect.min.x + half, y}, {rect.max.x, y + buttonsHeight}}, rect);
-        } else {
-            buttons.anchors = Anchors::exactly({rect.min, {rect.max.x, rect.min.y + buttonsHeight}}, rect);
-            ring.anchors = Anchors::exactly({{rect.min.x, rect.min.y + buttonsHeight + 2 * kit::kMargin},
-                                             {rect.max.x, rect.max.y - kit::kMargin}},
-                                            rect);
-        }
-    });
 }
 
 Node& listItemButton(Node& parent, const char* name, Text*& icon, Text*& text, Text** info) {
