@@ -11,6 +11,10 @@
 #include "games/memory/matchit/matchit_scene.h"
 #include "games/memory/patterns/patterns_scene.h"
 #include "games/solitaire/solitaire_scene.h"
+#include "games/words/crossword/crossword_scene.h"
+#include "games/words/hangman/hangman_scene.h"
+#include "games/words/scramble/scramble_scene.h"
+#include "games/words/wordsearch/word_search_scene.h"
 #include "platform/scene/scene_manager.h"
 
 namespace qh {
@@ -18,6 +22,10 @@ namespace qh {
 void defineScenes(SceneManager& manager) {
     manager.define(scene_name::kLaunch, buildLaunchScene);
     manager.define(scene_name::kHome, buildHomeScene);
+    manager.define(scene_name::kHangman, hangman::buildHangmanScene);
+    manager.define(scene_name::kWordSearch, wordsearch::buildWordSearchScene);
+    manager.define(scene_name::kWordScramble, scramble::buildWordScrambleScene);
+    manager.define(scene_name::kCrossword, crossword::buildCrosswordScene);
     connect::defineScenes(manager);
     manager.define(scene_name::kPatterns, patterns::buildPatternsScene);
     manager.define(scene_name::kMatchIt, matchit::buildMatchItScene);
