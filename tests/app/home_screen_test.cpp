@@ -156,6 +156,14 @@ TEST_F(HomeScreen, AFirstOpeningMakesALocalIdAndTheConsentAsksUntilAccepted) {
     EXPECT_EQ(prefs().getInt("QHistalking"), 1);
 }
 
+TEST_F(HomeScreen, AReopeningAtMidnightAsksForConsentOnlyOnce) {
+    Driver home(homeAt({2026, 12, 29, 23, 59, 58}));
+    home.wait(3);
+    ASSERT_EQ(prefs().getString("date_time"), "2026-12-30");
+    home.click("ACCEPT");
+    EXPECT_EQ(alerts().showing(), nullptr);
+}
+
 TEST_F(HomeScreen, ClearScoresKeepsExactlyThePlayerAndLeavesFilesAlone) {
     open({{"QHUSERID", "20265929125901-17"},
           {"QHLeaderBoardName", "Tern42"},
