@@ -102,6 +102,52 @@ TEST_F(HomeScreen, SetsEachQuizButtonFromTheStoredPlayDates) {
     }
 }
 
+/// Nothing cut off, off the window or under another control.
+void expectTidy(Driver& driver, Vec2 window) {
+    const std::vector<ScreenItem> items = driver.screen();
+    const Rect whole{{0, 0}, window};
+    for (const ScreenItem& item : items) {
+        EXPECT_FALSE(item.overflows) << item.path;
+        if (!item.pressable) continue;
+        // The row of games runs on past the edges.
+        if (item.path.find("/Content/") == std::string::npos) {
+            EXPECT_EQ(item.rect.intersection(whole), item.rect) << item.path;
+        }
+        for (const ScreenItem& other : items) {
+            if (other.pressable && &other < &item) {
+                EXPECT_FALSE(item.rect.overlaps(other.rect)) << item.path << " and " << other.path;
+            }
+        }
+    }
+}
+
+TEST_F(HomeScreen, EveryPanelFitsEachWindowAndTheGamesStandInTheSpareHeight) {
+    const Preferences::Values played{{"qhlastgameplay_time", "2026-12-29"},
+                                     {"NextWeeklyQuiz_time", 20270101}};
+    for (const Vec2 window : {Vec2{540, 960}, Vec2{360, 800}, Vec2{960, 540}, Vec2{1200, 1920}}) {
+        SCOPED_TRACE(testing::PrintToString(window));
+        for (const auto& keys : {Preferences::Values{}, played}) {
+            open(keys);
+            driver->resize(window);
+            driver->wait(0.5);
+            expectTidy(*driver, window);
+        }
+        if (window.x < window.y) {
+            const float aboveTitle =
+                driver->item("BonusGamesPanels/Title").rect.min.y - driver->item("WeeklyQuiz").rect.max.y;
+            const float belowDots =
+                driver->item("Crossword").rect.min.y - driver->item("Dots/Dot").rect.max.y;
+            EXPECT_NEAR(aboveTitle, belowDots, window.y / 20) << "the games are not left at the top";
+        }
+        for (const char* menu : {"Share", "Settings"}) {
+            driver->click(menu);
+            driver->wait(0.5);
+            expectTidy(*driver, window);
+            driver->click("Back");
+        }
+    }
+}
+
 TEST_F(HomeScreen, MovesYesterdaysResultOnlyWhenTheLastDailyQuizWasYesterdays) {
     open({{"qhlastgameplay_time", "2026-12-28"},
           {"LastDailyCorrectResult", 7},
