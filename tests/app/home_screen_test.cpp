@@ -97,6 +97,15 @@ TEST_F(HomeScreen, SetsEachQuizButtonFromTheStoredPlayDates) {
             EXPECT_EQ(pressable(buttons[i]), each.pressable[i]) << buttons[i];
         EXPECT_EQ(text("DailyQuiz/Header/Status"), each.dailyStatus);
         EXPECT_EQ(text("WeeklyQuiz/Header/Status"), each.weeklyStatus);
+        // A quiz that waits for its next day is greyed out, and its status names the day in red.
+        for (const auto& [quiz, status, open] :
+             {std::tuple{"QuillHarborBTN", "DailyQuiz", each.pressable[0]},
+              std::tuple{"QuillHarborWeekQBTN", "WeeklyQuiz", each.pressable[4]}}) {
+            const Color label = *driver->item(std::string(quiz) + "/Text").color;
+            const Color shown = *driver->item(std::string(status) + "/Header/Status").color;
+            EXPECT_NEAR(label.a, open ? 1 : SharingandContact::kLockedLabel.a, 0.01) << quiz;
+            EXPECT_EQ(shown == SharingandContact::kNextDate, !open) << status;
+        }
         EXPECT_EQ(prefs().getString("date_time"), each.now.format("yyyy-MM-dd"));
         EXPECT_EQ(prefs().getString("yesterday_time"), each.now.plusDays(-1).format("yyyy-MM-dd"));
     }
@@ -292,6 +301,25 @@ TEST_F(HomeScreen, MenusSwapThePanelsAndOpenTheirPages) {
     EXPECT_THAT(effects.links, ElementsAre(server + "/privacy/", server + "/help/", server + "/getthenews/"));
     EXPECT_THAT(effects.analytics, testing::IsSupersetOf({"setting_menu_button", "private_policy_button",
                                                           "Help", "back_tohome_button"}));
+}
+
+TEST_F(HomeScreen, AsksForARatingAtTheFifthOpeningAndEveryTwentiethUntilAnswered) {
+    open();
+    std::vector<int> asked;
+    for (int opening = 2; opening <= 46; ++opening) {
+        driver->open(scene_name::kHome);
+        if (!alerts().showing()) continue;
+        asked.push_back(opening);
+        driver->click(opening < 45 ? "Later" : "No, thanks");
+    }
+    EXPECT_THAT(asked, ElementsAre(5, 25, 45));
+
+    for (int opening = 0; opening < 20; ++opening) driver->open(scene_name::kHome);
+    EXPECT_EQ(alerts().showing(), nullptr) << "answered";
+    driver->click("Share");
+    driver->click("Rate Quillharbor");
+    driver->click("Rate now");
+    EXPECT_THAT(driver->takeEffects().links, ElementsAre(network().serverUrl() + "/"));
 }
 
 TEST_F(HomeScreen, CleaningMonthlyScoresStartsANewMonthOnlyOnce) {
