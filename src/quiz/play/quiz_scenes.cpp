@@ -1,0 +1,352 @@
+#include "quiz/play/quiz_scenes.h"
+
+#include <fmt/format.h>
+
+#include "core/scene_names.h"
+#include "core/stored_keys.h"
+#include "kit/page.h"
+#include "platform/device/alerts.h"
+#include "platform/graphics/canvas.h"
+#include "platform/net/network.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/storage/preferences.h"
+#include "platform/storage/resources.h"
+#include "quiz/play/category_choosers.h"
+#include "quiz/play/kvr_dynamic_xml.h"
+#include "quiz/play/quiz_page.h"
+#include "quiz/play/scene_components.h"
+
+namespace qh::quiz {
+namespace {
+
+/// Quiet music under every quiz, carried from one quiz scene to the next.
+void addMusic(Scene& scene) {
+    Node& node = scene.add("Music");
+    node.tag = "Music";
+    auto& source = node.add<AudioSource>();
+    source.clip = resources().clip("Sounds/music_quiz");
+    source.loop = true;
+    auto& music = node.add<KVRGlobalMusic>();
+    music.volume = 0.35f;
+}
+
+/// Asks before a quiz is left half-way; with no question on screen yet there is nothing to lose.
+void confirmLeaving(KVRGameController& controller, Button& back, std::string message,
+                    std::function<void()> leave) {
+    back.onClick(controller, [&controller, message = std::move(message), leave = std::move(leave)] {
+        if (!controller.shownQuestion() || controller.isGameOver()) {
+            controller.MainMenu();
+            return;
+        }
+        Alert alert{"Leave the quiz?", message};
+        alert.positive = {"Leave", controller.guarded(leave)};
+        alert.neutral = {"Stay", {}};
+        alerts().show(std::move(alert));
+    });
+}
+
+void addHomeButton(KVRGameController& controller, Dialog& panel, bool primary) {
+    panelButton(panel, "Home", "Home", primary).onClick(controller, &KVRGameController::MainMenu);
+}
+
+std::string newsTitle(QuizKind kind) {
+    if (kind == QuizKind::Weekly) return "Weekly quiz";
+    return prefs().getInt(key::kPlayingYesterday) == 1 ? "Yesterday\u2019s quiz" : "Daily quiz";
+}
+
+}  // namespace
+
+KVRGameController& buildNewsQuiz(Scene& scene, QuizKind kind, const std::string& questionSets) {
+    Node& canvas = kit::themedCanvas(scene);
+    // One player with five lives; every question of the set is asked, easiest tier first.
+    QuizPage page = quizPage(canvas, newsTitle(kind),
+                             {.lives = 5,
+                              .numberOfPlayers = 1,
+                              .questionsPerGroup = 1000,
+                              .dontRepeatQuestions = false,
+                              .questionLimit = 1000});
+    KVRGameController& controller = page.controller;
+    QuizViews& views = controller.views;
+    if (kind == QuizKind::Weekly) scene.add("Dates").add<QHDateCalculation>();
+
+    Dialog& victory = resultPanel(
+        canvas, "VictoryCanvas", "Quiz complete",
+        kind == QuizKind::Weekly ? "A new weekly quiz comes every Friday." : "Your result is saved.");
+    addHomeButton(controller, victory, true);
+    views.victoryCanvas = victory;
+
+    Dialog& gameOver = resultPanel(canvas, "GameOverCanvas", "Out of lives",
+                                   kind == QuizKind::Weekly ? "You can try this week\u2019s quiz again."
+                                                            : "Better luck with the next quiz!");
+    addHomeButton(controller, gameOver, true);
+    views.gameOverCanvas = gameOver;
+
+    Dialog& error = kit::dialog(canvas, "ErrorCanvas", "The quiz could not be loaded");
+    kit::paragraph(error.body(), "Message",
+                   "Check your connection and try again. The quiz stays open for you.",
+                   kit::aligned(kit::kBody, align::kCenter));
+    kit::sized(kit::row(error.body(), "Buttons", kit::kGap), kit::kButtonHeight);
+    panelButton(error, "Retry", "Try again", true).onClick(controller, &KVRGameController::Restart);
+    addHomeButton(controller, error, false);
+    views.canvasError = error;
+
+    auto& loader = scene.add("DynamicXML").add<KVRDynamicXML>();
+    loader.xmlAddress = questionSets;
+    loader.xmlLoadErrorCanvas = error;
+    loader.gameController = controller;
+    controller.dynamicXml = loader;
+    controller.sourceLinkOpened = [] { network().analytics().log("Source_Link_Selected"); };
+
+    if (kind == QuizKind::Weekly) {
+        confirmLeaving(controller, page.back,
+                       "Your answers will not be kept, and this week\u2019s quiz stays open.",
+                       [&controller] { controller.UserExitedGameWQ(); });
+    } else {
+        confirmLeaving(controller, page.back, "The quiz ends here, and your score so far is kept.",
+                       [&controller] { controller.UserExitedGame(); });
+    }
+    addMusic(scene);
+    return controller;
+}
+
+}  // namespace qh::quiz
+
+namespace qh::quiz {
+namespace {
+
+struct CategoryContent {
+    const char* name;
+    const char* file;
+    const char* icon;
+    Color color;
+};
+
+// Each category's colour carries white text.
+constexpr CategoryContent kCategories[] = {
+    {"Animals", "categories/animals", "\U0001F98A", Color::hex(0x2E7D4F)},
+    {"Food", "categories/food", "\U0001F35D", Color::hex(0xB5532A)},
+    {"History", "categories/history", "\U0001F3DB", Color::hex(0x7A5230)},
+    {"Myths", "categories/myths", "\U0001F409", Color::hex(0x6B3FA0)},
+    {"Space", "categories/space", "\U0001FA90", Color::hex(0x27345A)},
+    {"Words", "categories/words", "\U0001F4D6", Color::hex(0x0B7A75)},
+};
+
+/// Where the challenge opens when its scene loads again.
+enum class Chooser { Menu, Grid, Wheel };
+Chooser reopenAt = Chooser::Menu;
+
+std::vector<Handle<Category>> addCategories(Scene& scene) {
+    Node& holder = scene.add("Categories");
+    std::vector<Handle<Category>> categories;
+    for (const auto& content : kCategories) {
+        auto& category = holder.addChild(content.name).add<Category>();
+        category.categoryName = content.name;
+        category.categoryIcon = content.icon;
+        category.categoryColor = content.color;
+        if (!category.LoadXml(resources().text(content.file).value_or(""), false)) {
+            category.questions.clear();
+        }
+        categories.emplace_back(category);
+    }
+    Node& sums = holder.addChild("Arithmetic");
+    auto& category = sums.add<Category>();
+    category.categoryName = "Arithmetic";
+    category.categoryIcon = "\u2797";
+    category.categoryColor = Color::hex(0x2667C9);
+    auto& math = sums.add<CategoryMath>();
+    math.categoryName = category.categoryName;
+    categories.emplace_back(category);
+    return categories;
+}
+
+Button& categoryButton(Node& grid, const Category& category) {
+    Button& button = kit::button(grid, category.categoryName, {"", {}, kit::Emphasis::Strong});
+    Node& node = button.node();
+    Text& text = *node.find("Text")->get<Text>();
+    text.color = kWhite;
+    text.style = {20, Typeface::Bold, align::kCenter, true, 0.5f};
+    text.node().anchors = {{Vec2{0}, {1, 0.45f}}, {{8, 6}, {-8, 0}}};
+    Text& icon = kit::glyph(node, "Icon", "", 40, kWhite);
+    icon.node().anchors = {{{0, 0.45f}, Vec2{1}}, {{8, 0}, {-8, -8}}};
+    return button;
+}
+
+Node& wheelSlice(Node& wheel, const Category& category) {
+    Node& slice = kit::area(wheel, category.categoryName);
+    slice.addChild("Slice", Anchors::fill()).add<Image>(category.categoryColor, Box{1000});
+    // The name and icon sit along the middle of the slice, from the centre outwards.
+    Node& face = slice.addChild("Face", Anchors::fill());
+    Text& icon = kit::glyph(face, "Icon", "", 30, kWhite);
+    icon.node().anchors = Anchors::pinned({0.5f, 0.5f}, {48, 48}, {0, 112});
+    Text& name = kit::label(face, "Text", "", {15, Typeface::Bold, align::kCenter, false, 0.5f}, kWhite);
+    name.node().anchors = Anchors::pinned({0.5f, 0.5f}, {96, 24}, {0, 74});
+    return slice;
+}
+
+/// A screen over the quiz, with its own bar.
+struct Screen {
+    Node& node;
+    kit::TopBar bar;
+    Node& body;
+};
+
+Screen screen(Node& canvas, std::string name, std::string title,
+              std::string backIcon = kit::icon::kArrowBack) {
+    Node& node = kit::area(canvas, std::move(name));
+    node.add<Image>(kit::kPaper);
+    node.add<PointerTarget>();
+    kit::TopBar bar = kit::topBar(node, std::move(title), std::move(backIcon));
+    Node& body = node.addChild(
+        "Body", Anchors::fill({kit::kMargin, kit::kTopBarHeight + 8, kit::kMargin, kit::kMargin}));
+    return {node, bar, body};
+}
+
+Button& menuChoice(Node& parent, std::string name, std::string title, std::string caption, std::string icon,
+                   Color color) {
+    Button& button = kit::button(parent, std::move(name), {"", {}, kit::Emphasis::Plain});
+    Node& node = button.node();
+    node.add<Image>(color, Box{kit::kCardRadius});
+    node.find("Text")->get<Text>()->text.clear();
+    Text& glyph = kit::glyph(node, "Icon", std::move(icon), 56, kWhite);
+    glyph.node().anchors = Anchors::pinned({0, 0.5f}, {96, 96}, {16, 0});
+    Text& heading =
+        kit::label(node, "Title", std::move(title), kit::aligned(kit::kTitle, align::kLeft), kWhite);
+    heading.node().anchors = {{{0, 0.5f}, {1, 1}}, {{124, 0}, {-16, -16}}};
+    Text& line = kit::label(node, "Caption", std::move(caption), kit::aligned(kit::kBody, {0, 1}),
+                            kWhite.withAlpha(0.85f));
+    line.node().anchors = {{{0, 0}, {1, 0.5f}}, {{124, 12}, {-16, -4}}};
+    return button;
+}
+
+}  // namespace
+
+KVRGameController& buildCategoryChallenge(Scene& scene) {
+    Node& canvas = kit::themedCanvas(scene);
+    QuizPage page =
+        quizPage(canvas, "General trivia", {.lives = 3, .numberOfPlayers = 1, .questionLimit = 10});
+    KVRGameController& controller = page.controller;
+    QuizViews& views = controller.views;
+    Text& title = page.title;
+    title.node().add<CustomLayout>([&title, &controller](Node&) {
+        if (!controller.currentCategory().empty()) title.text = controller.currentCategory();
+    });
+    std::vector<Handle<Category>> categories = addCategories(scene);
+
+    // The menu of the two ways to play, shown until a category starts.
+    Screen menu = screen(canvas, "CategoryMenu", "General trivia");
+    menu.bar.back.onClick(controller, &KVRGameController::MainMenu);
+    Node& choices = kit::column(menu.body, "Choices", kit::kWideGap);
+    choices.get<Stack>()->settings.alignment = 0.5f;
+    Button& toGrid =
+        kit::sized(menuChoice(choices, "Categories", "Categories", "Win a category to open the next.",
+                              kit::icon::kGridOn, kit::kTeal),
+                   150);
+    Button& toWheel = kit::sized(
+        menuChoice(choices, "SpinTheWheel", "Spin the wheel",
+                   "Three categories in a row, chosen by the wheel.", kit::icon::kRefresh, kit::kInk),
+        150);
+    views.startCanvas = menu.node;
+
+    Screen grid = screen(canvas, "GridChooser", "Categories");
+    Node& cells = kit::area(grid.body, "CategoryGrid");
+    cells.add<Grid>(Grid::Settings{.columns = 2, .gap = kit::kGap, .cellAspect = 1.5f});
+    auto& dynamicGrid = cells.add<KVRDynamicGrid>();
+    dynamicGrid.portraitColumns = 2;
+    dynamicGrid.portraitCell = {234, 150};
+    dynamicGrid.landscapeColumns = 4;
+    dynamicGrid.landscapeCell = {200, 130};
+    auto& gridChooser = grid.node.add<KVRCategoryGrid>();
+    gridChooser.categories = categories;
+    gridChooser.makeButton = categoryButton;
+    grid.node.setActive(false);
+
+    Screen wheel = screen(canvas, "WheelChooser", "Spin the wheel");
+    Node& wheelArea = kit::area(wheel.body, "CategoryWheel");
+    Node& holder = wheelArea.addChild("WheelHolder");
+    holder.addChild("Wheel", Anchors::fill());
+    Node& pointer = kit::glyph(wheelArea, "Pointer", "\u25BC", 40, kit::kAmber).node();
+    Text& round = kit::label(wheelArea, "Round", "", kit::kLabel);
+    Button& spin =
+        kit::button(wheelArea, "Play", {"Play this category", kit::icon::kPlayArrow, kit::Emphasis::Primary});
+    wheelArea.add<CustomLayout>([&holder, &pointer, &round, &spin](Node& self) {
+        const Rect whole = self.rect();
+        const bool landscape = Canvas::landscape();
+        const float side = std::min(landscape ? whole.size().x * 0.55f : whole.size().x,
+                                    whole.size().y - (landscape ? 40 : 200));
+        const float diameter = std::max(120.0f, side - 16);
+        const Vec2 centre = landscape ? Vec2{whole.min.x + diameter / 2 + 8, whole.center().y}
+                                      : Vec2{whole.center().x, whole.max.y - 40 - diameter / 2};
+        holder.anchors = Anchors::exactly(Rect::around(centre, Vec2{diameter}), whole);
+        pointer.anchors =
+            Anchors::exactly(Rect::around(centre + Vec2{0, diameter / 2 + 14}, {44, 44}), whole);
+        const Rect side2 = landscape ? Rect{{centre.x + diameter / 2 + 24, whole.min.y}, whole.max}
+                                     : Rect{whole.min, {whole.max.x, centre.y - diameter / 2 - 8}};
+        round.node().anchors = Anchors::exactly(
+            {{side2.min.x, side2.center().y + 8}, {side2.max.x, side2.center().y + 48}}, whole);
+        spin.node().anchors =
+            Anchors::exactly({{side2.min.x, side2.center().y - 68}, {side2.max.x, side2.center().y}}, whole);
+    });
+    auto& selector = wheel.node.add<KVRCategorySelector>();
+    selector.categories = categories;
+    selector.makeSlice = wheelSlice;
+    selector.soundVictory = controller.soundVictory;
+    round.node().add<CustomLayout>([&round, &selector](Node&) {
+        const auto* chosen =
+            selector.currentCategory() < static_cast<int>(selector.categories.size())
+                ? selector.categories[static_cast<std::size_t>(selector.currentCategory())].get()
+                : nullptr;
+        round.text = fmt::format("Round {} of {}: {}", selector.currentCategory() + 1,
+                                 selector.categoriesToVictory, chosen ? chosen->categoryName : "");
+    });
+    spin.onClick(selector, [&selector, &wheel = wheel.node] {
+        selector.StartGame();
+        wheel.setActive(false);
+    });
+    wheel.node.setActive(false);
+
+    const auto open = [menu = menu.node.get<Image>(), &grid = grid.node, &wheel = wheel.node](Chooser which) {
+        reopenAt = which;
+        menu->node().setActive(which == Chooser::Menu);
+        grid.setActive(which == Chooser::Grid);
+        wheel.setActive(which == Chooser::Wheel);
+    };
+    toGrid.onClick(controller, [open] { open(Chooser::Grid); });
+    toWheel.onClick(controller, [open] { open(Chooser::Wheel); });
+    grid.bar.back.onClick(controller, [open] { open(Chooser::Menu); });
+    wheel.bar.back.onClick(controller, [open] { open(Chooser::Menu); });
+
+    Dialog& victory = resultPanel(canvas, "VictoryCanvas", "Category won!", "");
+    panelButton(victory, "Next", "Next category", true).onClick(controller, [&controller, &victory, open] {
+        if (reopenAt == Chooser::Wheel) {
+            victory.hide();
+            open(Chooser::Wheel);
+        } else {
+            controller.Restart();
+        }
+    });
+    addHomeButton(controller, victory, false);
+    views.victoryCanvas = victory;
+
+    Dialog& finale =
+        resultPanel(canvas, "ChallengeCanvas", "Challenge complete!", "You won three categories in a row.");
+    panelButton(finale, "Again", "Play again", true).onClick(controller, [] {
+        reopenAt = Chooser::Menu;
+        scenes().reload();
+    });
+    addHomeButton(controller, finale, false);
+    selector.victoryCanvas = finale;
+
+    Dialog& gameOver = resultPanel(canvas, "GameOverCanvas", "Out of lives", "");
+    panelButton(gameOver, "Retry", "Try again", true).onClick(controller, &KVRGameController::Restart);
+    addHomeButton(controller, gameOver, false);
+    views.gameOverCanvas = gameOver;
+
+    confirmLeaving(controller, page.back, "This category ends here.",
+                   [&controller] { controller.Restart(); });
+    // A reloaded challenge comes back to the chooser that was in use.
+    open(reopenAt);
+    addMusic(scene);
+    return controller;
+}
+
+}  // namespace qh::quiz
