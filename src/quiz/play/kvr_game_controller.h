@@ -156,6 +156,8 @@ public:
     int currentPlayer() const { return currentPlayer_; }
     bool isGameOver() const { return isGameOver_; }
     bool askingQuestion() const { return askingQuestion_; }
+    /// A question is on screen and waits for its answer.
+    bool questionOpen() const { return askingQuestion_ && timerRunning_; }
     float timeLeft() const { return timeLeft_; }
     int whichTimer() const { return whichTimer_; }
     int questionLimitCount() const { return questionLimitCount_; }

@@ -10,8 +10,21 @@
 namespace qh::quiz {
 namespace {
 
+/// The first node at that path anywhere below `root`.
+Node* findWithin(const Node& root, std::string_view path) {
+    if (Node* found = root.find(path)) return found;
+    for (const Node* child : root.children()) {
+        if (Node* found = findWithin(*child, path)) return found;
+    }
+    return nullptr;
+}
+
+Node* findWithin(const Dialog& panel, std::string_view path) {
+    return findWithin(panel.node(), path);
+}
+
 void setText(const Dialog& panel, std::string_view path, std::string text) {
-    if (Node* node = panel.node().find(path)) {
+    if (Node* node = findWithin(panel, path)) {
         auto* label = node->get<Text>();
         // A figure tile holds its text in a child.
         if (Node* figure = label ? nullptr : node->find("Text")) label = figure->get<Text>();
@@ -46,10 +59,10 @@ Task KVRGameController::victoryStep(float delay) {
     stopTalking();
     if (views.gameOverCanvas) views.gameOverCanvas->hide();
     panel.show();
-    if (panel.node().find("ScoreTexts/TextScore") && panel.node().find("ScoreTexts/TextHighScore")) {
+    if (findWithin(panel, "ScoreTexts/TextScore") && findWithin(panel, "ScoreTexts/TextHighScore")) {
         keepResult();
     }
-    if (panel.node().find("ScoreTexts/Players")) rankPlayers(panel);
+    if (findWithin(panel, "ScoreTexts/Players")) rankPlayers(panel);
     if (questionLimit_ > 0) {
         setText(panel, "ScoreTexts/TextProgress",
                 std::to_string(round_.correctAnswers()) + "/" + std::to_string(questionLimit_));
@@ -91,7 +104,7 @@ void KVRGameController::keepResult() {
 }
 
 void KVRGameController::rankPlayers(Dialog& panel) {
-    Node* entries = panel.node().find("ScoreTexts/Players");
+    Node* entries = findWithin(panel, "ScoreTexts/Players");
     std::vector<Player> ranked(players_.begin(), players_.end());
     std::ranges::stable_sort(ranked, [](const Player& a, const Player& b) { return a.score > b.score; });
     for (std::size_t i = 0; i < entries->children().size(); ++i) {
@@ -121,7 +134,7 @@ Task KVRGameController::gameOverStep(float delay) {
     panel.show();
     Player& player = players_[static_cast<std::size_t>(currentPlayer_)];
     player.settle();
-    if (panel.node().find("ScoreTexts/TextScore")) {
+    if (findWithin(panel, "ScoreTexts/TextScore")) {
         setText(panel, "ScoreTexts/TextScore", scoreText(player.score));
         highScore_ = keepHighScore(prefs(), scenes().activeName(), player.score);
     }

@@ -304,8 +304,10 @@ KVRGameController& buildCategoryChallenge(Scene& scene) {
     });
     wheel.node.setActive(false);
 
-    const auto open = [menu = menu.node.get<Image>(), &grid = grid.node, &wheel = wheel.node](Chooser which) {
-        reopenAt = which;
+    const auto current = std::make_shared<Chooser>(Chooser::Menu);
+    const auto open = [current, menu = menu.node.get<Image>(), &grid = grid.node,
+                       &wheel = wheel.node](Chooser which) {
+        *current = which;
         menu->node().setActive(which == Chooser::Menu);
         grid.setActive(which == Chooser::Grid);
         wheel.setActive(which == Chooser::Wheel);
@@ -315,36 +317,37 @@ KVRGameController& buildCategoryChallenge(Scene& scene) {
     grid.bar.back.onClick(controller, [open] { open(Chooser::Menu); });
     wheel.bar.back.onClick(controller, [open] { open(Chooser::Menu); });
 
+    const auto reload = [current, &controller] {
+        reopenAt = *current;
+        controller.Restart();
+    };
     Dialog& victory = resultPanel(canvas, "VictoryCanvas", "Category won!", "");
-    panelButton(victory, "Next", "Next category", true).onClick(controller, [&controller, &victory, open] {
-        if (reopenAt == Chooser::Wheel) {
-            victory.hide();
-            open(Chooser::Wheel);
-        } else {
-            controller.Restart();
-        }
-    });
+    panelButton(victory, "Next", "Next category", true)
+        .onClick(controller, [current, reload, &victory, open] {
+            if (*current == Chooser::Wheel) {
+                victory.hide();
+                open(Chooser::Wheel);
+            } else {
+                reload();
+            }
+        });
     addHomeButton(controller, victory, false);
     views.victoryCanvas = victory;
 
     Dialog& finale =
         resultPanel(canvas, "ChallengeCanvas", "Challenge complete!", "You won three categories in a row.");
-    panelButton(finale, "Again", "Play again", true).onClick(controller, [] {
-        reopenAt = Chooser::Menu;
-        scenes().reload();
-    });
+    panelButton(finale, "Again", "Play again", true).onClick(controller, &KVRGameController::Restart);
     addHomeButton(controller, finale, false);
     selector.victoryCanvas = finale;
 
     Dialog& gameOver = resultPanel(canvas, "GameOverCanvas", "Out of lives", "");
-    panelButton(gameOver, "Retry", "Try again", true).onClick(controller, &KVRGameController::Restart);
+    panelButton(gameOver, "Retry", "Try again", true).onClick(controller, reload);
     addHomeButton(controller, gameOver, false);
     views.gameOverCanvas = gameOver;
 
-    confirmLeaving(controller, page.back, "This category ends here.",
-                   [&controller] { controller.Restart(); });
-    // A reloaded challenge comes back to the chooser that was in use.
-    open(reopenAt);
+    confirmLeaving(controller, page.back, "This category ends here.", reload);
+    // A challenge reloaded from its own panels comes back to the chooser that was in use, once.
+    open(std::exchange(reopenAt, Chooser::Menu));
     addMusic(scene);
     return controller;
 }
