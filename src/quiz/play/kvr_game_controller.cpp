@@ -299,6 +299,8 @@ void KVRGameController::ChooseAnswer(int slot) {
         paintTab(tabIsRed() ? kit::kAmber : kit::kGreen);
         if (views.bonus) motion::pulse(*views.bonus, true);
         player.scoreCount += round_.bonus();
+        ending_ = Ending::Right;
+        pointsWon_ = round_.bonus();
         if (settings.globalTime > 0) {
             timeLeft_ += settings.timeBonus;
             settings.globalTime = std::max(settings.globalTime, timeLeft_);
@@ -313,6 +315,7 @@ void KVRGameController::ChooseAnswer(int slot) {
     paintTab(kit::kRed);
     timeLeft_ -= settings.timeLoss;
     if (outcome == QuizRound::Outcome::Failed) {
+        ending_ = Ending::Wrong;
         player.lives -= 1;
         checkLives();
         showResult();
@@ -337,6 +340,7 @@ void KVRGameController::timeUp() {
     if (settings.globalTime > 0) {
         GameOver(1);
     } else {
+        ending_ = Ending::TimeUp;
         players_[static_cast<std::size_t>(currentPlayer_)].lives -= 1;
         paintTab(kit::kRed);
         round_.timeUp();
@@ -395,6 +399,10 @@ Task KVRGameController::explain() {
         showingExplanation_ = true;
         speak(question->followup, false);
     }
+    if (views.outcomeText) views.outcomeText->text = outcomeLine(*question);
+    if (views.outcomeSurface) {
+        views.outcomeSurface->color = ending_ == Ending::Right ? kit::kGreen : kit::kRed;
+    }
     if (views.answerGroup) views.answerGroup->setActive(false);
     if (views.explanation) views.explanation->setActive(true);
     if (views.URLBtn) views.URLBtn->setActive(!question->followupURL.empty());
@@ -402,6 +410,16 @@ Task KVRGameController::explain() {
         if (auto* control = views.continueButton->get<Control>(); control && keyboardControls_)
             ui().setFocus(control);
     }
+}
+
+std::string KVRGameController::outcomeLine(const Question& question) const {
+    if (ending_ == Ending::Right) return "Right! +" + scoreText(pointsWon_) + " points";
+    std::string answers;
+    for (const Answer& answer : question.answers) {
+        if (!answer.isCorrect) continue;
+        answers += (answers.empty() ? "" : " / ") + answer.answer;
+    }
+    return (ending_ == Ending::TimeUp ? "Time\u2019s up. The answer: " : "The answer: ") + answers;
 }
 
 void KVRGameController::SkipQuestion() {

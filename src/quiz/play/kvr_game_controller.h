@@ -44,6 +44,9 @@ struct QuizViews {
     /// Holds the Continue button and the source link while an explanation shows.
     Handle<Node> explanation;
     Handle<Node> continueButton;
+    /// Says how the question went, while its explanation shows.
+    Handle<Text> outcomeText;
+    Handle<Image> outcomeSurface;
     Handle<Node> answerGroup;
     std::vector<AnswerView> answers;
 
@@ -53,6 +56,8 @@ struct QuizViews {
     Handle<Text> timerText;
     Handle<Node> timerIcon;
     Handle<Node> progress;
+    /// Marks the tab of the question showing.
+    Handle<Node> progressRing;
     /// Copied once per question asked.
     /// Makes the tab of one question, numbered from 1, in the progress row.
     std::function<Node&(Node& row, int number)> makeTab;
@@ -182,6 +187,7 @@ private:
     void showQuestion(const Question& question);
     void showResult();
     Task explain();
+    std::string outcomeLine(const Question& question) const;
     Task resetQuestion(float delay);
     void nextPlayer();
     void checkLives();
@@ -242,6 +248,9 @@ private:
     Handle<AudioSource> soundSource_;
     std::vector<Handle<Node>> tabs_;
     float progressScroll_ = 0;
+    /// How the last question ended, for its explanation.
+    enum class Ending { Right, Wrong, TimeUp } ending_ = Ending::Wrong;
+    float pointsWon_ = 0;
     Vec2 lastPointer_{0};
 };
 

@@ -189,6 +189,13 @@ void KVRGameController::scrollProgress(float deltaSeconds) {
     if (total < width) target = (width - total) / 2;
     progressScroll_ = toward(progressScroll_, target, 10 * deltaSeconds);
     views.progress->position.x = progressScroll_;
+    if (views.progressRing) {
+        const bool showing = questionLimitCount_ > 0 && questionLimitCount_ <= static_cast<int>(tabs_.size());
+        views.progressRing->setActive(showing && !isGameOver_);
+        views.progressRing->anchors =
+            Anchors::pinned({0, 0.5f}, Vec2{kTabWidth + 6}, {current * stride - 3, 0});
+        views.progressRing->setSiblingIndex(static_cast<int>(views.progress->children().size()) - 1);
+    }
 }
 
 float KVRGameController::fullTime() const {

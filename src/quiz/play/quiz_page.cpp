@@ -4,6 +4,7 @@
 
 #include "core/stored_keys.h"
 #include "kit/page.h"
+#include "platform/animation/tween.h"
 #include "platform/graphics/canvas.h"
 #include "platform/scene/scene.h"
 #include "platform/storage/resources.h"
@@ -46,8 +47,8 @@ void arrange(Node& page, const Parts& parts, int& lastCount) {
     const Rect whole = page.rect();
     const auto put = [&](Node* part, const Rect& rect) { part->anchors = Anchors::exactly(rect, whole); };
     if (parts.answers->active()) lastCount = std::max(1, shownAnswers(*parts.answers));
-    // The explanation takes the answers' room, so that the card keeps its size.
-    const float needed = std::max(answersHeight(lastCount), kit::kButtonHeight * 2 + kit::kGap);
+    const float needed = parts.explanation->active() ? parts.explanation->get<Stack>()->neededLength()
+                                                     : answersHeight(lastCount);
 
     put(parts.bar, {{whole.min.x, whole.max.y - kit::kTopBarHeight}, whole.max});
     Rect left = Insets{kit::kMargin, kit::kTopBarHeight, kit::kMargin, kit::kMargin}.inside(whole);
@@ -97,6 +98,8 @@ QuizViews::AnswerView answerButton(Node& answers, int slot, KVRGameController& c
         kit::button(answers, "Answer" + std::to_string(slot + 1), {"", {}, kit::Emphasis::Secondary});
     kit::sized(button, kAnswerHeight);
     Node& node = button.node();
+    // Answers that were tried stay readable in their colour.
+    node.get<kit::ControlFeedback>()->disabledOpacity = 0.8f;
     Text& text = *node.find("Text")->get<Text>();
     text.style = {20, Typeface::SemiBold, align::kCenter, true, 0.6f, 1.15f};
     text.node().anchors = Anchors::fill(Insets::symmetric(56, 4));
@@ -176,9 +179,14 @@ QuizPage quizPage(Node& canvas, const std::string& title, KVRGameController::Set
     viewport.clipsChildren = true;
     Node& progress = kit::area(viewport, "ProgressObject");
     views.progress = progress;
+    Node& ring = progress.addChild("Ring");
+    ring.add<Image>(kit::kTeal, Box{12, 3});
+    ring.setActive(false);
+    views.progressRing = ring;
     views.makeTab = [](Node& row, int number) -> Node& {
         Node& tab = kit::area(row, "Tab" + std::to_string(number));
         tab.add<Image>(kit::kLine, Box{10});
+        tab.add<Tweener>();
         kit::label(tab, "Text", std::to_string(number), {15, Typeface::SemiBold, align::kCenter, false, 0.6f},
                    kit::kMuted);
         return tab;
@@ -238,6 +246,12 @@ QuizPage quizPage(Node& canvas, const std::string& title, KVRGameController::Set
     Node& explanation = kit::column(answerArea, "Explanation", kit::kGap);
     explanation.get<Stack>()->settings.alignment = 1;
     views.explanation = explanation;
+    Node& outcome = kit::sized(kit::area(explanation, "Outcome"), 64);
+    views.outcomeSurface = outcome.add<Image>(kit::kGreen, Box{kit::kRadius});
+    Text& outcomeText =
+        kit::label(outcome, "Text", "", {20, Typeface::Bold, align::kCenter, true, 0.6f}, kWhite);
+    outcomeText.node().anchors = Anchors::fill(Insets::symmetric(16, 6));
+    views.outcomeText = outcomeText;
     Button& link = kit::button(explanation, "URLBtn", {"Read the article", kit::icon::kOpenInNew});
     kit::sized(link, kit::kButtonHeight);
     link.onClick(controller, &KVRGameController::SetSoureURL);

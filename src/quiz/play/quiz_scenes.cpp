@@ -151,7 +151,7 @@ std::vector<Handle<Category>> addCategories(Scene& scene) {
     Node& sums = holder.addChild("Arithmetic");
     auto& category = sums.add<Category>();
     category.categoryName = "Arithmetic";
-    category.categoryIcon = "\u2797";
+    category.categoryIcon = "\U0001F522";
     category.categoryColor = Color::hex(0x2667C9);
     auto& math = sums.add<CategoryMath>();
     math.categoryName = category.categoryName;
@@ -171,15 +171,29 @@ Button& categoryButton(Node& grid, const Category& category) {
     return button;
 }
 
-Node& wheelSlice(Node& wheel, const Category& category) {
+/// One slice of the wheel. Its name and icon go in a layer above every slice, turned to the slice's middle.
+Node& wheelSlice(Node& wheel, const Category& category, const KVRCategorySelector& selector) {
     Node& slice = kit::area(wheel, category.categoryName);
     slice.addChild("Slice", Anchors::fill()).add<Image>(category.categoryColor, Box{1000});
-    // The name and icon sit along the middle of the slice, from the centre outwards.
-    Node& face = slice.addChild("Face", Anchors::fill());
-    Text& icon = kit::glyph(face, "Icon", "", 30, kWhite);
-    icon.node().anchors = Anchors::pinned({0.5f, 0.5f}, {48, 48}, {0, 112});
-    Text& name = kit::label(face, "Text", "", {15, Typeface::Bold, align::kCenter, false, 0.5f}, kWhite);
-    name.node().anchors = Anchors::pinned({0.5f, 0.5f}, {96, 24}, {0, 74});
+    Node* labels = wheel.find("Labels");
+    if (!labels) labels = &kit::area(wheel, "Labels");
+    labels->setSiblingIndex(static_cast<int>(wheel.children().size()) - 1);
+    // A thin gap marks where each slice begins.
+    Node& edge = kit::area(*labels, category.categoryName + "Edge");
+    edge.addChild("Line", {{{0.5f, 0.5f}, {0.5f, 1}}, {{-1.5f, 0}, {1.5f, 0}}}).add<Image>(kit::kPaper);
+    Node& face = kit::area(*labels, category.categoryName);
+    Text& icon = kit::glyph(face, "Icon", category.categoryIcon, 30, kWhite);
+    icon.node().anchors = {{{0.5f, 0.5f}, {0.5f, 0.5f}}, {{-24, 0}, {24, 0}}};
+    Text& name = kit::label(face, "Text", category.categoryName,
+                            {15, Typeface::Bold, align::kCenter, false, 0.5f}, kWhite);
+    face.add<CustomLayout>([&slice, &selector, &edge, &icon, &name](Node& self) {
+        self.rotation = slice.rotation - selector.sliceAngle() / 2;
+        edge.rotation = slice.rotation;
+        const float radius = self.size().y / 2;
+        icon.node().anchors.offsets = {{-22, radius * 0.76f - 22}, {22, radius * 0.76f + 22}};
+        name.node().anchors = {{{0.5f, 0.5f}, {0.5f, 0.5f}},
+                               {{-50, radius * 0.5f - 11}, {50, radius * 0.5f + 11}}};
+    });
     return slice;
 }
 
@@ -264,11 +278,17 @@ KVRGameController& buildCategoryChallenge(Scene& scene) {
     Node& wheelArea = kit::area(wheel.body, "CategoryWheel");
     Node& holder = wheelArea.addChild("WheelHolder");
     holder.addChild("Wheel", Anchors::fill());
+    Node& hub = holder.addChild("Hub", Anchors::centered(Vec2{44}));
+    hub.add<Image>(kit::kPaper, Box{22});
+    hub.addChild("Dot", Anchors::centered(Vec2{20})).add<Image>(kit::kAmber, Box{10});
     Node& pointer = kit::glyph(wheelArea, "Pointer", "\u25BC", 40, kit::kAmber).node();
     Text& round = kit::label(wheelArea, "Round", "", kit::kLabel);
     Button& spin =
         kit::button(wheelArea, "Play", {"Play this category", kit::icon::kPlayArrow, kit::Emphasis::Primary});
-    wheelArea.add<CustomLayout>([&holder, &pointer, &round, &spin](Node& self) {
+    auto& selector = wheel.node.add<KVRCategorySelector>();
+    wheelArea.add<CustomLayout>([&holder, &pointer, &round, &spin, &selector](Node& self) {
+        // The middle of the chosen slice, not its edge, stops under the pointer.
+        holder.rotation = selector.sliceAngle() / 2;
         const Rect whole = self.rect();
         const bool landscape = Canvas::landscape();
         const float side = std::min(landscape ? whole.size().x * 0.55f : whole.size().x,
@@ -286,9 +306,10 @@ KVRGameController& buildCategoryChallenge(Scene& scene) {
         spin.node().anchors =
             Anchors::exactly({{side2.min.x, side2.center().y - 68}, {side2.max.x, side2.center().y}}, whole);
     });
-    auto& selector = wheel.node.add<KVRCategorySelector>();
     selector.categories = categories;
-    selector.makeSlice = wheelSlice;
+    selector.makeSlice = [&selector](Node& disc, const Category& category) -> Node& {
+        return wheelSlice(disc, category, selector);
+    };
     selector.soundVictory = controller.soundVictory;
     round.node().add<CustomLayout>([&round, &selector](Node&) {
         const auto* chosen =
