@@ -10,6 +10,7 @@
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/storage/preferences.h"
+#include "platform/storage/resources.h"
 #include "platform/ui/ui_router.h"
 #include "quiz/play/category.h"
 #include "quiz/play/kvr_dynamic_xml.h"
@@ -269,7 +270,12 @@ void KVRGameController::showQuestion(const Question& shown) {
         view.button->interactable = true;
         if (view.text) view.text->text = answer.answer;
         if (view.soundButton) view.soundButton->setActive(!answer.sound.empty());
-        if (view.image) view.image->setActive(!answer.image.empty());
+        if (view.image) {
+            const Sprite picture =
+                answer.image.empty() ? Sprite{} : resources().sprite("Images/" + answer.image);
+            view.image->get<Image>()->sprite = picture;
+            view.image->setActive(static_cast<bool>(picture));
+        }
     }
     round_.show(question);
     if (views.bonus) motion::pulse(*views.bonus, false);
