@@ -209,6 +209,7 @@ Task KVRGameController::askQuestion(bool animate) {
         co_return;
     }
     if (step == QuizRound::Advance::End) {
+        askingQuestion_ = false;
         Victory(0);
         co_return;
     }

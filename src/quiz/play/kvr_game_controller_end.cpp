@@ -2,6 +2,7 @@
 
 #include "core/stored_keys.h"
 #include "platform/audio/speech.h"
+#include "platform/base/strings.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/storage/preferences.h"
@@ -49,10 +50,8 @@ Task KVRGameController::victoryStep(float delay) {
     askingQuestion_ = false;
     playTime_ =
         std::chrono::duration_cast<std::chrono::milliseconds>(appClock().now().point() - startTime_.point());
-    if (!currentCategory_.empty()) {
-        prefs().setInt(completionKey(currentCategory_), 1);
-        currentCategory_.clear();
-    }
+    const std::string category = std::exchange(currentCategory_, {});
+    if (!category.empty()) prefs().setInt(completionKey(category), 1);
     co_await seconds(delay);
     if (!views.victoryCanvas) co_return;
     Dialog& panel = *views.victoryCanvas;
@@ -61,6 +60,7 @@ Task KVRGameController::victoryStep(float delay) {
     panel.show();
     if (findWithin(panel, "ScoreTexts/TextScore") && findWithin(panel, "ScoreTexts/TextHighScore")) {
         keepResult();
+        if (kind_ == QuizKind::Other) setText(panel, "ScoreTexts/QuizDate", toUpper(category));
     }
     if (findWithin(panel, "ScoreTexts/Players")) rankPlayers(panel);
     if (questionLimit_ > 0) {
@@ -141,6 +141,8 @@ Task KVRGameController::gameOverStep(float delay) {
     setText(panel, "ScoreTexts/TextHighScore", scoreText(highScore_));
     setText(panel, "ScoreTexts/Correct",
             std::to_string(round_.correctAnswers()) + " / " + std::to_string(round_.totalQuestions()));
+    setText(panel, "ScoreTexts/QuizDate",
+            kind_ == QuizKind::Other ? toUpper(currentCategory_) : "DATE: " + prefs().getString(key::kToday));
     playEffect(soundGameOver);
 }
 

@@ -120,9 +120,12 @@ void statFigure(Node& stats, std::string name, std::string caption, Handle<Text>
 
 }  // namespace
 
-Dialog& resultPanel(Node& canvas, std::string name, std::string title, std::string message) {
+Dialog& resultPanel(Node& canvas, std::string name, std::string icon, std::string title,
+                    std::string message) {
     Dialog& panel = kit::dialog(canvas, std::move(name), std::move(title));
     Node& body = panel.body();
+    Text& emblem = kit::sized(kit::glyph(body, "Icon", std::move(icon), 56), 64);
+    emblem.node().setSiblingIndex(0);
     if (!message.empty()) {
         kit::paragraph(body, "Message", std::move(message), kit::aligned(kit::kBody, align::kCenter));
     }

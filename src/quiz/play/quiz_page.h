@@ -17,7 +17,8 @@ struct QuizPage {
 QuizPage quizPage(Node& canvas, const std::string& title, KVRGameController::Settings settings);
 
 /// A panel with the figures of a finished quiz under "ScoreTexts", and a row of buttons, "Buttons".
-Dialog& resultPanel(Node& canvas, std::string name, std::string title, std::string message);
+/// `icon` is an emoji shown over the title.
+Dialog& resultPanel(Node& canvas, std::string name, std::string icon, std::string title, std::string message);
 Button& panelButton(Dialog& panel, std::string name, std::string label, bool primary);
 
 }  // namespace qh::quiz

@@ -70,12 +70,12 @@ KVRGameController& buildNewsQuiz(Scene& scene, QuizKind kind, const std::string&
     if (kind == QuizKind::Weekly) scene.add("Dates").add<QHDateCalculation>();
 
     Dialog& victory = resultPanel(
-        canvas, "VictoryCanvas", "Quiz complete",
+        canvas, "VictoryCanvas", "\U0001F3C6", "Quiz complete",
         kind == QuizKind::Weekly ? "A new weekly quiz comes every Friday." : "Your result is saved.");
     addHomeButton(controller, victory, true);
     views.victoryCanvas = victory;
 
-    Dialog& gameOver = resultPanel(canvas, "GameOverCanvas", "Out of lives",
+    Dialog& gameOver = resultPanel(canvas, "GameOverCanvas", "\U0001F494", "Out of lives",
                                    kind == QuizKind::Weekly ? "You can try this week\u2019s quiz again."
                                                             : "Better luck with the next quiz!");
     addHomeButton(controller, gameOver, true);
@@ -342,7 +342,7 @@ KVRGameController& buildCategoryChallenge(Scene& scene) {
         reopenAt = *current;
         controller.Restart();
     };
-    Dialog& victory = resultPanel(canvas, "VictoryCanvas", "Category won!", "");
+    Dialog& victory = resultPanel(canvas, "VictoryCanvas", "\U0001F3C5", "Category won!", "");
     panelButton(victory, "Next", "Next category", true)
         .onClick(controller, [current, reload, &victory, open] {
             if (*current == Chooser::Wheel) {
@@ -355,13 +355,13 @@ KVRGameController& buildCategoryChallenge(Scene& scene) {
     addHomeButton(controller, victory, false);
     views.victoryCanvas = victory;
 
-    Dialog& finale =
-        resultPanel(canvas, "ChallengeCanvas", "Challenge complete!", "You won three categories in a row.");
+    Dialog& finale = resultPanel(canvas, "ChallengeCanvas", "\U0001F3C6", "Challenge complete!",
+                                 "You won three categories in a row.");
     panelButton(finale, "Again", "Play again", true).onClick(controller, &KVRGameController::Restart);
     addHomeButton(controller, finale, false);
     selector.victoryCanvas = finale;
 
-    Dialog& gameOver = resultPanel(canvas, "GameOverCanvas", "Out of lives", "");
+    Dialog& gameOver = resultPanel(canvas, "GameOverCanvas", "\U0001F494", "Out of lives", "");
     panelButton(gameOver, "Retry", "Try again", true).onClick(controller, reload);
     addHomeButton(controller, gameOver, false);
     views.gameOverCanvas = gameOver;

@@ -1,5 +1,7 @@
 #include <httplib.h>
 
+#include <fmt/format.h>
+
 #include <thread>
 
 #include "quiz_fixture.h"
@@ -254,6 +256,41 @@ TEST_F(QuizPlay, YesterdaysQuizFetchesYesterdaysSetAndKeepsItsOwnResult) {
     EXPECT_EQ(prefs().getString("qhyesterdaygameplay_time"), "2026-12-28");
     EXPECT_EQ(prefs().getInt("LastDailyCorrectResult"), 0);
     EXPECT_TRUE(driver->shows("DATE: 2026-12-28"));
+}
+
+}  // namespace
+}  // namespace qh::quiz
+
+namespace qh::quiz {
+namespace {
+
+TEST_F(QuizPlay, TheLongestQuestionAndSixLongAnswersFitEveryScreen) {
+    std::string words;
+    while (words.size() < 299) words += "Which long question is this one? ";
+    words.resize(299);
+    std::string answers;
+    for (int slot = 1; slot <= 7; ++slot) {
+        std::string text;
+        while (text.size() < 80) text += "answer " + std::to_string(slot) + " ";
+        text.resize(80);
+        answers += fmt::format(R"(<Answer{0} correct="{1}">{2}</Answer{0}>)", slot,
+                               slot == 7 ? "true" : "false", text);
+    }
+    publish(kToday, R"(<data-set><record><Question>)" + words + "?</Question><Answers>" + answers +
+                        "</Answers><Followup>" + std::string(180, 'f') +
+                        "</Followup><Bonus>100</Bonus></record></data-set>");
+    open("CS_Game", {{"Isplayingtodaydailyquiz", 0}});
+    ASSERT_TRUE(waitFor([&] { return quiz().questionOpen(); }));
+    // Seven answers, six buttons: the one that is right is among those shown.
+    EXPECT_TRUE(driver->find("Answer6"));
+    EXPECT_TRUE(tap(true));
+    for (const Vec2 size : {Vec2{540, 960}, Vec2{360, 800}, Vec2{960, 540}, Vec2{1200, 1920}}) {
+        driver->resize(size);
+        driver->frames(2);
+        for (const auto& item : driver->screen())
+            EXPECT_FALSE(item.overflows) << item.path << " at " << size.x;
+    }
+    moveOn();
 }
 
 }  // namespace
