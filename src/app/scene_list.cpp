@@ -1,5 +1,7 @@
 #include "app/scene_list.h"
 
+#include "app/home_scene.h"
+#include "app/launch_scene.h"
 #include "core/scene_names.h"
 #include "platform/net/network.h"
 #include "platform/scene/scene_manager.h"
@@ -8,8 +10,8 @@
 namespace qh {
 
 void defineScenes(SceneManager& manager) {
-    manager.define(scene_name::kLaunch, [](Scene&) {});
-    manager.define(scene_name::kHome, [](Scene&) {});
+    manager.define(scene_name::kLaunch, buildLaunchScene);
+    manager.define(scene_name::kHome, buildHomeScene);
     manager.define(scene_name::kDailyQuiz, [](Scene& scene) {
         quiz::buildNewsQuiz(scene, quiz::QuizKind::Daily, network().serverUrl() + "/XML/");
     });

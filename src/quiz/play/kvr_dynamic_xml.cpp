@@ -61,7 +61,8 @@ Task KVRDynamicXML::request(std::string address) {
                              response_ = response;
                              answered_ = true;
                          }));
-    co_await until([this] { return answered_; });
+    const auto answered = [this] { return answered_; };
+    co_await until(answered);
 }
 
 Task KVRDynamicXML::fetchSet(std::string type) {

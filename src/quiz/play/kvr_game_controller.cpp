@@ -157,7 +157,8 @@ Task KVRGameController::runQuiz() {
         loader.GetXMLFromAddress(KVRDynamicXML::nameOf(loader.addressType));
         co_await seconds(loader.xmlLoadTimeout);
         // A slow set is waited for: the quiz is built from the list that arrived, never under a running one.
-        co_await until([this] { return !dynamicXml || !dynamicXml->fetching(); });
+        const auto fetched = [this] { return !dynamicXml || !dynamicXml->fetching(); };
+        co_await until(fetched);
     }
 
     for (Question& question : questions_) {
