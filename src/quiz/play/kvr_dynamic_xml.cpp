@@ -71,7 +71,6 @@ Task KVRDynamicXML::fetchSet(std::string type) {
     fetching_ = true;
     failed_ = false;
     const std::string file = CorrectXMLURL + ".xml";
-    // Temporaries stay out of the awaited calls: the compiler mishandles their lifetime there.
     std::string address = xmlAddress + file;
     if (type == "Local") address = "file:///" + address;
     co_await request(address);
