@@ -56,6 +56,7 @@ void KVRCategoryGrid::onStart() {
                 SetCategory(i);
                 node().setActive(false);
             });
+            // The first open category takes the keyboard's focus.
             if (!focused) ui().setFocus(&button);
             focused = true;
         } else {
@@ -64,7 +65,6 @@ void KVRCategoryGrid::onStart() {
             if (auto* surface = button.node().get<Image>()) surface->color = lockedColor;
         }
     }
-    ui().setFocus(nullptr);
 }
 
 bool KVRCategoryGrid::isOpen(int index) const {

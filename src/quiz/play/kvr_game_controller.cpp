@@ -6,6 +6,7 @@
 #include "platform/animation/tween.h"
 #include "platform/audio/speech.h"
 #include "platform/base/log.h"
+#include "platform/device/device.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_manager.h"
@@ -44,6 +45,7 @@ void KVRGameController::onStart() {
         startDailyQuiz(prefs(), appClock().now(), prefs().getInt(key::kPlayingYesterday));
     }
     whichTimer_ = kind_ == QuizKind::Other ? 15 : 30;
+    if (device().handHeld()) ui().keyboardNavigation = false;
     for (const auto& panel : {views.gameOverCanvas, views.victoryCanvas, views.largerImageCanvas}) {
         if (panel) panel->hide();
     }
@@ -67,6 +69,11 @@ void KVRGameController::onStart() {
 void KVRGameController::SetNumberOfPlayers(float count) {
     numberOfPlayers_ = static_cast<int>(std::lround(count));
     settings.questionsPerGroup = numberOfPlayers_ * defaultGroupSize_;
+    if (Node* handle = views.startCanvas
+                           ? views.startCanvas->find("NumberOfPlayers/HandleSlideArea/Handle/Text")
+                           : nullptr) {
+        if (auto* text = handle->get<Text>()) text->text = std::to_string(numberOfPlayers_) + " PLAYERS";
+    }
     setUpPlayers();
 }
 

@@ -136,6 +136,7 @@ void KVRGameController::ShowLargerImage() {
     views.largerImageCanvas->show();
     const Question* question = shownQuestion();
     Node* image = views.largerImageCanvas->node().find("Image");
+    if (!image) image = views.largerImageCanvas->body().find("Image");
     if (question && image && !question->image.empty()) {
         image->setActive(true);
         image->get<Image>()->sprite = resources().sprite("Images/" + question->image);
@@ -240,6 +241,12 @@ void KVRGameController::updateIndicators(float delta) {
     scrollProgress(delta);
     if (views.bonusText && (askingQuestion_ || questionShown_)) {
         views.bonusText->text = scoreText(round_.bonus());
+    }
+    if (views.playersPanel && views.bonus && !players_.empty()) {
+        // The panel slides to bring the player whose turn it is under the bonus.
+        const float target = static_cast<float>(currentPlayer_) * -200 - 100;
+        Vec2& at = views.playersPanel->position;
+        if (std::abs(at.x - target) > 0.5f) at.x = toward(at.x, target, 10 * delta);
     }
     for (std::size_t i = 0; i < players_.size() && i < views.players.size(); ++i) {
         Player& player = players_[i];

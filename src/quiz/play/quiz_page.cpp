@@ -268,7 +268,7 @@ QuizPage quizPage(Node& canvas, const std::string& title, KVRGameController::Set
     page.add<CustomLayout>([parts, lastCount = 4](Node& self) mutable { arrange(self, parts, lastCount); });
 
     Dialog& larger = kit::dialog(canvas, "LargerImageCanvas");
-    Image& big = kit::sized(kit::picture(larger.body(), "Image", ""), 360);
+    Image& big = kit::sized(kit::area(larger.body(), "Image"), 360).add<Image>(Sprite{});
     big.node().setActive(false);
     Button& close = kit::sized(kit::button(larger.body(), "Close", {"Close"}), kit::kButtonHeight);
     close.onClick(larger, [&larger] { larger.hide(); });

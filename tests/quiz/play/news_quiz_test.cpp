@@ -4,6 +4,7 @@
 
 #include <thread>
 
+#include "platform/storage/resources.h"
 #include "quiz_fixture.h"
 
 namespace qh::quiz {
@@ -291,6 +292,67 @@ TEST_F(QuizPlay, TheLongestQuestionAndSixLongAnswersFitEveryScreen) {
             EXPECT_FALSE(item.overflows) << item.path << " at " << size.x;
     }
     moveOn();
+}
+
+}  // namespace
+}  // namespace qh::quiz
+
+namespace qh::quiz {
+namespace {
+
+const char* kPictureSet = R"(<data-set><record>
+  <Question>Which flag is this?</Question><Image>flag_norway</Image><Sound>game_over_music</Sound>
+  <Answers><Answer1 correct="true" sound="pop">Norway</Answer1><Answer2>Sweden</Answer2></Answers>
+  <Followup sound="success">It has a blue cross edged in white.</Followup><Bonus>100</Bonus>
+</record></data-set>)";
+
+TEST_F(QuizPlay, APicturedQuestionEnlargesAndItsSoundsWaitForEachOther) {
+    publish(kToday, kPictureSet);
+    open("CS_Game", {{"Isplayingtodaydailyquiz", 0}, {"ZedaziziroroRerar", 0}, {"QHistalking", 1}});
+    ASSERT_TRUE(waitFor([&] { return quiz().questionOpen(); }));
+    const std::string tick = resources().clip("Sounds/game_over_music").name;
+    const float length = resources().clip("Sounds/game_over_music").length;
+    auto heard = driver->takeEffects();
+    EXPECT_THAT(heard.sounds, testing::Contains(tick));
+    EXPECT_TRUE(heard.speech.empty());
+
+    driver->click("Question/ButtonPlaySound");
+    EXPECT_THAT(driver->takeEffects().sounds, testing::Not(testing::Contains(tick)));
+    driver->wait(length + 0.1);
+    driver->click("Question/ButtonPlaySound");
+    EXPECT_THAT(driver->takeEffects().sounds, testing::Contains(tick));
+
+    driver->click("Question/Image");
+    EXPECT_TRUE(driver->find("LargerImageCanvas/Card"));
+    EXPECT_TRUE(driver->item("LargerImageCanvas/Card/Image").sprite.has_value());
+    driver->click("Close");
+    EXPECT_FALSE(driver->find("LargerImageCanvas/Card"));
+
+    answer(true);
+    driver->wait(1);
+    EXPECT_THAT(driver->takeEffects().sounds, testing::Contains(resources().clip("Sounds/success").name));
+    EXPECT_TRUE(driver->shows("It has a blue cross edged in white."));
+}
+
+TEST_F(QuizPlay, WhileMutedNothingIsReadUntilReadingIsSwitchedOnAgain) {
+    publish(kToday, sampleSet());
+    open("CS_Game", {{"Isplayingtodaydailyquiz", 0}, {"ZedaziziroroRerar", 1}, {"QHistalking", 0}});
+    ASSERT_TRUE(waitFor([&] { return quiz().questionOpen(); }));
+    answer(true);
+    moveOn();
+    EXPECT_TRUE(driver->takeEffects().speech.empty());
+    driver->click("TalkingBTN");
+    EXPECT_EQ(prefs().getInt("QHistalking"), 1);
+    driver->click("TalkingBTN");
+    EXPECT_EQ(prefs().getInt("QHistalking"), 0);
+    driver->frames(2);
+    EXPECT_THAT(driver->takeEffects().speech, testing::ElementsAre(quiz().shownQuestion()->question));
+    // Sound comes back with the switch in the bar.
+    driver->click("SoundButton");
+    EXPECT_EQ(prefs().getInt("ZedaziziroroRerar"), 0);
+    answer(true);
+    driver->frames(2);
+    EXPECT_THAT(driver->takeEffects().sounds, testing::Contains(resources().clip("Sounds/correct").name));
 }
 
 }  // namespace
