@@ -29,7 +29,6 @@ void KVRGameController::onCreate() {
                                                 [this, slot] { ChooseAnswer(static_cast<int>(slot)); });
         }
     }
-    listen("GetQuestions", [](const std::any&) {});
     listen("SetQuestions", [this](const std::any& list) {
         if (const auto* questions = std::any_cast<std::vector<Question>>(&list)) SetQuestions(*questions);
     });

@@ -214,7 +214,6 @@ private:
     void updateIndicators(float deltaSeconds);
     void followInput();
     void selectFirstAnswer();
-    Node* answerNode(std::size_t slot) const;
     float fullTime() const;
 
     QuizKind kind_ = QuizKind::Other;

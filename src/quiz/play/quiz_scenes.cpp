@@ -173,6 +173,8 @@ Button& categoryButton(Node& grid, const Category& category) {
 
 /// One slice of the wheel. Its name and icon go in a layer above every slice, turned to the slice's middle.
 Node& wheelSlice(Node& wheel, const Category& category, const KVRCategorySelector& selector) {
+    // Behind the slices, so that a category already played shows as a grey slice.
+    if (!wheel.find("Base")) kit::area(wheel, "Base").add<Image>(kit::kLine, Box{1000});
     Node& slice = kit::area(wheel, category.categoryName);
     slice.addChild("Slice", Anchors::fill()).add<Image>(category.categoryColor, Box{1000});
     Node* labels = wheel.find("Labels");
@@ -186,14 +188,19 @@ Node& wheelSlice(Node& wheel, const Category& category, const KVRCategorySelecto
     icon.node().anchors = {{{0.5f, 0.5f}, {0.5f, 0.5f}}, {{-24, 0}, {24, 0}}};
     Text& name = kit::label(face, "Text", category.categoryName,
                             {15, Typeface::Bold, align::kCenter, false, 0.5f}, kWhite);
-    face.add<CustomLayout>([&slice, &selector, &edge, &icon, &name](Node& self) {
-        self.rotation = slice.rotation - selector.sliceAngle() / 2;
-        edge.rotation = slice.rotation;
-        const float radius = self.size().y / 2;
-        icon.node().anchors.offsets = {{-22, radius * 0.76f - 22}, {22, radius * 0.76f + 22}};
-        name.node().anchors = {{{0.5f, 0.5f}, {0.5f, 0.5f}},
-                               {{-50, radius * 0.5f - 11}, {50, radius * 0.5f + 11}}};
-    });
+    face.add<CustomLayout>(
+        [&slice, &selector, &edge, &icon, &name, symbol = category.categoryIcon](Node& self) {
+            self.rotation = slice.rotation - selector.sliceAngle() / 2;
+            const bool played = !slice.active();
+            icon.text = played ? kit::icon::kCheckCircle : symbol;
+            icon.color = played ? kit::kMuted : kWhite;
+            name.color = played ? kit::kMuted : kWhite;
+            edge.rotation = slice.rotation;
+            const float radius = self.size().y / 2;
+            icon.node().anchors.offsets = {{-22, radius * 0.76f - 22}, {22, radius * 0.76f + 22}};
+            name.node().anchors = {{{0.5f, 0.5f}, {0.5f, 0.5f}},
+                                   {{-50, radius * 0.5f - 11}, {50, radius * 0.5f + 11}}};
+        });
     return slice;
 }
 

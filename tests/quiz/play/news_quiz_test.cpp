@@ -132,6 +132,7 @@ TEST_F(QuizPlay, TheBackKeyOnlySaysThatAQuizCannotBeLeftSo) {
     ASSERT_NE(alerts().showing(), nullptr);
     EXPECT_EQ(alerts().showing()->title, "Sorry, you are not allowed to go back during a quiz.");
     driver->click("Ok");
+    EXPECT_EQ(alerts().showing(), nullptr);
     EXPECT_EQ(scenes().activeName(), "CS_Game");
     EXPECT_TRUE(quiz().questionOpen());
 }
