@@ -81,7 +81,9 @@ void KVRGameController::setUpPlayers() {
     if (records == 0) {
         log::error(
             "You cannot play the game without setting up at least one player in the Player Options list");
-        return;
+        // The quiz still needs someone to score for.
+        settings.playerNames.emplace_back("Player 1");
+        return setUpPlayers();
     }
     numberOfPlayers_ = std::clamp(numberOfPlayers_, 0, records);
     players_.assign(static_cast<std::size_t>(records), {});

@@ -15,6 +15,7 @@
 #include "quiz/play/kvr_dynamic_xml.h"
 #include "quiz/play/quiz_page.h"
 #include "quiz/play/scene_components.h"
+#include "quiz/rules/quiz_results.h"
 
 namespace qh::quiz {
 namespace {
@@ -258,10 +259,13 @@ KVRGameController& buildCategoryChallenge(Scene& scene) {
     menu.bar.back.onClick(controller, &KVRGameController::MainMenu);
     Node& choices = kit::column(menu.body, "Choices", kit::kWideGap);
     choices.get<Stack>()->settings.alignment = 0.5f;
-    Button& toGrid =
-        kit::sized(menuChoice(choices, "Categories", "Categories", "Win a category to open the next.",
-                              kit::icon::kGridOn, kit::kTeal),
-                   150);
+    const auto won = std::ranges::count_if(categories, [](const Handle<Category>& category) {
+        return prefs().getInt(completionKey(category->categoryName)) == 1;
+    });
+    const std::string progress =
+        fmt::format("Win a category to open the next. {} of {} won.", won, categories.size());
+    Button& toGrid = kit::sized(
+        menuChoice(choices, "Categories", "Categories", progress, kit::icon::kGridOn, kit::kTeal), 150);
     Button& toWheel = kit::sized(
         menuChoice(choices, "SpinTheWheel", "Spin the wheel",
                    "Three categories in a row, chosen by the wheel.", kit::icon::kRefresh, kit::kInk),

@@ -111,10 +111,10 @@ TEST_F(QuizPlay, QuittingWithAQuestionShowingEndsTheQuizAndKeepsWhatWasWon) {
 
     open("CS_Game", kTodaysQuiz);
     ASSERT_TRUE(waitFor([&] { return quiz().questionOpen(); }));
+    // Left at once, while the score on screen is still climbing to 100.
     answer(true);
-    moveOn();
-    answer(false);
     driver->click("Back");
+    EXPECT_LT(quiz().players()[0].score, 100);
     driver->click("Leave");
     driver->wait(1.5);
     EXPECT_TRUE(driver->shows("Quiz complete"));
