@@ -236,7 +236,12 @@ QuizPage quizPage(Node& canvas, const std::string& title, KVRGameController::Set
 
     Node& loading = kit::column(card, "Loading", kit::kGap, Insets::all(24));
     loading.get<Stack>()->settings.alignment = 0.5f;
-    kit::sized(kit::glyph(loading, "Icon", kit::icon::kArticle, 56, kit::kAmber), 64);
+    Text& waiting = kit::sized(kit::glyph(loading, "Icon", kit::icon::kArticle, 56, kit::kAmber), 64);
+    // The icon glows while the set is on its way.
+    auto& glow = waiting.node().add<KVRAnimateColors>();
+    glow.colorList = {kit::kAmber, kit::kAmber.withAlpha(0.35f)};
+    glow.changeTime = 0.6f;
+    glow.changeSpeed = 4;
     kit::sized(kit::label(loading, "Text", "Getting the questions\u2026", kit::kLabel, kWhite), 40);
     views.loading = loading;
 

@@ -247,6 +247,9 @@ TEST_F(QuizPlay, ASetThatIsMissingBrokenOrEmptyShowsTheErrorAndReopensTheQuiz) {
         driver->wait(0.1);
         EXPECT_EQ(scenes().activeName(), "CS_StartMenu");
     }
+    open("CS_GameWeekQ", {{"NextWeeklyQuiz_time", 20270101}});
+    ASSERT_TRUE(waitFor([&] { return driver->shows("The quiz could not be loaded"); }, 5));
+    EXPECT_EQ(prefs().getInt("NextWeeklyQuiz_time"), 0);
 }
 
 TEST_F(QuizPlay, YesterdaysQuizFetchesYesterdaysSetAndKeepsItsOwnResult) {
