@@ -1,8 +1,11 @@
 #include "quiz/play/scene_components.h"
+#include "kit/page.h"
 #include "platform/scene/clock.h"
 #include "platform/storage/resources.h"
 #include "platform/ui/layout.h"
+#include "quiz/play/category.h"
 #include "quiz/play/kvr_dynamic_xml.h"
+#include "quiz/play/quiz_page.h"
 #include "quiz_fixture.h"
 
 namespace qh::quiz {
@@ -142,6 +145,60 @@ TEST_F(SceneParts, ALocalSetIsReadFromAFileAddress) {
     EXPECT_FALSE(loader->failed());
     EXPECT_EQ(controller->questions().size(), 3u);
     EXPECT_EQ(KVRDynamicXML::questionsFromAddress.size(), 3u);
+}
+
+}  // namespace
+}  // namespace qh::quiz
+
+namespace qh::quiz {
+namespace {
+
+/// A quiz of the sample questions, played from a category on the controller's own object.
+KVRGameController& sampleQuiz(Scene& scene, KVRGameController::Settings settings) {
+    Node& canvas = kit::themedCanvas(scene);
+    QuizPage page = quizPage(canvas, "Test", std::move(settings));
+    Dialog& over = resultPanel(canvas, "GameOverCanvas", "", "Over", "");
+    Dialog& won = resultPanel(canvas, "VictoryCanvas", "", "Won", "");
+    page.controller.views.gameOverCanvas = over;
+    page.controller.views.victoryCanvas = won;
+    auto& category = page.controller.node().add<Category>();
+    category.categoryName = "Sample";
+    (void)category.LoadXml(sampleSet(6), false);
+    return page.controller;
+}
+
+TEST_F(SceneParts, AWholeQuizTimerRunsOutAndAScoreTargetEndsTheQuizEarly) {
+    define("Timed", [](Scene& scene) {
+        sampleQuiz(scene,
+                   {.numberOfPlayers = 1, .dontRepeatQuestions = false, .globalTime = 10, .timeBonus = 5});
+    });
+    driver->open("Timed");
+    ASSERT_TRUE(waitFor([&] { return quiz().questionOpen(); }));
+    answer(true);
+    EXPECT_FLOAT_EQ(quiz().timeLeft(), quiz().settings.globalTime);
+    EXPECT_GT(quiz().timeLeft(), 14);
+    moveOn();
+    driver->wait(16);
+    EXPECT_TRUE(quiz().isGameOver());
+    EXPECT_TRUE(driver->shows("Over"));
+    EXPECT_EQ(prefs().getInt("SampleCompleted"), 0);
+
+    define("Target", [](Scene& scene) {
+        sampleQuiz(scene, {.numberOfPlayers = 1,
+                           .questionsPerGroup = 10,
+                           .dontRepeatQuestions = false,
+                           .scoreToVictory = 300});
+    });
+    driver->open("Target");
+    ASSERT_TRUE(waitFor([&] { return quiz().questionOpen(); }));
+    answer(true);
+    moveOn();
+    answer(true);
+    driver->wait(1.5);
+    EXPECT_TRUE(driver->shows("Won"));
+    EXPECT_EQ(quiz().round().correctAnswers(), 2);
+    EXPECT_EQ(prefs().getInt("SampleCompleted"), 1);
+    EXPECT_EQ(prefs().getFloat("TargetHighScore"), 300);
 }
 
 }  // namespace
