@@ -132,6 +132,24 @@ constexpr CategoryContent kCategories[] = {
     {"Words", "categories/words", "\U0001F4D6", Color::hex(0x0B7A75)},
 };
 
+/// Keeps the quiz out of the frame while a chooser covers it.
+class QuizBehindChoosers : public Component {
+public:
+    QuizBehindChoosers(Node& quiz, std::vector<Node*> choosers)
+        : quiz_(quiz), choosers_(std::move(choosers)) {}
+
+protected:
+    void onUpdate() override {
+        const bool covered =
+            std::ranges::any_of(choosers_, [](const Node* chooser) { return chooser->active(); });
+        if (quiz_->active() == covered) quiz_->setActive(!covered);
+    }
+
+private:
+    Handle<Node> quiz_;
+    std::vector<Node*> choosers_;
+};
+
 /// Where the challenge opens when its scene loads again.
 enum class Chooser { Menu, Grid, Wheel };
 Chooser reopenAt = Chooser::Menu;
@@ -174,8 +192,6 @@ Button& categoryButton(Node& grid, const Category& category) {
 
 /// One slice of the wheel. Its name and icon go in a layer above every slice, turned to the slice's middle.
 Node& wheelSlice(Node& wheel, const Category& category, const KVRCategorySelector& selector) {
-    // Behind the slices, so that a category already played shows as a grey slice.
-    if (!wheel.find("Base")) kit::area(wheel, "Base").add<Image>(kit::kLine, Box{1000});
     Node& slice = kit::area(wheel, category.categoryName);
     slice.addChild("Slice", Anchors::fill()).add<Image>(category.categoryColor, Box{1000});
     Node* labels = wheel.find("Labels");
@@ -287,9 +303,13 @@ KVRGameController& buildCategoryChallenge(Scene& scene) {
 
     Screen wheel = screen(canvas, "WheelChooser", "Spin the wheel");
     Node& wheelArea = kit::area(wheel.body, "CategoryWheel");
+    // A disc turns without changing, so the base and the hub stay out of the turning nodes, which cost more
+    // to draw. The base shows a category already played as a grey slice.
+    Node& base = wheelArea.addChild("Base");
+    base.add<Image>(kit::kLine, Box{1000});
     Node& holder = wheelArea.addChild("WheelHolder");
     holder.addChild("Wheel", Anchors::fill());
-    Node& hub = holder.addChild("Hub", Anchors::centered(Vec2{44}));
+    Node& hub = wheelArea.addChild("Hub");
     hub.add<Image>(kit::kPaper, Box{22});
     hub.addChild("Dot", Anchors::centered(Vec2{20})).add<Image>(kit::kAmber, Box{10});
     Node& pointer = kit::glyph(wheelArea, "Pointer", "\u25BC", 40, kit::kAmber).node();
@@ -297,7 +317,7 @@ KVRGameController& buildCategoryChallenge(Scene& scene) {
     Button& spin =
         kit::button(wheelArea, "Play", {"Play this category", kit::icon::kPlayArrow, kit::Emphasis::Primary});
     auto& selector = wheel.node.add<KVRCategorySelector>();
-    wheelArea.add<CustomLayout>([&holder, &pointer, &round, &spin, &selector](Node& self) {
+    wheelArea.add<CustomLayout>([&base, &holder, &hub, &pointer, &round, &spin, &selector](Node& self) {
         // The middle of the chosen slice, not its edge, stops under the pointer.
         holder.rotation = selector.sliceAngle() / 2;
         const Rect whole = self.rect();
@@ -308,6 +328,8 @@ KVRGameController& buildCategoryChallenge(Scene& scene) {
         const Vec2 centre = landscape ? Vec2{whole.min.x + diameter / 2 + 8, whole.center().y}
                                       : Vec2{whole.center().x, whole.max.y - 40 - diameter / 2};
         holder.anchors = Anchors::exactly(Rect::around(centre, Vec2{diameter}), whole);
+        base.anchors = holder.anchors;
+        hub.anchors = Anchors::exactly(Rect::around(centre, Vec2{44}), whole);
         pointer.anchors =
             Anchors::exactly(Rect::around(centre + Vec2{0, diameter / 2 + 14}, {44, 44}), whole);
         const Rect side2 = landscape ? Rect{{centre.x + diameter / 2 + 24, whole.min.y}, whole.max}
@@ -344,6 +366,7 @@ KVRGameController& buildCategoryChallenge(Scene& scene) {
         grid.setActive(which == Chooser::Grid);
         wheel.setActive(which == Chooser::Wheel);
     };
+    canvas.add<QuizBehindChoosers>(page.node, std::vector<Node*>{&menu.node, &grid.node, &wheel.node});
     toGrid.onClick(controller, [open] { open(Chooser::Grid); });
     toWheel.onClick(controller, [open] { open(Chooser::Wheel); });
     grid.bar.back.onClick(controller, [open] { open(Chooser::Menu); });
