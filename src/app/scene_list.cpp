@@ -10,6 +10,11 @@
 #include "games/memory/chimp/fifteen_controler.h"
 #include "games/memory/matchit/matchit_scene.h"
 #include "games/memory/patterns/patterns_scene.h"
+#include "games/solitaire/solitaire_scene.h"
+#include "games/words/crossword/crossword_scene.h"
+#include "games/words/hangman/hangman_scene.h"
+#include "games/words/scramble/scramble_scene.h"
+#include "games/words/wordsearch/word_search_scene.h"
 #include "platform/net/network.h"
 #include "platform/scene/scene_manager.h"
 #include "quiz/play/quiz_scenes.h"
@@ -26,6 +31,10 @@ void defineScenes(SceneManager& manager) {
         quiz::buildNewsQuiz(scene, quiz::QuizKind::Weekly, network().serverUrl() + "/XML/");
     });
     manager.define(scene_name::kCategoryChallenge, [](Scene& scene) { quiz::buildCategoryChallenge(scene); });
+    manager.define(scene_name::kHangman, hangman::buildHangmanScene);
+    manager.define(scene_name::kWordSearch, wordsearch::buildWordSearchScene);
+    manager.define(scene_name::kWordScramble, scramble::buildWordScrambleScene);
+    manager.define(scene_name::kCrossword, crossword::buildCrosswordScene);
     connect::defineScenes(manager);
     manager.define(scene_name::kPatterns, patterns::buildPatternsScene);
     manager.define(scene_name::kMatchIt, matchit::buildMatchItScene);
@@ -36,6 +45,7 @@ void defineScenes(SceneManager& manager) {
     manager.define(chimp::Common::HowToPlay, chimp::buildHowToPlayScene);
     manager.define(scene_name::kBallsVsBlocks, balls::buildBallsVsBlocksScene);
     manager.define(scene_name::kTallestTowers, towers::buildTallestTowersScene);
+    manager.define(scene_name::kSolitaire, solitaire::buildSolitaire);
 }
 
 }  // namespace qh
