@@ -15,13 +15,22 @@
 #include "games/words/hangman/hangman_scene.h"
 #include "games/words/scramble/scramble_scene.h"
 #include "games/words/wordsearch/word_search_scene.h"
+#include "platform/net/network.h"
 #include "platform/scene/scene_manager.h"
+#include "quiz/play/quiz_scenes.h"
 
 namespace qh {
 
 void defineScenes(SceneManager& manager) {
     manager.define(scene_name::kLaunch, buildLaunchScene);
     manager.define(scene_name::kHome, buildHomeScene);
+    manager.define(scene_name::kDailyQuiz, [](Scene& scene) {
+        quiz::buildNewsQuiz(scene, quiz::QuizKind::Daily, network().serverUrl() + "/XML/");
+    });
+    manager.define(scene_name::kWeeklyQuiz, [](Scene& scene) {
+        quiz::buildNewsQuiz(scene, quiz::QuizKind::Weekly, network().serverUrl() + "/XML/");
+    });
+    manager.define(scene_name::kCategoryChallenge, [](Scene& scene) { quiz::buildCategoryChallenge(scene); });
     manager.define(scene_name::kHangman, hangman::buildHangmanScene);
     manager.define(scene_name::kWordSearch, wordsearch::buildWordSearchScene);
     manager.define(scene_name::kWordScramble, scramble::buildWordScrambleScene);
