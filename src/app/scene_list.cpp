@@ -2,6 +2,7 @@
 
 #include "core/scene_names.h"
 #include "games/puzzles/sudoku/sudoku_scene.h"
+#include "games/puzzles/twofold/twofold_scene.h"
 #include "platform/scene/scene_manager.h"
 
 namespace qh {
@@ -10,6 +11,7 @@ void defineScenes(SceneManager& manager) {
     manager.define(scene_name::kLaunch, [](Scene&) {});
     manager.define(scene_name::kHome, [](Scene&) {});
     manager.define(scene_name::kSudoku, [](Scene& scene) { sudoku::buildSudoku(scene); });
+    manager.define(scene_name::k2048, [](Scene& scene) { twofold::buildTwofold(scene); });
 }
 
 }  // namespace qh
