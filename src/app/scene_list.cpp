@@ -1,6 +1,7 @@
 #include "app/scene_list.h"
 
 #include "core/scene_names.h"
+#include "games/puzzles/minesweeper/minesweeper_scene.h"
 #include "games/puzzles/sudoku/sudoku_scene.h"
 #include "games/puzzles/twofold/twofold_scene.h"
 #include "platform/scene/scene_manager.h"
@@ -12,6 +13,8 @@ void defineScenes(SceneManager& manager) {
     manager.define(scene_name::kHome, [](Scene&) {});
     manager.define(scene_name::kSudoku, [](Scene& scene) { sudoku::buildSudoku(scene); });
     manager.define(scene_name::k2048, [](Scene& scene) { twofold::buildTwofold(scene); });
+    manager.define(scene_name::kMinesweeper, [](Scene& scene) { minesweeper::buildMinesweeper(scene); });
+    manager.define(minesweeper::kTitleScene, [](Scene& scene) { minesweeper::buildMinesweeperTitle(scene); });
 }
 
 }  // namespace qh
