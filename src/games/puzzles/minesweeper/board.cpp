@@ -95,6 +95,8 @@ void Tile::onStart() {
 }
 
 void Tile::LoadSprite(int count) {
+    node().scale = Vec2{0.8f};
+    animate(node()).scaleTo(Vec2{1}, {.seconds = 0.15f, .easing = Ease::OutQuad});
     if (square().isMine) {
         render->color = kShown;
         face->text = "💣";
