@@ -86,7 +86,7 @@ TEST_F(SudokuTest, ACheckJudgesTheBoardAsItWasWhenPressed) {
     EXPECT_EQ(prefs().getInt("SudokuWinScore"), 0);
 }
 
-TEST_F(SudokuTest, DropsOntoCluesOrFarAwayChangeNothing) {
+TEST_F(SudokuTest, DigitsGoOnlyOntoOpenSquaresByDragOrByTap) {
     open();
     const auto clue = std::ranges::find_if(sudoku->cells, &cell::clue) - sudoku->cells.begin();
     const std::string before = entry(static_cast<int>(clue));
@@ -96,6 +96,13 @@ TEST_F(SudokuTest, DropsOntoCluesOrFarAwayChangeNothing) {
     driver.drag(home, home + Vec2{0, -40});
     driver.wait(0.5);
     EXPECT_EQ(driver.item("numbers/Digit5").rect.center(), home);
+
+    const int open = openSquares().front();
+    driver.click("Box" + std::to_string(open / 9) + "/" + std::to_string(open));
+    driver.click("numbers/Digit7");
+    EXPECT_EQ(entry(open), "7");
+    driver.click("numbers/Erase");
+    EXPECT_EQ(entry(open), "");
 }
 
 TEST_F(SudokuTest, ShowAnswersFillsInTheSolutionAndTheSliderSetsTheNextLimit) {

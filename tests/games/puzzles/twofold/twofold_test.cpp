@@ -61,6 +61,19 @@ TEST_F(TwofoldTest, KeysPlayAGameToItsEndAndTheBestScoreLasts) {
     EXPECT_EQ(driver.item("Best/Text").text, std::to_string(score));
 }
 
+TEST_F(TwofoldTest, AMoveDoesNotCancelANewGameThatWasAskedFor) {
+    open();
+    driver.click("NewGame");
+    for (const Key key : {Key::Left, Key::Right, Key::Up, Key::Down}) {
+        driver.key(key);
+        driver.wait(0.1);
+    }
+    driver.wait(0.2);
+    const auto* fresh = scenes().active().findComponent<GameManager2048C>();
+    EXPECT_NE(fresh, manager.get());
+    EXPECT_EQ(ScoreTracker2048C::instance->score(), 0);
+}
+
 TEST_F(TwofoldTest, SwipesMoveOnlyWhenLongAndQuickEnough) {
     open();
     driver.takeEffects();
