@@ -1,5 +1,7 @@
 #include "app/scene_list.h"
 
+#include "app/home_scene.h"
+#include "app/launch_scene.h"
 #include "core/scene_names.h"
 #include "games/puzzles/minesweeper/minesweeper_scene.h"
 #include "games/puzzles/slide_puzzle/slide_puzzle_scene.h"
@@ -10,8 +12,8 @@
 namespace qh {
 
 void defineScenes(SceneManager& manager) {
-    manager.define(scene_name::kLaunch, [](Scene&) {});
-    manager.define(scene_name::kHome, [](Scene&) {});
+    manager.define(scene_name::kLaunch, buildLaunchScene);
+    manager.define(scene_name::kHome, buildHomeScene);
     manager.define(scene_name::kSudoku, [](Scene& scene) { sudoku::buildSudoku(scene); });
     manager.define(scene_name::k2048, [](Scene& scene) { twofold::buildTwofold(scene); });
     manager.define(scene_name::kMinesweeper, [](Scene& scene) { minesweeper::buildMinesweeper(scene); });

@@ -33,6 +33,7 @@ public:
 
     /// Also makes it the current one, so that several drivers can take turns.
     Engine& engine();
+    Network& net();
     bool hasQuit() { return engine().device.quitting(); }
     /// Whether each frame first lets outstanding requests finish.
     bool waitsForNetwork = true;
@@ -62,6 +63,8 @@ public:
     /// Whether any visible text contains this.
     bool shows(std::string_view text);
     Bitmap picture();
+    /// Draws the frame as a window would, with no copy of the result: for timing.
+    void draw();
     void shot(const std::string& file);
     Effects takeEffects();
 

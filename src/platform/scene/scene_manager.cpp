@@ -9,6 +9,12 @@
 namespace qh {
 
 void SceneManager::define(std::string name, Builder builder) {
+    const auto same = std::ranges::find_if(
+        definitions_, [&name](const Definition& each) { return equalsIgnoringCase(each.name, name); });
+    if (same != definitions_.end()) {
+        same->builder = std::move(builder);
+        return;
+    }
     definitions_.push_back({std::move(name), std::move(builder)});
 }
 

@@ -11,6 +11,7 @@ class SceneManager {
 public:
     using Builder = std::function<void(Scene&)>;
 
+    /// A name defined before gets the new builder.
     void define(std::string name, Builder builder);
     std::vector<std::string> names() const;
 

@@ -170,6 +170,7 @@ std::pair<int, float> Sudoku::nearestSquare(Vec2 scenePoint) const {
 }
 
 void Sudoku::outline(int square) {
+    if (!ready()) return;
     for (int index = 0; index < static_cast<int>(cells.size()); ++index)
         cells[static_cast<std::size_t>(index)].outline->setActive(index == square || index == selected_);
 }
