@@ -18,6 +18,8 @@ void Tile2048C::onCreate() {
 void Tile2048C::setNumber(int value) {
     number_ = value;
     Node& shown = tileImage->node();
+    // A tile that leaves mid-animation must not come back at the size it had then.
+    shown.scale = Vec2{1};
     if (value == 0) {
         shown.setActive(false);
         return;

@@ -20,7 +20,7 @@ std::vector<TileStyle> tileStyles() {
     const Color dark = kit::kInk;
     const Color light = kWhite;
     const std::array<std::pair<int, Color>, 12> colours{{{0xF1F4FA, dark},
-                                                         {0xDCE4F2, dark},
+                                                         {0xBFD3F2, dark},
                                                          {0xFFD08A, dark},
                                                          {0xFFB068, dark},
                                                          {0xFF8B5E, dark},

@@ -47,6 +47,10 @@ TEST_F(TwofoldTest, KeysPlayAGameToItsEndAndTheBestScoreLasts) {
     EXPECT_EQ(prefs().getInt("HighScore"), score);
     EXPECT_EQ(driver.item("Best/Text").text, std::to_string(score));
 
+    driver.wait(0.5);
+    for (Node* cell : scenes().active().find("GameBoardObj")->children())
+        EXPECT_EQ(cell->find("NumberedCell")->scale, Vec2{1}) << cell->name;
+
     const Board ended = manager->board;
     driver.key(Key::Up);
     driver.wait(0.2);
