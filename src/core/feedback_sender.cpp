@@ -52,7 +52,9 @@ Task FeedbackSender::Post(std::string name, std::string mail, std::string phoneN
                                   if (!response.ok()) log::warning("Feedback not sent: {}", response.error);
                                   *answer = response.ok();
                               });
-    co_await until([answer] { return answer->has_value(); });
+    // Made apart from the co_await: GCC 12 destroys a capturing lambda in that expression twice.
+    Wait arrival = until([answer] { return answer->has_value(); });
+    co_await arrival;
     report(**answer);
 }
 

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/sound_manager_ms.h"
-#include "kit/theme.h"
+#include "kit/buttons.h"
 #include "platform/animation/tween.h"
 #include "platform/base/random.h"
 #include "platform/ui/drag_area.h"
@@ -29,6 +29,7 @@ void makeTile(Node& board, int x, int y) {
     tile.flag->add<Text>("🚩", TextStyle{.size = 24, .wraps = false}, kWhite);
     auto& area = node.add<DragArea>();
     area.draggable = false;
+    node.add<kit::ControlFeedback>(8.0f);
     area.tapped.subscribe(tile, [&tile](const Pointer&) { tile.tapped(); });
 }
 
