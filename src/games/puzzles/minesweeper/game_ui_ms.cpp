@@ -109,6 +109,7 @@ void GameUIMS::OnEvent(EVENT_TYPE type, Component* /*sender*/, const std::any& p
         if (playTime < GameManagerMS::BestTime()) GameManagerMS::setBestTime(playTime);
         timeGameOver->text = clockText(elapsed());
         bestTime->text = clockText(GameManagerMS::BestTime());
+        if (bestFigure) bestFigure->text = bestTime->text;
     }
     start(showEnd(won));
 }

@@ -13,6 +13,8 @@ public:
     Handle<Text> timeGameOver;
     Handle<Text> bestTime;
     Handle<Text> mineText;
+    /// The best time among the figures above the board.
+    Handle<Text> bestFigure;
     Handle<Node> pausePanel;
     Handle<Node> gameClearPanel;
     Handle<Node> gameOverPanel;

@@ -76,7 +76,8 @@ void buildMinesweeper(Scene& scene, const SceneSettings& settings) {
     display.mineText = kit::statTile(page.stats, "Mines", "MINES", "00");
     display.time = kit::statTile(page.stats, "Time", "TIME", "00:00");
     const int best = GameManagerMS::BestTime();
-    kit::statTile(page.stats, "Best", "BEST", best < 999999999 ? GameUIMS::clockText(best) : "--:--");
+    display.bestFigure =
+        kit::statTile(page.stats, "Best", "BEST", best < 999999999 ? GameUIMS::clockText(best) : "--:--");
 
     kit::button(page.actions, "Pause", {"Pause", kit::icon::kPause}).onClick(display, &GameUIMS::Pause);
     display.flagOff = kit::button(page.actions, "flagOff", {"Flag", "🚩"});

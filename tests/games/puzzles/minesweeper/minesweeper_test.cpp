@@ -50,6 +50,7 @@ TEST_F(MinesweeperTest, ClearingTheFieldWinsAndKeepsTheBestTime) {
     driver.wait(1.2);
     EXPECT_TRUE(driver.shows("Field cleared!"));
     EXPECT_EQ(driver.item("TimeGameOver/Text").text, "01:23");
+    EXPECT_EQ(scenes().active().find("Best/Text")->get<Text>()->text, "01:23");
     const int best = prefs().getInt("BestTime");
     EXPECT_GE(best, 83000);
     EXPECT_LT(best, 84000);
