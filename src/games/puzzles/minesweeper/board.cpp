@@ -33,10 +33,6 @@ void makeTile(Node& board, int x, int y) {
     area.tapped.subscribe(tile, [&tile](const Pointer&) { tile.tapped(); });
 }
 
-void play(void (SoundManagerMS::*effect)()) {
-    if (SoundManagerMS* sound = SoundManagerMS::Instance()) (sound->*effect)();
-}
-
 }  // namespace
 
 void Board::InitBoard() {
@@ -117,23 +113,23 @@ void Tile::tapped() {
     if (hub->IsFlagMode) {
         if (owner.field.toggleFlag(row, col)) {
             flag->setActive(square().isFlagged);
-            play(&SoundManagerMS::MakeClickSound);
+            playGameSound(&SoundManagerMS::MakeClickSound);
         }
         return;
     }
     if (square().isFlagged) return;
     if (square().isMine) {
-        play(&SoundManagerMS::MakeGameOverSound);
+        playGameSound(&SoundManagerMS::MakeGameOverSound);
         owner.UncoverMines();
-        play(&SoundManagerMS::MakeGameOverSound);
+        playGameSound(&SoundManagerMS::MakeGameOverSound);
         hub->PostNotification(EVENT_TYPE::EXPLODE, this);
         hub->PostNotification(EVENT_TYPE::GAMEOVER, this, false);
         return;
     }
-    play(&SoundManagerMS::MakeBingoSound);
+    playGameSound(&SoundManagerMS::MakeBingoSound);
     owner.Discover(row, col);
     if (owner.IsFinished()) {
-        play(&SoundManagerMS::MakeGameClearSound);
+        playGameSound(&SoundManagerMS::MakeGameClearSound);
         hub->PostNotification(EVENT_TYPE::GAMEOVER, this, true);
     }
 }

@@ -16,10 +16,6 @@ namespace {
 constexpr int kVideoLayer = 3;
 constexpr int kBackgroundLayer = -3;
 
-void play(void (SoundManagerMS::*effect)()) {
-    if (SoundManagerMS* sound = SoundManagerMS::Instance()) (sound->*effect)();
-}
-
 double nowMs() {
     return appClock().realTime() * 1000;
 }
@@ -61,14 +57,14 @@ void GameUIMS::onUpdate() {
 void GameUIMS::Pause() {
     timeOnPause = nowMs();
     pausePanel->setActive(true);
-    play(&SoundManagerMS::MakeClickSound);
+    playGameSound(&SoundManagerMS::MakeClickSound);
     if (GameManagerMS* hub = GameManagerMS::Instance()) hub->IsPause = true;
 }
 
 void GameUIMS::Resume() {
     pauseTime += static_cast<int>(std::floor(nowMs() - timeOnPause));
     pausePanel->setActive(false);
-    play(&SoundManagerMS::MakeClickSound);
+    playGameSound(&SoundManagerMS::MakeClickSound);
     if (GameManagerMS* hub = GameManagerMS::Instance()) hub->IsPause = false;
 }
 
@@ -80,7 +76,7 @@ void GameUIMS::Restart() {
 }
 
 void GameUIMS::GoTop() {
-    play(&SoundManagerMS::MakeClickSound);
+    playGameSound(&SoundManagerMS::MakeClickSound);
     if (GameManagerMS* hub = GameManagerMS::Instance()) {
         hub->IsPause = false;
         hub->IsGameOver = false;
@@ -89,14 +85,14 @@ void GameUIMS::GoTop() {
 }
 
 void GameUIMS::FlagModeOn() {
-    play(&SoundManagerMS::MakeClickSound);
+    playGameSound(&SoundManagerMS::MakeClickSound);
     flagOff->node().setActive(false);
     flagOn->node().setActive(true);
     if (GameManagerMS* hub = GameManagerMS::Instance()) hub->FlagModeOn();
 }
 
 void GameUIMS::FlagModeOff() {
-    play(&SoundManagerMS::MakeClickSound);
+    playGameSound(&SoundManagerMS::MakeClickSound);
     flagOn->node().setActive(false);
     flagOff->node().setActive(true);
     if (GameManagerMS* hub = GameManagerMS::Instance()) hub->FlagModeOff();
@@ -121,7 +117,7 @@ Task GameUIMS::showEnd(bool won) {
         gameOverPanel->setActive(false);
     } else {
         gameClearPanel->setActive(false);
-        play(&SoundManagerMS::clearRoundGameOverMusic);
+        playGameSound(&SoundManagerMS::clearRoundGameOverMusic);
         gameOverPanel->setActive(true);
     }
 }
@@ -139,25 +135,12 @@ void TopUIMS::StartGame() {
 
 void TopUIMS::HowToPlay() {
     howToPlayPanel->setActive(true);
-    play(&SoundManagerMS::MakeClickSound);
+    playGameSound(&SoundManagerMS::MakeClickSound);
 }
 
 void TopUIMS::HowToPlayClose() {
     howToPlayPanel->setActive(false);
-    play(&SoundManagerMS::MakeClickSound);
-}
-
-void MSTutorial::onStart() {
-    MStutorial->setActive(prefs().getInt("MSfirstlaunch") == 0);
-}
-
-void MSTutorial::CloseMStutorial() {
-    MStutorial->setActive(false);
-    prefs().setInt("MSfirstlaunch", 1);
-}
-
-void MSTutorial::OpenMStutorial() {
-    MStutorial->setActive(true);
+    playGameSound(&SoundManagerMS::MakeClickSound);
 }
 
 void VideoMSLayerFix::onStart() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/first_launch_tutorial.h"
 #include "games/puzzles/minesweeper/board.h"
 #include "platform/ui/button.h"
 
@@ -65,15 +66,12 @@ protected:
 };
 
 /// The first-launch help overlay.
-class MSTutorial : public Component {
+class MSTutorial : public FirstLaunchTutorial {
 public:
-    Handle<Node> MStutorial;
+    MSTutorial() : FirstLaunchTutorial("MSfirstlaunch") {}
 
-    void CloseMStutorial();
-    void OpenMStutorial();
-
-protected:
-    void onStart() override;
+    void CloseMStutorial() { close(); }
+    void OpenMStutorial() { open(); }
 };
 
 /// Puts its node on the drawing layer of videos, or of the background.

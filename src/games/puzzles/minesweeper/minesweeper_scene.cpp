@@ -97,7 +97,7 @@ void buildMinesweeper(Scene& scene, const SceneSettings& settings) {
 
     auto [overlay, close] = helpDialog(canvas, "MStutorial");
     auto& tutorial = canvas.add<MSTutorial>();
-    tutorial.MStutorial = overlay.node();
+    tutorial.overlay = overlay.node();
     close.onClick(tutorial, &MSTutorial::CloseMStutorial);
     help.onClick(tutorial, &MSTutorial::OpenMStutorial);
 }

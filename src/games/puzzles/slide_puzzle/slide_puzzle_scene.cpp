@@ -55,19 +55,6 @@ void addPanel(Node& canvas, SlidingPuzzle& game) {
 
 }  // namespace
 
-void SlidingPuzzleTutorial::onStart() {
-    Slidingtutorial->setActive(prefs().getInt("Slidingfirstlaunch") == 0);
-}
-
-void SlidingPuzzleTutorial::CloseSlidingtutorial() {
-    Slidingtutorial->setActive(false);
-    prefs().setInt("Slidingfirstlaunch", 1);
-}
-
-void SlidingPuzzleTutorial::OpenSlidingtutorial() {
-    Slidingtutorial->setActive(true);
-}
-
 void buildSlidePuzzle(Scene& scene, const SlidingPuzzle::Settings& settings) {
     Node& canvas = kit::themedCanvas(scene);
     const kit::GamePage page = kit::gamePage(canvas, {.title = "Slide puzzle"});
@@ -102,7 +89,7 @@ void buildSlidePuzzle(Scene& scene, const SlidingPuzzle::Settings& settings) {
              {kit::icon::kGridOn, "Put every piece back where it belongs to finish the picture."},
              {kit::icon::kTimer, "The clock runs from the start. Beat your best time at each level."}}});
     auto& tutorial = canvas.add<SlidingPuzzleTutorial>();
-    tutorial.Slidingtutorial = overlay.dialog.node();
+    tutorial.overlay = overlay.dialog.node();
     game.helpOverlay = overlay.dialog.node();
     overlay.close.onClick(tutorial, &SlidingPuzzleTutorial::CloseSlidingtutorial);
     help.onClick(tutorial, &SlidingPuzzleTutorial::OpenSlidingtutorial);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/first_launch_tutorial.h"
 #include "games/puzzles/slide_puzzle/sliding_puzzle.h"
 #include "platform/scene/scene.h"
 
@@ -8,15 +9,12 @@ namespace qh::slide_puzzle {
 inline constexpr const char* kSceneName = "SlidePuzzle";
 
 /// The first-launch help overlay.
-class SlidingPuzzleTutorial : public Component {
+class SlidingPuzzleTutorial : public FirstLaunchTutorial {
 public:
-    Handle<Node> Slidingtutorial;
+    SlidingPuzzleTutorial() : FirstLaunchTutorial("Slidingfirstlaunch") {}
 
-    void CloseSlidingtutorial();
-    void OpenSlidingtutorial();
-
-protected:
-    void onStart() override;
+    void CloseSlidingtutorial() { close(); }
+    void OpenSlidingtutorial() { open(); }
 };
 
 void buildSlidePuzzle(Scene& scene, const SlidingPuzzle::Settings& settings = {});

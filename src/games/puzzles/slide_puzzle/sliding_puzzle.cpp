@@ -24,10 +24,6 @@ constexpr std::array<const char*, 4> kBestKeys{"BestTimeMemoryEasyPS", "BestTime
                                                "BestTimeMemoryHardPS", "BestTimeMemoryExpertPS"};
 constexpr float kBadgeSize = 26;
 
-void play(void (SoundManagerMS::*effect)()) {
-    if (SoundManagerMS* sound = SoundManagerMS::Instance()) (sound->*effect)();
-}
-
 std::string bestText(float seconds) {
     return fmt::format("Best: {:.1f}", seconds);
 }
@@ -159,7 +155,7 @@ void SlidingPuzzle::press(Vec2 point) {
     emptyBaseTileIndex = *empty;
     if (!settings_.slide) {
         board_.slide(closestBaseTile);
-        play(&SoundManagerMS::MakeBingoSound);
+        playGameSound(&SoundManagerMS::MakeBingoSound);
         afterMove();
         return;
     }
@@ -188,7 +184,7 @@ void SlidingPuzzle::dragTo(Vec2 point) {
 
 void SlidingPuzzle::release() {
     canMove = false;
-    play(&SoundManagerMS::MakeBingoSound);
+    playGameSound(&SoundManagerMS::MakeBingoSound);
     Node& piece = pieceNode(clickedMainTile);
     const float travelled = std::max(std::abs(piece.position.x), std::abs(piece.position.y));
     piece.position = Vec2{0};
@@ -200,7 +196,7 @@ void SlidingPuzzle::release() {
 
 void SlidingPuzzle::afterMove() {
     if (!board_.done()) return;
-    play(&SoundManagerMS::MakeGameClearSound);
+    playGameSound(&SoundManagerMS::MakeGameClearSound);
     timer_ = false;
     const char* key = kBestKeys[static_cast<std::size_t>(bestTimeRecorderSwitchPS)];
     // A first completion always counts, however long it took.
@@ -244,7 +240,7 @@ void SlidingPuzzle::newGame(int level) {
 
 void SlidingPuzzle::OpenLevelMenuPS() {
     timer_ = false;
-    play(&SoundManagerMS::MakeClickSound);
+    playGameSound(&SoundManagerMS::MakeClickSound);
     CompletedGamePopUPTitle->text = "RESTART";
     WinnerIconPS->setActive(false);
     RestartIconPS->setActive(true);
@@ -254,12 +250,12 @@ void SlidingPuzzle::OpenLevelMenuPS() {
 
 void SlidingPuzzle::CloseLevelMenuPS() {
     timer_ = !board_.done();
-    play(&SoundManagerMS::MakeClickSound);
+    playGameSound(&SoundManagerMS::MakeClickSound);
     CompleteGamePopUp->setActive(false);
 }
 
 void SlidingPuzzle::Toggle_NumberLabelsOff(bool on) {
-    play(&SoundManagerMS::MakeClickSound);
+    playGameSound(&SoundManagerMS::MakeClickSound);
     prefs().setInt(kNumbersKey, on ? 1 : 0);
 }
 

@@ -23,10 +23,6 @@ constexpr const char* kAttemptsKey = "SudokuAttemptScore";
 constexpr const char* kWinsKey = "SudokuWinScore";
 constexpr const char* kPercentKey = "SudokuPercentScore";
 
-void play(void (SoundManagerMS::*effect)()) {
-    if (SoundManagerMS* sound = SoundManagerMS::Instance()) (sound->*effect)();
-}
-
 Color handleColour(int limit) {
     return {static_cast<float>(100 - limit) / 100, static_cast<float>(limit) / 130, 0.2f, 1};
 }
@@ -182,7 +178,7 @@ void Sudoku::select(int square) {
 
 void Sudoku::enter(int square, const std::string& digit) {
     cells[static_cast<std::size_t>(square)].label->text = digit;
-    play(&SoundManagerMS::MakeClickSound);
+    playGameSound(&SoundManagerMS::MakeClickSound);
 }
 
 bool Sudoku::boardSolved() const {
@@ -223,7 +219,7 @@ Task Sudoku::boardcheckforwin(bool solved) {
     co_await seconds(settings_.verdictDelay);
     if (!solved || won_) co_return;
     won_ = true;
-    play(&SoundManagerMS::MakeGameClearSound);
+    playGameSound(&SoundManagerMS::MakeGameClearSound);
     prefs().setInt(kWinsKey, prefs().getInt(kWinsKey) + 1);
     showScores();
     newGameWinPanel->setActive(true);
@@ -231,7 +227,7 @@ Task Sudoku::boardcheckforwin(bool solved) {
 
 void Sudoku::showSolutionAnswers() {
     if (!ready()) return;
-    play(&SoundManagerMS::MakeClickSound);
+    playGameSound(&SoundManagerMS::MakeClickSound);
     SolutionGamePanel->setActive(true);
     newGameWinPanel->setActive(false);
     NewGamePanel->setActive(false);
@@ -247,22 +243,22 @@ Task Sudoku::solutionwithAnswers() {
             square.label->text == digit ? settings_.correctColor : settings_.wrongColor;
         square.label->text = digit;
         co_await seconds(settings_.effectTime / kSquares);
-        play(&SoundManagerMS::MakeGameOverSound);
+        playGameSound(&SoundManagerMS::MakeGameOverSound);
     }
 }
 
 void Sudoku::showNewGamePanel() {
-    play(&SoundManagerMS::MakeClickSound);
+    playGameSound(&SoundManagerMS::MakeClickSound);
     NewGamePanel->setActive(true);
 }
 
 void Sudoku::CloseNewGamePanel() {
-    play(&SoundManagerMS::MakeClickSound);
+    playGameSound(&SoundManagerMS::MakeClickSound);
     NewGamePanel->setActive(false);
 }
 
 void Sudoku::restart() {
-    play(&SoundManagerMS::MakeClickSound);
+    playGameSound(&SoundManagerMS::MakeClickSound);
     if (newButton->opacity == 1) scenes().reload();
     newGameWinPanel->setActive(false);
 }
@@ -277,7 +273,7 @@ void Sudoku::updateMaxClues() {
 }
 
 void Sudoku::Toggle_CheckCorrectLabelsON(bool on) {
-    play(&SoundManagerMS::MakeClickSound);
+    playGameSound(&SoundManagerMS::MakeClickSound);
     prefs().setInt(kCheckLabelKey, on ? 0 : 1);
 }
 

@@ -120,7 +120,7 @@ void addHelp(Node& canvas, Button& open) {
              {kit::icon::kGridOn, "Each row, column and box holds 1 to 9 once."},
              {kit::icon::kCheck, "Check colours your squares: green is right, red is wrong."}}});
     auto& tutorial = canvas.add<SudokuTutorial>();
-    tutorial.Sudokututorial = help.dialog.node();
+    tutorial.overlay = help.dialog.node();
     help.close.onClick(tutorial, &SudokuTutorial::CloseSudokututorial);
     open.onClick(tutorial, &SudokuTutorial::OpenSudokututorial);
     Button& example =

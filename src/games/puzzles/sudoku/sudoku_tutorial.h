@@ -1,23 +1,20 @@
 #pragma once
 
-#include "platform/scene/component.h"
-#include "platform/scene/handle.h"
+#include "core/first_launch_tutorial.h"
 
 namespace qh::sudoku {
 
-/// The help overlay, shown until it is first closed, and its enlarged example.
-class SudokuTutorial : public Component {
+/// The help overlay, and its enlarged example.
+class SudokuTutorial : public FirstLaunchTutorial {
 public:
-    Handle<Node> Sudokututorial;
+    SudokuTutorial() : FirstLaunchTutorial("Sudokufirstlaunch") {}
+
     Handle<Node> ZoomImageSoduku;
 
-    void CloseSudokututorial();
-    void OpenSudokututorial();
+    void CloseSudokututorial() { close(); }
+    void OpenSudokututorial() { open(); }
     void OpenZoomHelpImage();
     void CloseZoomHelpImage();
-
-protected:
-    void onStart() override;
 };
 
 }  // namespace qh::sudoku

@@ -212,17 +212,4 @@ void TouchInputManager2048C::onUpdate() {
         moveAndSound(*manager, *direction);
 }
 
-void Tutorial2048Classic::onStart() {
-    Classic2048Tutorial->setActive(prefs().getInt("Classic2048firstlaunch") == 0);
-}
-
-void Tutorial2048Classic::CloseSlidingtutorial() {
-    Classic2048Tutorial->setActive(false);
-    prefs().setInt("Classic2048firstlaunch", 1);
-}
-
-void Tutorial2048Classic::OpenSlidingtutorial() {
-    Classic2048Tutorial->setActive(true);
-}
-
 }  // namespace qh::twofold

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/first_launch_tutorial.h"
 #include "games/puzzles/twofold/rules/board.h"
 #include "games/puzzles/twofold/tile_2048.h"
 #include "platform/audio/audio_source.h"
@@ -86,15 +87,12 @@ private:
 };
 
 /// The first-launch help overlay.
-class Tutorial2048Classic : public Component {
+class Tutorial2048Classic : public FirstLaunchTutorial {
 public:
-    Handle<Node> Classic2048Tutorial;
+    Tutorial2048Classic() : FirstLaunchTutorial("Classic2048firstlaunch") {}
 
-    void CloseSlidingtutorial();
-    void OpenSlidingtutorial();
-
-protected:
-    void onStart() override;
+    void CloseSlidingtutorial() { close(); }
+    void OpenSlidingtutorial() { open(); }
 };
 
 }  // namespace qh::twofold

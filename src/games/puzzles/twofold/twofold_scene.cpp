@@ -121,7 +121,7 @@ void buildTwofold(Scene& scene, const SceneSettings& settings) {
                    {kit::icon::kEmojiEvents,
                     "Make a 2048 tile to win. A full board with no pair ends the game."}}});
     auto& tutorial = canvas.add<Tutorial2048Classic>();
-    tutorial.Classic2048Tutorial = overlay.dialog.node();
+    tutorial.overlay = overlay.dialog.node();
     manager.helpOverlay = overlay.dialog.node();
     overlay.close.onClick(tutorial, &Tutorial2048Classic::CloseSlidingtutorial);
     help.onClick(tutorial, &Tutorial2048Classic::OpenSlidingtutorial);

@@ -127,6 +127,23 @@ TEST_F(SudokuTest, ShowAnswersFillsInTheSolutionAndTheSliderSetsTheNextLimit) {
     EXPECT_EQ(prefs().getInt("SudokuAttemptScore"), 2);
 }
 
+TEST_F(SudokuTest, TheHelpShowsUntilItIsFirstClosedAndItsExampleOpens) {
+    driver.open("Sudoku");
+    driver.wait(0.5);
+    EXPECT_TRUE(driver.shows("How to play"));
+    driver.click("See an example");
+    EXPECT_TRUE(driver.shows("This box lacks only a 5"));
+    driver.click("ZoomImageSoduku/Card/Close");
+    driver.click("Got it");
+    EXPECT_FALSE(driver.shows("How to play"));
+    EXPECT_EQ(prefs().getInt("Sudokufirstlaunch"), 1);
+    driver.open("Sudoku");
+    driver.wait(0.5);
+    EXPECT_FALSE(driver.shows("How to play"));
+    driver.click("Help");
+    EXPECT_TRUE(driver.shows("How to play"));
+}
+
 TEST(SudokuFigures, ThePercentageRoundsHalvesToEven) {
     for (const auto& [wins, attempts, percent] :
          {std::tuple{1, 3, 33.0f}, {1, 8, 12.0f}, {3, 8, 38.0f}, {0, 0, 0.0f}, {5, 5, 100.0f}})
