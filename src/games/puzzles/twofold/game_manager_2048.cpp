@@ -43,7 +43,7 @@ void GameManager2048C::onStart() {
         btSoundOff->setActive(true);
     }
 
-    for (Node* node : node().children()) {
+    for (Node* node : node().find("Cells")->children()) {
         if (auto* tile = node->get<Tile2048C>()) {
             tile->setNumber(0);
             AllTiles[static_cast<std::size_t>(tile->indRow)][static_cast<std::size_t>(tile->indCol)] = tile;
@@ -78,6 +78,7 @@ void GameManager2048C::addTile() {
 
 void GameManager2048C::applyStep(const Step& step) {
     show();
+    if (delay > 0) tileAt(step.to).SlideFrom(tileAt(step.from), delay);
     if (!step.mergedAt) return;
     AllTiles[static_cast<std::size_t>(step.mergedAt->row)][static_cast<std::size_t>(step.mergedAt->column)]
         ->PlayMergeAnimation();

@@ -24,7 +24,7 @@ public:
 class GameManager2048C : public Component {
 public:
     /// Seconds per step of an animated move; 0 or less moves at once.
-    float delay = 0.03f;
+    float delay = 0.04f;
 
     GameState2048C state = GameState2048C::Playing;
     Board board;
@@ -51,6 +51,9 @@ private:
     Task animatedMove(MoveDirection direction);
     Task loadNewGame();
     void applyStep(const Step& step);
+    Tile2048C& tileAt(Place place) const {
+        return *AllTiles[static_cast<std::size_t>(place.row)][static_cast<std::size_t>(place.column)];
+    }
     void show();
     void addTile();
     void afterMove();

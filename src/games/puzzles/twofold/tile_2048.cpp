@@ -20,6 +20,7 @@ void Tile2048C::setNumber(int value) {
     Node& shown = tileImage->node();
     // A tile that leaves mid-animation must not come back at the size it had then.
     shown.scale = Vec2{1};
+    shown.position = Vec2{0};
     if (value == 0) {
         shown.setActive(false);
         return;
@@ -46,6 +47,12 @@ void Tile2048C::PlayMergeAnimation() {
     Node& shown = tileImage->node();
     shown.scale = Vec2{1.18f};
     animate(shown).scaleTo(Vec2{1}, {.seconds = 0.18f, .easing = Ease::OutQuad});
+}
+
+void Tile2048C::SlideFrom(const Tile2048C& cell, float seconds) {
+    Node& shown = tileImage->node();
+    shown.position = cell.node().scenePosition() - node().scenePosition();
+    animate(shown).moveTo(Vec2{0}, {.seconds = seconds, .easing = Ease::Linear});
 }
 
 void Tile2048C::PlayAppearAnimation() {

@@ -37,6 +37,8 @@ public:
     void setNumber(int value);
     void PlayMergeAnimation();
     void PlayAppearAnimation();
+    /// Glides the tile in from another cell's place, over that many seconds.
+    void SlideFrom(const Tile2048C& cell, float seconds);
 
 protected:
     void onCreate() override;

@@ -40,9 +40,18 @@ std::vector<TileStyle> tileStyles() {
     return styles;
 }
 
+/// Lays out the board's children as its four by four cells.
+Node& grid(Node& board, std::string name) {
+    Node& node = kit::area(board, std::move(name));
+    auto& layout = node.add<AutoGridLayout>();
+    layout.m_Row = kSide;
+    layout.spacing = 10;
+    layout.padding = Insets::all(10);
+    return node;
+}
+
 void addCell(Node& board, int row, int column) {
     Node& cell = kit::area(board, fmt::format("Cell{}{}", row, column));
-    cell.add<Image>(kit::kInk.withAlpha(0.55f), Box{kTileRadius});
     Node& numbered = kit::area(cell, "NumberedCell");
     numbered.add<Image>(kWhite, Box{kTileRadius});
     kit::label(numbered, "Text", "",
@@ -95,12 +104,14 @@ void buildTwofold(Scene& scene, const SceneSettings& settings) {
     Node& board = page.board.addChild("GameBoardObj");
     board.add<AspectFit>(1);
     board.add<Image>(kit::kSlate, Box{kit::kRadius});
-    auto& grid = board.add<AutoGridLayout>();
-    grid.m_Row = kSide;
-    grid.spacing = 10;
-    grid.padding = Insets::all(10);
+    // The empty places lie beneath every tile, so that a tile glides over them.
+    Node& slots = grid(board, "Slots");
+    for (int slot = 0; slot < kSide * kSide; ++slot)
+        kit::area(slots, "Slot" + std::to_string(slot))
+            .add<Image>(kit::kInk.withAlpha(0.55f), Box{kTileRadius});
+    Node& cells = grid(board, "Cells");
     for (int row = 0; row < kSide; ++row)
-        for (int column = 0; column < kSide; ++column) addCell(board, row, column);
+        for (int column = 0; column < kSide; ++column) addCell(cells, row, column);
     auto& manager = board.add<GameManager2048C>();
     manager.delay = settings.delay;
     manager.btSoundOn = soundOn.node();

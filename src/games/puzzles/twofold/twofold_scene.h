@@ -5,7 +5,7 @@
 namespace qh::twofold {
 
 struct SceneSettings {
-    float delay = 0.03f;
+    float delay = 0.04f;
 };
 
 void buildTwofold(Scene& scene, const SceneSettings& settings = {});

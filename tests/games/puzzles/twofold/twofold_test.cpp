@@ -48,8 +48,10 @@ TEST_F(TwofoldTest, KeysPlayAGameToItsEndAndTheBestScoreLasts) {
     EXPECT_EQ(driver.item("Best/Text").text, std::to_string(score));
 
     driver.wait(0.5);
-    for (Node* cell : scenes().active().find("GameBoardObj")->children())
+    for (Node* cell : scenes().active().find("GameBoardObj/Cells")->children())
         EXPECT_EQ(cell->find("NumberedCell")->scale, Vec2{1}) << cell->name;
+    for (Node* cell : scenes().active().find("GameBoardObj/Cells")->children())
+        EXPECT_EQ(cell->find("NumberedCell")->position, Vec2{0}) << cell->name;
 
     const Board ended = manager->board;
     driver.key(Key::Up);

@@ -26,12 +26,16 @@ Step Board::step(MoveDirection direction, int line) {
         if (far.number == 0 && next.number != 0) {
             far = next;
             next = {};
-            return {.happened = true};
+            return {.happened = true, .from = neighbour, .to = nearEnd};
         }
         if (far.number != 0 && far.number == next.number && !far.mergedThisTurn && !next.mergedThisTurn) {
             far = {far.number * 2, true};
             next = {};
-            return {.happened = true, .merged = far.number, .mergedAt = nearEnd};
+            return {.happened = true,
+                    .merged = far.number,
+                    .mergedAt = nearEnd,
+                    .from = neighbour,
+                    .to = nearEnd};
         }
     }
     return {};

@@ -32,6 +32,9 @@ struct Step {
     /// The value made by a merge, or 0.
     int merged = 0;
     std::optional<Place> mergedAt;
+    /// The tile that travelled, and where it went.
+    Place from{0, 0};
+    Place to{0, 0};
 };
 
 /// Four by four cells; row 0 is the top, column 0 the left.
