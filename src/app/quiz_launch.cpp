@@ -21,7 +21,7 @@ void connectQuizLaunch(SharingandContact& home) {
     home.QuillHarborBTN->onClick(home, [] { openDailyQuiz(0); });
     home.YesterdayQuizBTN->onClick(home, [] { openDailyQuiz(1); });
     home.QuillHarborWeekQBTN->onClick(home, [] {
-        prefs().setInt("Isplayingcurrentweek", 0);
+        prefs().setInt(key::kPlayingLastWeek, 0);
         scenes().load(scene_name::kWeeklyQuiz);
     });
 }

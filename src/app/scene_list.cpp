@@ -3,6 +3,13 @@
 #include "app/home_scene.h"
 #include "app/launch_scene.h"
 #include "core/scene_names.h"
+#include "games/arcade/balls_vs_blocks/balls_vs_blocks_scene.h"
+#include "games/arcade/tallest_towers/tallest_towers_scene.h"
+#include "games/connect/scenes.h"
+#include "games/memory/chimp/chimp_scene.h"
+#include "games/memory/chimp/fifteen_controler.h"
+#include "games/memory/matchit/matchit_scene.h"
+#include "games/memory/patterns/patterns_scene.h"
 #include "games/puzzles/minesweeper/minesweeper_scene.h"
 #include "games/puzzles/slide_puzzle/slide_puzzle_scene.h"
 #include "games/puzzles/sudoku/sudoku_scene.h"
@@ -19,6 +26,16 @@ void defineScenes(SceneManager& manager) {
     manager.define(scene_name::kMinesweeper, [](Scene& scene) { minesweeper::buildMinesweeper(scene); });
     manager.define(scene_name::kSlidePuzzle, [](Scene& scene) { slide_puzzle::buildSlidePuzzle(scene); });
     manager.define(minesweeper::kTitleScene, [](Scene& scene) { minesweeper::buildMinesweeperTitle(scene); });
+    connect::defineScenes(manager);
+    manager.define(scene_name::kPatterns, patterns::buildPatternsScene);
+    manager.define(scene_name::kMatchIt, matchit::buildMatchItScene);
+    manager.define(scene_name::kChimpTest, [](Scene& scene) { chimp::buildChimpScene(scene); });
+    manager.define(chimp::kMenuScene, chimp::buildChimpMenuScene);
+    manager.define(chimp::Common::Classic, [](Scene& scene) { chimp::buildChimpScene(scene, 1); });
+    manager.define(chimp::Common::Challenge, [](Scene& scene) { chimp::buildChimpScene(scene, 0); });
+    manager.define(chimp::Common::HowToPlay, chimp::buildHowToPlayScene);
+    manager.define(scene_name::kBallsVsBlocks, balls::buildBallsVsBlocksScene);
+    manager.define(scene_name::kTallestTowers, towers::buildTallestTowersScene);
 }
 
 }  // namespace qh
