@@ -255,6 +255,8 @@ void SlidingPuzzle::CloseLevelMenuPS() {
 }
 
 void SlidingPuzzle::Toggle_NumberLabelsOff(bool on) {
+    // Setting the switch from the stored value when the screen opens changes nothing, and is not heard.
+    if (prefs().getInt(kNumbersKey, 1) == (on ? 1 : 0)) return;
     playGameSound(&SoundManagerMS::MakeClickSound);
     prefs().setInt(kNumbersKey, on ? 1 : 0);
 }

@@ -273,6 +273,8 @@ void Sudoku::updateMaxClues() {
 }
 
 void Sudoku::Toggle_CheckCorrectLabelsON(bool on) {
+    // Setting the switch from the stored value when the screen opens changes nothing, and is not heard.
+    if (prefs().getInt(kCheckLabelKey) == (on ? 0 : 1)) return;
     playGameSound(&SoundManagerMS::MakeClickSound);
     prefs().setInt(kCheckLabelKey, on ? 0 : 1);
 }

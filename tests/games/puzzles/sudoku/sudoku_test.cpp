@@ -127,6 +127,21 @@ TEST_F(SudokuTest, ShowAnswersFillsInTheSolutionAndTheSliderSetsTheNextLimit) {
     EXPECT_EQ(prefs().getInt("SudokuAttemptScore"), 2);
 }
 
+TEST_F(SudokuTest, TheSwitchDecidesWhetherRightSquaresStayGreen) {
+    for (const bool keepGreen : {true, false}) {
+        prefs().setInt("isSudokuCheckLabelOn", keepGreen ? 0 : 1);
+        open();
+        EXPECT_EQ(sudoku->IsCheckCorrectLabelsONToggle->isOn(), keepGreen);
+        const int square = openSquares().front();
+        dragDigit(solutionAt(square), square);
+        driver.click("Check");
+        driver.wait(0.3);
+        const Color colour = sudoku->cells[static_cast<std::size_t>(square)].background->color;
+        EXPECT_EQ(colour == Sudoku::Settings{}.correctColor, keepGreen);
+        EXPECT_EQ(colour == Sudoku::Settings{}.emptyColor, !keepGreen);
+    }
+}
+
 TEST_F(SudokuTest, TheHelpShowsUntilItIsFirstClosedAndItsExampleOpens) {
     driver.open("Sudoku");
     driver.wait(0.5);
