@@ -14,6 +14,7 @@
 #include "games/puzzles/slide_puzzle/slide_puzzle_scene.h"
 #include "games/puzzles/sudoku/sudoku_scene.h"
 #include "games/puzzles/twofold/twofold_scene.h"
+#include "games/solitaire/solitaire_scene.h"
 #include "platform/scene/scene_manager.h"
 
 namespace qh {
@@ -36,6 +37,7 @@ void defineScenes(SceneManager& manager) {
     manager.define(chimp::Common::HowToPlay, chimp::buildHowToPlayScene);
     manager.define(scene_name::kBallsVsBlocks, balls::buildBallsVsBlocksScene);
     manager.define(scene_name::kTallestTowers, towers::buildTallestTowersScene);
+    manager.define(scene_name::kSolitaire, solitaire::buildSolitaire);
 }
 
 }  // namespace qh
