@@ -100,7 +100,7 @@ TEST_F(Carousel, EveryCardRemembersItsNumberAndOpensItsGame) {
     for (int number = 2; const auto& [card, scene] : games) {
         SCOPED_TRACE(card);
         driver.open(scene_name::kHome);
-        // The fifth opening asks for a rating.
+        // A rating may be asked for at an opening.
         if (alerts().showing()) driver.click("Later");
         auto* row = scenes().active().findComponent<SortRectSnapMainMenu>();
         ASSERT_EQ(row->bttn[static_cast<std::size_t>(number - 1)]->node().name, card);

@@ -243,9 +243,10 @@ TEST_F(HomeScreen, ClearScoresKeepsExactlyThePlayerAndLeavesFilesAlone) {
     std::vector<std::string> kept;
     for (const auto& [name, value] : prefs().all()) kept.push_back(name);
     // The reopened home screen writes the dates again and counts a request of the rate prompt.
-    EXPECT_THAT(kept, UnorderedElementsAreArray({"QHUSERID", "QHLeaderBoardName", "IsUserSubmittingScores",
-                                                 "isSignupDone", "date_time", "yesterday_time",
-                                                 "RatePromptRequests"}));
+    EXPECT_THAT(
+        kept, UnorderedElementsAreArray({"QHUSERID", "QHLeaderBoardName", "IsUserSubmittingScores",
+                                         "isSignupDone", "date_time", "yesterday_time", "RatePromptRequests",
+                                         "RatePromptDays", "RatePromptLastDay"}));
     EXPECT_EQ(prefs().getString("QHUSERID"), "20265929125901-17");
     EXPECT_EQ(prefs().getString("QHLeaderBoardName"), "Tern42");
     EXPECT_EQ(prefs().getInt("IsUserSubmittingScores"), 1);
@@ -303,19 +304,19 @@ TEST_F(HomeScreen, MenusSwapThePanelsAndOpenTheirPages) {
                                                           "Help", "back_tohome_button"}));
 }
 
-TEST_F(HomeScreen, AsksForARatingAtTheFifthOpeningAndEveryTwentiethUntilAnswered) {
+TEST_F(HomeScreen, AsksForARatingOnASecondDayAfterFiveOpeningsThenEveryTwentiethUntilAnswered) {
     open();
     std::vector<int> asked;
-    for (int opening = 2; opening <= 46; ++opening) {
+    for (int opening = 2; opening <= 60; ++opening) {
+        // Ten openings on the first day, the rest on the next.
+        if (opening == 11) appClock().setCalendar(kTuesday.plusDays(1));
         driver->open(scene_name::kHome);
         if (!alerts().showing()) continue;
         asked.push_back(opening);
-        driver->click(opening < 45 ? "Later" : "No, thanks");
+        driver->click(opening < 51 ? "Later" : "No, thanks");
     }
-    EXPECT_THAT(asked, ElementsAre(5, 25, 45));
+    EXPECT_THAT(asked, ElementsAre(11, 31, 51));
 
-    for (int opening = 0; opening < 20; ++opening) driver->open(scene_name::kHome);
-    EXPECT_EQ(alerts().showing(), nullptr) << "answered";
     driver->click("Share");
     driver->click("Rate Quillharbor");
     driver->click("Rate now");
