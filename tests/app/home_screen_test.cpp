@@ -3,6 +3,7 @@
 #include "core/bonus_carousel.h"
 #include "core/scene_names.h"
 #include "core/sharing_and_contact.h"
+#include "core/sound_manager_ms.h"
 #include "driver/driver.h"
 #include "platform/device/notifications.h"
 #include "platform/net/network.h"
@@ -321,6 +322,26 @@ TEST_F(HomeScreen, AsksForARatingOnASecondDayAfterFiveOpeningsThenEveryTwentieth
     driver->click("Rate Quillharbor");
     driver->click("Rate now");
     EXPECT_THAT(driver->takeEffects().links, ElementsAre(network().serverUrl() + "/"));
+}
+
+TEST_F(HomeScreen, TheSoundSwitchMutesTheGamesOpenedAfterIt) {
+    open();
+    driver->click("Settings");
+    driver->click("Sound is on");
+    EXPECT_EQ(prefs().getInt("ZedaziziroroRerar"), 1);
+    EXPECT_TRUE(driver->find("TBMSoundOFFBTN"));
+    driver->open(scene_name::kHangman);
+    driver->frames(2);
+    EXPECT_EQ(SoundManagerMS::Instance()->mySources->volume(), 0);
+    EXPECT_TRUE(driver->find("MSSoundOnButtonGame")) << "the game shows its muted face";
+
+    driver->open(scene_name::kHome);
+    driver->click("Settings");
+    driver->click("Sound is off");
+    EXPECT_EQ(prefs().getInt("ZedaziziroroRerar"), 0);
+    driver->open(scene_name::kHangman);
+    driver->frames(2);
+    EXPECT_EQ(SoundManagerMS::Instance()->mySources->volume(), 1);
 }
 
 TEST_F(HomeScreen, CleaningMonthlyScoresStartsANewMonthOnlyOnce) {
