@@ -105,7 +105,7 @@ void buildMatchItScene(Scene& scene) {
     Text& time = kit::statTile(page.stats, "Time", "TIME", "0.0");
     Text& pairs = kit::statTile(page.stats, "Pairs", "PAIRS LEFT");
     const std::string bestCaption = "BEST · " + toUpper(MemoryGame::kLevelNames[index]);
-    Text& best = kit::statTile(page.stats, "Best", bestCaption, "0.0");
+    Text& best = kit::statTile(page.stats, "Best", bestCaption, "–");
 
     Node& grid = addBoard(page.board, level);
     auto& game = page.node.add<MemoryGame>(BoardSettings{.levels = levels()}, makeCard);

@@ -60,6 +60,7 @@ TEST_F(MatchItTest, APlayerClearsTheBoardAndTheFirstTimeBecomesTheBest) {
     auto board = cards();
     ASSERT_EQ(board.size(), 12u);
     EXPECT_EQ(driver.item("Pairs/Text").text, "6");
+    EXPECT_EQ(driver.item("Best/Text").text, "–") << "no time yet on this difficulty";
     const auto other =
         std::ranges::find_if(board, [&](const Card& each) { return each.pair != board[0].pair; });
     driver.tap(board[0].centre);
@@ -78,6 +79,7 @@ TEST_F(MatchItTest, APlayerClearsTheBoardAndTheFirstTimeBecomesTheBest) {
     const float best = prefs().getFloat(MemoryGame::kBestKeys[0]);
     EXPECT_GT(best, 3);
     EXPECT_EQ(driver.item("Best/Text").text, fmt::format("{:.1f}", best));
+    EXPECT_THAT(*driver.item("SolvedTime").text, testing::EndsWith("Your best on Easy!"));
 
     const std::string shown = *driver.item("Time/Text").text;
     driver.wait(2);
@@ -98,6 +100,7 @@ TEST_F(MatchItTest, ASlowerCompletionKeepsTheBest) {
     clearBoard();
     EXPECT_EQ(prefs().getFloat(MemoryGame::kBestKeys[0]), 2.5f);
     EXPECT_EQ(driver.item("Best/Text").text, "2.5");
+    EXPECT_THAT(*driver.item("SolvedTime").text, testing::EndsWith(" s."));
 }
 
 TEST_F(MatchItTest, PauseStopsTheClockAndAHarderLevelDealsMoreCards) {
