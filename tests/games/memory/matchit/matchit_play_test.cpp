@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "driver/driver.h"
+#include "games/memory/matchit/grid_filler.h"
 #include "games/memory/matchit/memory_game.h"
 #include "games/memory/matchit/memory_tile.h"
+#include "kit/page.h"
+#include "platform/graphics/image.h"
 #include "platform/graphics/stage.h"
 
 namespace qh::matchit {
@@ -130,6 +133,39 @@ TEST_F(MatchItTest, PauseStopsTheClockAndAHarderLevelDealsMoreCards) {
     driver.key(Key::Escape);
     driver.frames(2);
     EXPECT_EQ(scenes().activeName(), "CS_StartMenu");
+}
+
+TEST(MatchItGrid, AFillerAddsItsCellsOverTimeInRowsFromTheTop) {
+    Driver driver;
+    driver.engine().scenes.define("GridFixture", [](Scene& scene) {
+        Node& area = kit::themedCanvas(scene).addChild("Area", Anchors::centered({300, 200}));
+        area.add<Grid>(
+            Grid::Settings{.x = 3, .y = 2, .effectTime = 0.6f, .square = false, .spacing = Vec2{10}},
+            [](Node& cell) { cell.add<Image>(kWhite); });
+    });
+    driver.open("GridFixture");
+    const auto cells = [&] {
+        std::vector<Rect> found;
+        for (const auto& item : driver.screen()) {
+            if (item.path.ends_with("Area/Cell")) found.push_back(item.rect);
+        }
+        return found;
+    };
+    driver.wait(0.25);
+    EXPECT_LT(cells().size(), 6u) << "the cells come one after another";
+    driver.wait(0.5);
+    const auto all = cells();
+    ASSERT_EQ(all.size(), 6u);
+    const Vec2 size = all[0].size();
+    EXPECT_NEAR(size.x / size.y, (280.0f / 3) / 95, 0.02f);
+    for (std::size_t index = 1; index < all.size(); ++index) {
+        EXPECT_NEAR(all[index].size().x, size.x, 1) << index;
+        EXPECT_NEAR(all[index].size().y, size.y, 1) << index;
+    }
+    EXPECT_LT(all[0].min.x, all[1].min.x);
+    EXPECT_LT(all[1].min.x, all[2].min.x);
+    EXPECT_NEAR(all[3].min.x, all[0].min.x, 1) << "the fourth cell starts the second row";
+    EXPECT_GT(std::abs(all[3].min.y - all[0].min.y), size.y) << "rows lie apart by a cell and a gap";
 }
 
 }  // namespace
