@@ -117,6 +117,11 @@ TEST_F(PatternsTest, APlayerClearsLevelsOnAGrowingGridUntilAWrongTileEndsTheGame
     driver.frames();
     EXPECT_FALSE(driver.find("ClipPlayer"));
     EXPECT_TRUE(driver.find("StaticImage")->sprite) << "back to the picture";
+    panel.scaleMode = ScaleMode::AutoWidth;
+    driver.frames(2);
+    const Vec2 preview = panel.staticImage->node().size();
+    EXPECT_NEAR(preview.x / preview.y, 540.0f / 960, 0.02f);
+    EXPECT_NEAR(preview.y, panel.container->size().y, 1) << "the height is kept";
     driver.click("Close");
     EXPECT_FALSE(driver.find("ShareUI"));
     driver.click("Share");
