@@ -2,14 +2,51 @@
 
 #include "app/scene_list.h"
 #include "kit/alert_view.h"
+#include "platform/base/files.h"
+#include "server/server.h"
 
 namespace qh {
+namespace {
+
+/// The embedded server lives on the app's calendar, so a stepped clock moves the days for both.
+std::unique_ptr<server::Server> embeddedServer(const AppOptions& options, const Clock& clock) {
+    if (!options.serverUrl.empty()) return nullptr;
+    return std::make_unique<server::Server>(server::Options{
+        .dataFolder = options.dataFolder / "server",
+        .bankFolder = sharedFolder() / "assets" / "bank",
+        .port = 0,
+        .now = [&clock] { return clock.instant(); },
+    });
+}
+
+}  // namespace
 
 App::App(const AppOptions& options, Engine::Backends backends)
-    : engine_({options.dataFolder, options.windowSize, options.device, options.seed, options.now}, backends) {
+    : engine_({options.dataFolder, options.windowSize, options.device, options.seed, options.now}, backends),
+      embedded_(embeddedServer(options, engine_.clock)) {
+    network_ = std::make_unique<Network>(Network::Options{
+        .serverUrl = embedded_ ? embedded_->url() : options.serverUrl,
+        .dataFolder = options.dataFolder,
+        // The embedded server's port changes from run to run; its accounts do not.
+        .serverId = embedded_ ? "embedded" : "",
+    });
+    engine_.frameBegan.subscribe(*this, [this] { network_->deliver(); });
     kit::installAlertView(engine_.scenes.active());
     defineScenes(engine_.scenes);
     if (!engine_.scenes.load(options.firstScene)) engine_.scenes.load(scene_name::kLaunch);
+}
+
+App::~App() {
+    // Scenes may still write as they end, and the writes want the network.
+    makeCurrent();
+    engine_.shutDown();
+    network_.reset();
+    embedded_.reset();
+}
+
+void App::makeCurrent() {
+    engine_.makeCurrent();
+    network_->makeCurrent();
 }
 
 }  // namespace qh

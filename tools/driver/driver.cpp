@@ -50,6 +50,7 @@ Driver::Driver(AppOptions options) {
     engine().speech.spoke.subscribe(*this, appendTo(effects_.speech));
     engine().links.openedOutside.subscribe(*this, appendTo(effects_.links));
     engine().links.openedInApp.subscribe(*this, appendTo(effects_.links));
+    app_->net().analytics().onLogged = appendTo(effects_.analytics);
 }
 
 Driver::~Driver() {
@@ -57,12 +58,18 @@ Driver::~Driver() {
 }
 
 Engine& Driver::engine() {
-    app_->engine().makeCurrent();
+    app_->makeCurrent();
     return app_->engine();
+}
+
+Network& Driver::net() {
+    app_->makeCurrent();
+    return app_->net();
 }
 
 void Driver::frames(int count) {
     for (int i = 0; i < count && !hasQuit(); ++i) {
+        if (waitsForNetwork) net().waitUntilIdle();
         engine().runFrame(kFrameSeconds);
     }
 }

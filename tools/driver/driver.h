@@ -33,6 +33,7 @@ public:
 
     /// Also makes it the current one, so that several drivers can take turns.
     Engine& engine();
+    Network& net();
     bool hasQuit() { return engine().device.quitting(); }
     /// Whether each frame first lets outstanding requests finish.
     bool waitsForNetwork = true;

@@ -3,6 +3,16 @@
 #include "platform/net/account_channel.h"
 
 namespace qh {
+namespace {
+
+Network* currentNetwork = nullptr;
+
+}  // namespace
+
+Network& network() {
+    if (!currentNetwork) throw std::logic_error("no network is running");
+    return *currentNetwork;
+}
 
 Network::Network(const Options& options)
     : serverUrl_(options.serverUrl.substr(0, options.serverUrl.find_last_not_of('/') + 1)),
@@ -13,11 +23,18 @@ Network::Network(const Options& options)
       http_(*transport_),
       auth_(*channel_),
       database_(*channel_),
-      analytics_(*transport_, serverUrl_ + "/events") {}
+      analytics_(*transport_, serverUrl_ + "/events") {
+    makeCurrent();
+}
 
 Network::~Network() {
     // The worker calls into the channel, so it ends first.
     transport_->stop();
+    if (currentNetwork == this) currentNetwork = nullptr;
+}
+
+void Network::makeCurrent() {
+    currentNetwork = this;
 }
 
 void Network::deliver() {

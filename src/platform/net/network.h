@@ -29,6 +29,9 @@ public:
     /// Gives unfinished writes a short grace. Continuations not yet delivered are dropped.
     ~Network();
 
+    /// Points `network()` at this one, as making it did.
+    void makeCurrent();
+
     /// With no final slash.
     const std::string& serverUrl() const { return serverUrl_; }
 
@@ -54,5 +57,8 @@ private:
     Database database_;
     Analytics analytics_;
 };
+
+/// The network of the running app, for use on its thread.
+Network& network();
 
 }  // namespace qh
