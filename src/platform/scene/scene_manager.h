@@ -11,6 +11,7 @@ class SceneManager {
 public:
     using Builder = std::function<void(Scene&)>;
 
+    /// A second definition of a name replaces the first.
     void define(std::string name, Builder builder);
     std::vector<std::string> names() const;
 
