@@ -1,9 +1,11 @@
 #include <fmt/core.h>
 
 #include "app/app.h"
+#include "platform/device/system_opener.h"
 #include "platform/sdl/media.h"
 #include "platform/sdl/mixer.h"
 #include "platform/sdl/window.h"
+#include "platform/voice/espeak_voice.h"
 
 namespace qh {
 namespace {
@@ -18,7 +20,10 @@ void play(AppOptions options) {
     const auto mixer = sdl::Mixer::open();
     options.windowSize = window.pixelSize();
 
-    App app(options, media.backends(mixer.get()));
+    EspeakVoice voice;
+    App app(options, media.backends(mixer.get(), &voice));
+    app.engine().links.openedOutside.subscribe(app,
+                                               [](const std::string& address) { openWithSystem(address); });
     window.setIcon(app.engine().resources.sprite("Images/app_icon"));
     window.run(app.engine());
 }

@@ -41,5 +41,24 @@ TEST(AppNetwork, APlayerKeepsItsAccountAcrossRunsOfTheEmbeddedServer) {
     }
 }
 
+TEST(InAppBrowser, ShowsAPageAndHandsWhatItCannotShowToTheSystem) {
+    Driver driver;
+    driver.frames();
+    links().openInApp(network().serverUrl() + "/help/");
+    driver.frames(2);
+    EXPECT_EQ(driver.item("BrowserPanel/TopBar/Title").text, "Help");
+    EXPECT_TRUE(driver.shows("How do I play against friends?"));
+    for (const auto& item : driver.screen()) EXPECT_FALSE(item.overflows) << item.path;
+    driver.click("Back");
+    EXPECT_FALSE(driver.find("BrowserPanel/TopBar"));
+
+    const std::string missing = network().serverUrl() + "/nowhere/";
+    driver.takeEffects();
+    links().openInApp(missing);
+    driver.frames(2);
+    EXPECT_FALSE(driver.find("BrowserPanel/TopBar"));
+    EXPECT_EQ(driver.takeEffects().links, (std::vector<std::string>{missing, missing}));
+}
+
 }  // namespace
 }  // namespace qh

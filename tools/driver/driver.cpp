@@ -177,6 +177,10 @@ Bitmap Driver::picture() {
     return media_.capture(engine().paint());
 }
 
+void Driver::draw() {
+    media_.draw(engine().paint());
+}
+
 void Driver::shot(const std::string& file) {
     if (!sdl::savePng(picture(), file)) throw std::runtime_error("cannot write " + file);
 }

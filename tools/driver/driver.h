@@ -63,6 +63,8 @@ public:
     /// Whether any visible text contains this.
     bool shows(std::string_view text);
     Bitmap picture();
+    /// Draws the frame as a window would, with no copy of the result: for timing.
+    void draw();
     void shot(const std::string& file);
     Effects takeEffects();
 

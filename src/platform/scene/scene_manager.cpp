@@ -9,13 +9,13 @@
 namespace qh {
 
 void SceneManager::define(std::string name, Builder builder) {
-    const auto found = std::ranges::find_if(
-        definitions_, [&](const auto& each) { return equalsIgnoringCase(each.name, name); });
-    if (found != definitions_.end()) {
-        found->builder = std::move(builder);
-    } else {
-        definitions_.push_back({std::move(name), std::move(builder)});
+    const auto same = std::ranges::find_if(
+        definitions_, [&name](const Definition& each) { return equalsIgnoringCase(each.name, name); });
+    if (same != definitions_.end()) {
+        same->builder = std::move(builder);
+        return;
     }
+    definitions_.push_back({std::move(name), std::move(builder)});
 }
 
 std::vector<std::string> SceneManager::names() const {

@@ -11,7 +11,7 @@ class SceneManager {
 public:
     using Builder = std::function<void(Scene&)>;
 
-    /// A second definition of a name replaces the first.
+    /// A name defined before gets the new builder.
     void define(std::string name, Builder builder);
     std::vector<std::string> names() const;
 

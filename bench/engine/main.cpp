@@ -1,0 +1,113 @@
+// Times the engine on the software renderer at 540x960, and fails if it misses one of its targets.
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <vector>
+
+#include "driver/driver.h"
+#include "kit/page.h"
+
+namespace qh {
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+constexpr int kColumns = 20;
+constexpr int kRows = 25;
+
+double millisecondsOf(const std::function<void()>& work) {
+    const auto began = SteadyClock::now();
+    work();
+    return Milliseconds(SteadyClock::now() - began).count();
+}
+
+double percentile(std::vector<double> samples, double share) {
+    std::ranges::sort(samples);
+    return samples.at(static_cast<std::size_t>(share * static_cast<double>(samples.size() - 1)));
+}
+
+/// A page of 500 tiles, each an image with a text: over a thousand nodes and components at work.
+void tiles(Scene& scene) {
+    const auto page = kit::gamePage(kit::themedCanvas(scene), {.title = "Tiles"});
+    kit::statTile(page.stats, "Moves", "MOVES", "0");
+    Node& grid = kit::area(page.board, "Grid");
+    grid.add<Grid>(Grid::Settings{.columns = kColumns, .gap = 2, .cellAspect = 1});
+    for (int i = 0; i < kColumns * kRows; ++i) {
+        Node& tile = kit::area(grid, fmt::format("Tile{}", i));
+        tile.add<Image>(kit::kCard, Box{.radius = 4});
+        kit::label(tile, "Text", std::to_string(i % 10), kit::kCaption);
+    }
+    kit::button(page.actions, "New", {"New game"});
+}
+
+struct Row {
+    std::string what;
+    double measured;
+    double target;
+};
+
+}  // namespace
+}  // namespace qh
+
+int main() {
+    using namespace qh;
+    std::vector<Row> rows;
+
+    double firstFrame = 0;
+    {
+        const auto began = SteadyClock::now();
+        Driver driver({.firstScene = scene_name::kHome});
+        driver.frames();
+        driver.picture();
+        firstFrame = Milliseconds(SteadyClock::now() - began).count();
+    }
+    rows.push_back({"first frame of the home screen", firstFrame, 250});
+
+    Driver driver;
+    driver.engine().scenes.define("Tiles", tiles);
+    driver.open("Tiles");
+    driver.wait(1);
+    std::vector<double> updates;
+    std::vector<double> wholeFrames;
+    std::vector<double> stillFrames;
+    Text& moves = driver.engine().scenes.active().find("Moves/Text")->get<Text>()[0];
+    for (int frame = 0; frame < 300; ++frame) {
+        moves.text = std::to_string(frame);
+        updates.push_back(millisecondsOf([&] { driver.engine().runFrame(Driver::kFrameSeconds); }));
+        wholeFrames.push_back(millisecondsOf([&] {
+            driver.engine().runFrame(Driver::kFrameSeconds);
+            moves.text = std::to_string(-frame);
+            driver.draw();
+        }));
+    }
+    DrawList shown = driver.engine().paint();
+    for (int frame = 0; frame < 300; ++frame) {
+        stillFrames.push_back(millisecondsOf([&] {
+            driver.engine().runFrame(Driver::kFrameSeconds);
+            const DrawList list = driver.engine().paint();
+            if (list != shown) {
+                driver.draw();
+                shown = list;
+            }
+        }));
+    }
+    rows.push_back({"update and layout, 500 tiles (median)", percentile(updates, 0.5), 1});
+    rows.push_back({"whole frame with drawing, 500 tiles (median)", percentile(wholeFrames, 0.5), 8});
+    rows.push_back({"whole frame with drawing, 500 tiles (p99)", percentile(wholeFrames, 0.99), 8});
+    // A still screen is compared, not drawn; at 60 frames a second its share of a core is this, in percent.
+    const double stillShare = percentile(stillFrames, 0.5) * 60 / 1000 * 100;
+    rows.push_back({"a still screen, share of a core in %", stillShare, 2});
+
+    bool missed = false;
+    fmt::print("{:<46} {:>10} {:>8}\n", "measure", "measured", "target");
+    for (const Row& row : rows) {
+        const bool ok = row.measured <= row.target;
+        missed |= !ok;
+        fmt::print("{:<46} {:>10.3f} {:>8.1f} {}\n", row.what, row.measured, row.target, ok ? "" : "MISSED");
+    }
+    return missed ? 1 : 0;
+}

@@ -1,0 +1,105 @@
+#include "kit/browser_view.h"
+
+#include <map>
+
+#include "kit/page.h"
+#include "platform/device/links.h"
+#include "platform/graphics/canvas.h"
+#include "platform/net/network.h"
+#include "platform/net/page_text.h"
+#include "platform/ui/scroll_view.h"
+
+namespace qh::kit {
+namespace {
+
+constexpr int kAboveScenes = 900;
+constexpr std::size_t kLargestPage = 2 * 1024 * 1024;
+
+class BrowserView : public Component {
+public:
+    void open(const std::string& address) {
+        address_ = address;
+        node().setActive(true);
+        if (const auto cached = cache_.find(address); cached != cache_.end()) return show(cached->second);
+        showMessage("Loading…");
+        network().http().get(address, guarded([this, address](const HttpResponse& response) {
+                                 if (address != address_ || !node().active()) return;
+                                 const bool isPage = response.contentType.empty() ||
+                                                     response.contentType.find("html") != std::string::npos;
+                                 auto page = response.ok() && isPage && response.body.size() <= kLargestPage
+                                                 ? readPageText(response.body)
+                                                 : std::nullopt;
+                                 if (!page) {
+                                     close();
+                                     links().open(address);
+                                     return;
+                                 }
+                                 show(cache_.insert_or_assign(address, std::move(*page)).first->second);
+                             }));
+    }
+
+    void close() {
+        address_.clear();
+        node().setActive(false);
+    }
+
+    void clearCache() { cache_.clear(); }
+
+protected:
+    void onCreate() override {
+        node().add<PointerTarget>();
+        raise(node(), 0).color = kPaper;
+        const TopBar bar = topBar(node(), "", icon::kClose);
+        bar.back.onClick(*this, &BrowserView::close);
+        title_ = bar.title;
+        iconButton(bar.node, "OpenOutside", icon::kOpenInNew).onClick(*this, [this] {
+            const std::string address = address_;
+            close();
+            links().open(address);
+        });
+        Node& view = area(node(), "Page");
+        view.anchors = Anchors::fill({kMargin, kTopBarHeight, kMargin, 0});
+        content_ = scrollList(view, "Lines", kGap, Insets{0, 8, 0, kMargin});
+        node().setActive(false);
+    }
+
+private:
+    void showMessage(const std::string& message) {
+        title_->text.clear();
+        content_->destroyChildrenNow();
+        paragraph(*content_, "Message", message, aligned(kBody, align::kLeft)).color = kMuted;
+    }
+
+    void show(const PageText& page) {
+        title_->text = page.title;
+        content_->destroyChildrenNow();
+        using Kind = PageText::Block::Kind;
+        for (const auto& block : page.blocks) {
+            const bool heading = block.kind == Kind::Heading;
+            if (heading && !content_->children().empty()) sized(area(*content_, "Space"), 4);
+            const std::string text = block.kind == Kind::Item ? "•  " + block.text : block.text;
+            const TextStyle style = heading ? TextStyle{24, Typeface::Bold} : kBody;
+            paragraph(*content_, heading ? "Heading" : "Text", text, aligned(style, align::kLeft));
+        }
+        if (auto* scroll = content_->getInParents<ScrollView>()) scroll->scrollTo(0);
+    }
+
+    std::string address_;
+    Handle<Text> title_;
+    Handle<Node> content_;
+    std::map<std::string, PageText, std::less<>> cache_;
+};
+
+}  // namespace
+
+void installBrowserView(Scene& scene) {
+    Node& canvas = addCanvas(scene, "Browser", kAboveScenes);
+    canvas.add<Themed>(kOnPaper);
+    scene.keep(canvas);
+    Node& panel = area(canvas, "BrowserPanel");
+    auto& view = panel.add<BrowserView>();
+    links().openedInApp.subscribe(view, [&view](const std::string& address) { view.open(address); });
+    links().cacheCleared.subscribe(view, &BrowserView::clearCache);
+}
+
+}  // namespace qh::kit

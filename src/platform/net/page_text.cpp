@@ -1,0 +1,178 @@
+#include "platform/net/page_text.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstdint>
+
+namespace qh {
+namespace {
+
+std::string lower(std::string_view text) {
+    std::string result(text);
+    std::ranges::transform(result, result.begin(), [](unsigned char c) { return std::tolower(c); });
+    return result;
+}
+
+void appendUtf8(std::string& out, std::uint32_t code) {
+    if (code == 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) code = 0xFFFD;
+    if (code < 0x80) {
+        out += static_cast<char>(code);
+    } else if (code < 0x800) {
+        out += static_cast<char>(0xC0 | (code >> 6));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        out += static_cast<char>(0xE0 | (code >> 12));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (code >> 18));
+        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+}
+
+/// Decodes character references and folds white space into single spaces.
+std::string plain(std::string_view raw) {
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 8> kNamed{{
+        {"amp", "&"},
+        {"lt", "<"},
+        {"gt", ">"},
+        {"quot", "\""},
+        {"apos", "'"},
+        {"nbsp", " "},
+        {"mdash", "—"},
+        {"ndash", "–"},
+    }};
+    std::string out;
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        const char c = raw[i];
+        if (std::isspace(static_cast<unsigned char>(c))) {
+            if (!out.empty() && out.back() != ' ') out += ' ';
+            continue;
+        }
+        const auto end = c == '&' ? raw.find(';', i) : std::string_view::npos;
+        if (end == std::string_view::npos || end - i > 10) {
+            out += c;
+            continue;
+        }
+        const std::string_view name = raw.substr(i + 1, end - i - 1);
+        if (name.starts_with('#')) {
+            const bool hex = name.size() > 1 && (name[1] == 'x' || name[1] == 'X');
+            std::uint32_t code = 0;
+            for (char digit : name.substr(hex ? 2 : 1)) {
+                const int value = std::isdigit(static_cast<unsigned char>(digit)) ? digit - '0'
+                                  : hex && std::isxdigit(static_cast<unsigned char>(digit))
+                                      ? std::tolower(digit) - 'a' + 10
+                                      : -1;
+                if (value < 0 || code > 0x10FFFF) {
+                    code = 0xFFFD;
+                    break;
+                }
+                code = code * (hex ? 16 : 10) + static_cast<std::uint32_t>(value);
+            }
+            appendUtf8(out, code);
+        } else {
+            const auto* known =
+                std::ranges::find(kNamed, name, &std::pair<std::string_view, std::string_view>::first);
+            if (known == kNamed.end()) {
+                out += c;
+                continue;
+            }
+            out += known->second;
+        }
+        i = end;
+    }
+    while (!out.empty() && out.back() == ' ') out.pop_back();
+    return out;
+}
+
+struct Tag {
+    std::string name;
+    bool closing = false;
+};
+
+Tag readTag(std::string_view inside) {
+    Tag tag;
+    std::size_t i = 0;
+    if (i < inside.size() && inside[i] == '/') {
+        tag.closing = true;
+        ++i;
+    }
+    while (i < inside.size() && std::isalnum(static_cast<unsigned char>(inside[i]))) tag.name += inside[i++];
+    tag.name = lower(tag.name);
+    return tag;
+}
+
+std::optional<PageText::Block::Kind> blockKind(const std::string& tag) {
+    using Kind = PageText::Block::Kind;
+    if (tag.size() == 2 && tag[0] == 'h' && tag[1] >= '1' && tag[1] <= '4') return Kind::Heading;
+    if (tag == "p" || tag == "blockquote" || tag == "td" || tag == "dd" || tag == "dt")
+        return Kind::Paragraph;
+    if (tag == "li") return Kind::Item;
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<PageText> readPageText(std::string_view html) {
+    PageText page;
+    std::string pending;
+    auto kind = PageText::Block::Kind::Paragraph;
+    bool inTitle = false;
+    std::string title;
+
+    const auto flush = [&] {
+        std::string text = plain(pending);
+        pending.clear();
+        if (!text.empty()) page.blocks.push_back({kind, std::move(text)});
+        kind = PageText::Block::Kind::Paragraph;
+    };
+
+    std::size_t i = 0;
+    while (i < html.size()) {
+        if (html[i] != '<') {
+            const auto next = std::min(html.find('<', i), html.size());
+            (inTitle ? title : pending) += html.substr(i, next - i);
+            i = next;
+            continue;
+        }
+        if (html.substr(i, 4) == "<!--") {
+            const auto end = html.find("-->", i);
+            i = end == std::string_view::npos ? html.size() : end + 3;
+            continue;
+        }
+        const auto end = html.find('>', i);
+        if (end == std::string_view::npos) break;
+        const Tag tag = readTag(html.substr(i + 1, end - i - 1));
+        i = end + 1;
+        if (!tag.closing && (tag.name == "script" || tag.name == "style" || tag.name == "noscript")) {
+            const auto close = lower(html.substr(i)).find("</" + tag.name);
+            i = close == std::string::npos ? html.size() : i + close;
+            continue;
+        }
+        if (tag.name == "title") {
+            inTitle = !tag.closing;
+            continue;
+        }
+        if (const auto block = blockKind(tag.name)) {
+            flush();
+            if (!tag.closing) kind = *block;
+        } else if (tag.name == "br" || tag.name == "div" || tag.name == "section" || tag.name == "ul" ||
+                   tag.name == "ol" || tag.name == "tr" || tag.name == "article" || tag.name == "body") {
+            flush();
+        }
+    }
+    flush();
+    page.title = plain(title);
+    // The first heading usually repeats the title.
+    if (!page.blocks.empty() && page.blocks.front().kind == PageText::Block::Kind::Heading &&
+        page.blocks.front().text == page.title) {
+        page.blocks.erase(page.blocks.begin());
+    }
+    if (page.blocks.empty()) return std::nullopt;
+    return page;
+}
+
+}  // namespace qh

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qh {
+
+/// What the in-app browser can show of a web page: its title, and its headings and paragraphs in order.
+struct PageText {
+    struct Block {
+        enum class Kind { Heading, Paragraph, Item };
+        Kind kind;
+        std::string text;
+        bool operator==(const Block&) const = default;
+    };
+
+    std::string title;
+    std::vector<Block> blocks;
+};
+
+/// Nothing for a document that has no text to show, such as one made by scripts.
+std::optional<PageText> readPageText(std::string_view html);
+
+}  // namespace qh

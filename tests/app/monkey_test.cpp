@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include "app/scene_list.h"
+#include "driver/monkey.h"
+
+namespace qh {
+namespace {
+
+constexpr int kEventsPerScene = 200;
+
+std::vector<std::string> sceneNames() {
+    SceneManager manager;
+    defineScenes(manager);
+    return manager.names();
+}
+
+class EveryScene : public testing::TestWithParam<std::string> {};
+
+/// Played at random from a fresh start: nothing may throw, and the app must still answer.
+TEST_P(EveryScene, StandsUpToAMonkey) {
+    Driver driver({.firstScene = GetParam()});
+    driver.frames();
+    ASSERT_EQ(driver.engine().scenes.activeName(), GetParam());
+    Monkey(driver, std::hash<std::string>{}(GetParam())).play(kEventsPerScene);
+    if (!driver.hasQuit()) {
+        EXPECT_NO_THROW(driver.screen());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(App, EveryScene, testing::ValuesIn(sceneNames()),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                             std::string name;
+                             for (char c : info.param)
+                                 name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             return name;
+                         });
+
+}  // namespace
+}  // namespace qh
