@@ -153,6 +153,8 @@ private:
     void chooseGroup(int number);
     void setNotice(std::string text);
     void showGroupLabels();
+    /// Names the tabs for the mode and marks the one whose board is in the list.
+    void markTabs();
 
     void openResults(ResultsKind kind);
     void fillResults(ResultsKind kind);

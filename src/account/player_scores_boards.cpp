@@ -2,8 +2,10 @@
 #include "account/player_scores.h"
 #include "account/stored_scores.h"
 #include "core/stored_keys.h"
+#include "kit/theme.h"
 #include "platform/base/log.h"
 #include "platform/device/alerts.h"
+#include "platform/graphics/image.h"
 #include "platform/net/network.h"
 #include "platform/scene/scene.h"
 #include "platform/storage/preferences.h"
@@ -92,8 +94,9 @@ void PlayerScores::fill(Board board, int request, const Snapshot& result) {
         Node* card = scene().instantiate(kRowTemplate, *views.rowContainer);
         if (!card) return;
         card->tag = kRowTag;
-        const std::pair<const char*, std::string> cells[] = {
-            {"rank", std::to_string(row.rank)}, {"username", row.name}, {"score", row.score}};
+        const std::pair<const char*, std::string> cells[] = {{"Cells/rank", std::to_string(row.rank)},
+                                                             {"Cells/username", row.name},
+                                                             {"Cells/score", row.score}};
         for (const auto& [name, value] : cells) {
             Text* text = card->find(name) ? card->find(name)->get<Text>() : nullptr;
             if (!text) continue;
@@ -136,11 +139,24 @@ void PlayerScores::showBoardLayer(Board board) {
     show(views.ResultLayer, false);
     show(views.ResultsBTN, true);
     show(views.NoFriendsPopUp, false);
-    for (const auto& button :
-         {views.DailyScoreBTN, views.MonthlyScoreBTN, views.FriendScoreBTN, views.FriendMonthlyScoreBTN}) {
-        if (button) button->node().setActive(true);
-    }
+    markTabs();
     if (views.LeadboardTitletext) views.LeadboardTitletext->text = spec(board).title;
+}
+
+void PlayerScores::markTabs() {
+    const Handle<Button> tabs[] = {views.DailyScoreBTN, views.MonthlyScoreBTN, views.FriendScoreBTN,
+                                   views.FriendMonthlyScoreBTN};
+    const Handle<Text> labels[] = {views.DailyScoreBTNText, views.MonthlyScoreBTNText,
+                                   views.FriendScoreBTNText, views.FriendMonthlyScoreBTNText};
+    const char* names[2][4] = {{"Day", "Month", "Friends day", "Friends month"},
+                               {"Week", "Year", "Friends week", "Friends year"}};
+    for (int i = 0; i < 4; ++i) {
+        if (!tabs[i]) continue;
+        tabs[i]->node().setActive(true);
+        const bool chosen = showing_ && *showing_ == boardFor(i >= 2, isWeekly_, i % 2 == 0);
+        if (auto* surface = tabs[i]->node().get<Image>()) surface->color = chosen ? kit::kTeal : kit::kInk;
+        if (labels[i]) labels[i]->text = names[isWeekly_ ? 1 : 0][i];
+    }
 }
 
 void PlayerScores::showBoard(Board board) {

@@ -59,6 +59,7 @@ void PlayerScores::fillResults(ResultsKind kind) {
         if (text) text->text = line;
     }
     showing_.reset();
+    markTabs();
     if (views.Top10) views.Top10->setActive(false);
     if (views.ResultLayer) views.ResultLayer->setActive(true);
     if (views.CanvasVictory) views.CanvasVictory->setActive(true);
@@ -141,6 +142,7 @@ void PlayerScores::ResultsMenuBTN() {
     show(views.NoFriendsPopUp, false);
     show(views.AddFriendsBTN, false);
     show(views.groupChoices, false);
+    markTabs();
     // The title of the results that were showing comes back.
     if (views.LeadboardTitletext) views.LeadboardTitletext->text = resultsTitle_;
 }

@@ -1,6 +1,7 @@
 #include "account/qh_new_user.h"
 
 #include "account/account_keys.h"
+#include "account/rules/names.h"
 #include "core/stored_keys.h"
 #include "platform/audio/speech.h"
 #include "platform/base/log.h"
@@ -33,6 +34,24 @@ void QHNewUser::onStart() {
     log::info("isSignupDone: {}", prefs().getInt(qh::key::kSignupDone));
 }
 
+void QHNewUser::onEnable() {
+    if (prefs().getInt(qh::key::kSignupDone) != 1) return;
+    show(views.WelcomeScreen, false);
+    show(views.RuleScreen, false);
+    show(views.FirstSignupNameWindow, true);
+    show(views.CancelBTN, true);
+    if (views.textName) views.textName->setText(prefs().getString(qh::key::kNickname));
+}
+
+void QHNewUser::onUpdate() {
+    if (alerts().showing()) return;
+    for (const auto& page :
+         {views.WelcomeScreen, views.FirstSignupNameWindow, views.RuleScreen, views.friendgroupsetup}) {
+        if (page && page->active()) return;
+    }
+    node().setActive(false);
+}
+
 void QHNewUser::BTNCloseWelcome() {
     show(views.WelcomeScreen, false);
     show(views.FirstSignupNameWindow, true);
@@ -40,7 +59,7 @@ void QHNewUser::BTNCloseWelcome() {
 
 void QHNewUser::SubmitBTN() {
     const std::string name = views.textName ? views.textName->text() : std::string();
-    if (name.size() <= 2 || name == "    ") {
+    if (!isSavableName(name)) {
         alerts().show(
             {"Invalid Name", "Please enter a nickname between 3 - 14 characters. \n\n Please try again."});
         return;

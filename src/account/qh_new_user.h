@@ -41,6 +41,10 @@ public:
 
 protected:
     void onStart() override;
+    /// Shown again after the sign-up, the panel opens on the nickname page to change the name.
+    void onEnable() override;
+    /// Once its last page has closed, and no alert is left to answer, the panel hides itself.
+    void onUpdate() override;
 };
 
 }  // namespace qh::account

@@ -21,6 +21,8 @@ struct Device {
                 if (std::string_view(name) == scene_name::kHome) {
                     settings = &addFriendGroupSettings(canvas);
                     signup = &addSignup(canvas);
+                    // As the home screen does: the panel shows until the sign-up is done.
+                    signup->node().setActive(store().getInt(key::kSignupDone) != 1);
                 }
             });
         }
@@ -68,6 +70,12 @@ struct Device {
             100, orderBy, [&](const Snapshot& result) { records = result.children; });
         driver.frames();
         return records;
+    }
+
+    /// Taps it, and lets what that asked of the network come back.
+    void press(std::string_view name) {
+        driver.click(name);
+        driver.frames();
     }
 
     std::string text(std::string_view path) { return driver.item(path).text.value_or(""); }

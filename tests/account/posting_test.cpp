@@ -29,7 +29,7 @@ TEST(Posting, ADailyQuizWritesTheAllAndGroupRecordsAndRanksThePlayer) {
 
     EXPECT_EQ(device.text("userRank"), "RANK(D): 1");
     EXPECT_EQ(device.text("monthlyRanktext"), "RANK(M): 1");
-    EXPECT_EQ(device.text("Title"), "DAILY QUIZ RESULTS");
+    EXPECT_EQ(device.text("TopBar/Title"), "DAILY QUIZ RESULTS");
     EXPECT_EQ(device.text("scoreText"), "SCORE: 88");
     EXPECT_EQ(device.text("lifeTimeScore"), "LIFETIME: 1,201");
     EXPECT_FALSE(device.shows("CompeteOnBtN"));
