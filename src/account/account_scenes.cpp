@@ -51,37 +51,50 @@ Button& tab(Node& parent, std::string name, std::string text) {
 }
 
 void buildResults(Node& layer, PlayerScores::Views& views) {
-    Node& summary = kit::card(layer, "Summary", 8);
-    kit::sized(summary, 0, 1);
-    const TextStyle line = kit::aligned(kit::kBody, align::kLeft);
-    views.DatePlayed = kit::sized(kit::label(summary, "DatePlayed", kDateLabel, line), 36);
-    views.correctText = kit::sized(kit::label(summary, "correctText", kCorrectLabel, line), 36);
-    views.scoreText = kit::sized(
-        kit::label(summary, "scoreText", kScoreLabel, kit::aligned(kit::kFigure, align::kLeft)), 48);
+    Node& summary = kit::sized(kit::card(layer, "Summary", 4, Insets::symmetric(20, 16)), 236);
+    const TextStyle centred = kit::aligned(kit::kBody, align::kCenter);
+    views.DatePlayed =
+        kit::sized(kit::label(summary, "DatePlayed", kDateLabel, kit::kCaption, kit::kMuted), 24);
+    views.scoreText =
+        kit::sized(kit::label(summary, "scoreText", kScoreLabel, {.size = 40, .face = Typeface::Bold}), 60);
+    views.correctText = kit::sized(kit::label(summary, "correctText", kCorrectLabel, centred), 34);
     summary.addChild("Line").add<Extent>(1).node().add<Image>(kit::kLine);
-    views.monthlyScore = kit::sized(kit::label(summary, "monthlyScore", "MONTHLY: 0", line, kit::kMuted), 34);
-    views.lifeTimeScore =
-        kit::sized(kit::label(summary, "lifeTimeScore", "LIFETIME: 0", line, kit::kMuted), 34);
+    Node& totals = kit::sized(kit::row(summary, "Totals"), 0, 1);
+    const TextStyle total{.size = 18, .face = Typeface::SemiBold};
+    views.monthlyScore = kit::label(totals, "monthlyScore", "MONTHLY: 0", total, kit::kMuted);
+    views.lifeTimeScore = kit::label(totals, "lifeTimeScore", "LIFETIME: 0", total, kit::kMuted);
 
-    Node& ranks = kit::sized(kit::row(layer, "Ranks"), 72);
-    const auto rankTile = [&](std::string name, Handle<Text>& text, const char* initial) {
-        Node& tile = kit::column(ranks, name, 0, Insets::symmetric(12, 6));
+    Node& ranks = kit::sized(kit::row(layer, "Ranks"), 76);
+    const auto rankTile = [&](std::string name, std::string textName, Handle<Text>& text,
+                              const char* initial) {
+        Node& tile = kit::row(ranks, std::move(name), 6, Insets::symmetric(12, 6));
         kit::raise(tile).color = kit::kInk;
-        text = kit::label(tile, name == "dailyRank" ? "userRank" : "monthlyRanktext", initial,
-                          {.size = 20, .face = Typeface::Bold, .wraps = true}, kit::kAmber);
+        kit::sized(kit::glyph(tile, "Icon", kit::icon::kEmojiEvents, 26, kit::kAmber), 28);
+        text =
+            kit::label(tile, std::move(textName), initial, {.size = 20, .face = Typeface::Bold}, kit::kAmber);
         return Handle<Node>(tile);
     };
-    views.dailyRank = rankTile("dailyRank", views.userRank, "RANK(D): …");
-    views.monthlyRank = rankTile("monthlyRank", views.monthlyRanktext, "RANK(M): …");
+    views.dailyRank = rankTile("dailyRank", "userRank", views.userRank, "RANK(D): …");
+    views.monthlyRank = rankTile("monthlyRank", "monthlyRanktext", views.monthlyRanktext, "RANK(M): …");
 
     Node& compete = kit::sized(kit::card(layer, "Compete", 8), 176);
     kit::paragraph(compete, "Why",
-                   "You are playing off the boards. Take part to see your rank among all players.",
-                   kit::aligned(kit::kBody, align::kCenter));
+                   "You are playing off the boards. Take part to see your rank among all players.", centred);
     views.CompeteOnBtN = compete;
     kit::sized(kit::button(compete, "CompeteOnBtN",
                            {"Compete for a ranking", kit::icon::kEmojiEvents, kit::Emphasis::Primary}),
                kit::kButtonHeight);
+
+    Node& hint = kit::sized(kit::column(layer, "Hint", 8, Insets::all(16)), 0, 1);
+    hint.get<Stack>()->settings.alignment = 0.5f;
+    views.boardsHint = hint;
+    // Keeps what is shown at the top when the hint gives way.
+    layer.addChild("Rest").add<Extent>(0, 0.001f);
+    kit::sized(kit::glyph(hint, "Icon", kit::icon::kLeaderboard, 44, kit::kTeal), 52);
+    kit::paragraph(hint, "Text",
+                   "The tabs show the top players of each board, for everyone and for your friend groups.",
+                   kit::aligned(kit::kBody, align::kCenter))
+        .color = kit::kMuted;
 }
 
 void buildBoard(Node& board, PlayerScores::Views& views) {

@@ -26,6 +26,8 @@ public:
         Handle<Node> dailyRank;
         Handle<Node> monthlyRank;
         Handle<Node> CompeteOnBtN;
+        /// Points to the tabs; it gives the compete button its room.
+        Handle<Node> boardsHint;
         Handle<Node> NoFriendsPopUp;
         Handle<Node> AddFriendsBTN;
         Handle<Node> titleObject;

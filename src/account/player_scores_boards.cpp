@@ -9,6 +9,7 @@
 #include "platform/net/network.h"
 #include "platform/scene/scene.h"
 #include "platform/storage/preferences.h"
+#include "platform/ui/toggle.h"
 
 namespace qh::account {
 namespace {
@@ -188,6 +189,10 @@ void PlayerScores::showBoard(Board board) {
                 break;
             }
         }
+    }
+    for (int number = 1; number <= 3; ++number) {
+        auto* chip = dynamic_cast<Toggle*>(views.FriendsGroupSettings.buttons[number - 1].get());
+        if (chip) chip->setOn(!GroupResultforFB.empty() && snapshot.group(number) == GroupResultforFB);
     }
     load(board);
 }

@@ -118,6 +118,7 @@ void PlayerScores::showRanking(bool ranked) {
     show(views.dailyRank, ranked);
     show(views.monthlyRank, ranked);
     show(views.CompeteOnBtN, !ranked);
+    show(views.boardsHint, ranked);
     const std::pair<Handle<Button>&, Handle<Text>&> buttons[] = {
         {views.DailyScoreBTN, views.DailyScoreBTNText},
         {views.MonthlyScoreBTN, views.MonthlyScoreBTNText},
