@@ -11,3 +11,7 @@ foreach(font Inter-Medium.otf Inter-SemiBold.otf Inter-Bold.otf Inter-ExtraBold.
 endforeach()
 
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets ${share}/fonts DESTINATION share/quillharbor)
+
+install(FILES ${PROJECT_SOURCE_DIR}/cmake/desktop/quillharbor.desktop DESTINATION share/applications)
+install(FILES ${PROJECT_SOURCE_DIR}/assets/Images/app_icon.svg DESTINATION share/icons/hicolor/scalable/apps
+        RENAME quillharbor.svg)

@@ -143,6 +143,12 @@ Speech& speech() {
 Links& links() {
     return current().links;
 }
+Notifications& notifications() {
+    return current().notifications;
+}
+RatePrompt& ratePrompt() {
+    return current().ratePrompt;
+}
 Typesetter& typesetter() {
     return current().typesetter;
 }

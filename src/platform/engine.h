@@ -6,6 +6,8 @@
 #include "platform/device/alerts.h"
 #include "platform/device/device.h"
 #include "platform/device/links.h"
+#include "platform/device/notifications.h"
+#include "platform/device/rate_prompt.h"
 #include "platform/graphics/frame_capture.h"
 #include "platform/graphics/typesetter.h"
 #include "platform/input/input.h"
@@ -74,6 +76,8 @@ public:
     Physics physics;
     Links links;
     Alerts alerts;
+    Notifications notifications{dataFolder};
+    RatePrompt ratePrompt{prefs, alerts, links};
     SceneManager scenes;
     UiRouter ui{scenes.active()};
 

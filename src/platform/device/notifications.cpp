@@ -1,0 +1,82 @@
+#include "platform/device/notifications.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/base/log.h"
+#include "platform/storage/data_folder.h"
+
+namespace qh {
+namespace {
+
+constexpr const char* kFile = "notifications.json";
+constexpr const char* kMomentFormat = "yyyy-MM-ddTHH:mm:ss";
+
+nlohmann::json toJson(const PendingNotification& pending) {
+    const Notification& each = pending.notification;
+    const Color& tint = each.smallIconColor;
+    return {{"id", each.id},
+            {"title", each.title},
+            {"message", each.message},
+            {"delaySeconds", each.delaySeconds},
+            {"smallIcon", static_cast<int>(each.smallIcon)},
+            {"smallIconColor", {tint.r, tint.g, tint.b, tint.a}},
+            {"largeIcon", each.largeIcon},
+            {"ticker", each.ticker},
+            {"sound", each.sound},
+            {"vibration", each.vibration},
+            {"light", each.light},
+            {"due", pending.due.format(kMomentFormat)}};
+}
+
+std::optional<PendingNotification> fromJson(const nlohmann::json& json) {
+    const auto due = DateTime::parse(json.value("due", ""), kMomentFormat);
+    if (!due) return std::nullopt;
+    Notification each;
+    each.id = json.value("id", 0);
+    each.title = json.value("title", "");
+    each.message = json.value("message", "");
+    each.delaySeconds = json.value("delaySeconds", 0.0);
+    each.smallIcon = static_cast<NotificationIcon>(std::clamp(json.value("smallIcon", 0), 0, 5));
+    if (const auto tint = json.value("smallIconColor", std::vector<float>{}); tint.size() == 4)
+        each.smallIconColor = {tint[0], tint[1], tint[2], tint[3]};
+    each.largeIcon = json.value("largeIcon", "");
+    each.ticker = json.value("ticker", "");
+    each.sound = json.value("sound", false);
+    each.vibration = json.value("vibration", false);
+    each.light = json.value("light", false);
+    return PendingNotification{each, *due};
+}
+
+}  // namespace
+
+Notifications::Notifications(const DataFolder& folder) : folder_(folder) {
+    const auto text = folder_.read(kFile);
+    if (!text) return;
+    const auto json = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
+    if (!json.is_array()) {
+        log::warning("The pending notifications could not be read, and start afresh");
+        folder_.setAside(kFile);
+        return;
+    }
+    for (const auto& entry : json) {
+        if (auto pending = entry.is_object() ? fromJson(entry) : std::nullopt) pending_.push_back(*pending);
+    }
+}
+
+void Notifications::schedule(const Notification& notification, DateTime now) {
+    pending_.push_back({notification, now.plusSeconds(notification.delaySeconds)});
+    save();
+}
+
+void Notifications::cancelAll() {
+    pending_.clear();
+    save();
+}
+
+void Notifications::save() const {
+    nlohmann::json json = nlohmann::json::array();
+    for (const auto& pending : pending_) json.push_back(toJson(pending));
+    folder_.write(kFile, json.dump(2));
+}
+
+}  // namespace qh
