@@ -193,6 +193,7 @@ PlayerScores& addScores(Node& canvas) {
     buildBoard(page.board, views);
 
     Node& choices = kit::row(page.controls, "groupChoices", 8);
+    choices.anchors = Anchors::top(60);
     views.groupChoices = choices;
     for (int i = 0; i < 3; ++i) {
         Toggle& choice = kit::choice(choices, fmt::format("FriendGroupBTN{}", i + 1), "Empty");
@@ -280,8 +281,7 @@ void ruleLine(Node& body, std::string name, const char* icon, std::string text) 
 
 }  // namespace
 
-QHNewUser& addSignup(Node& canvas) {
-    Node& panel = kit::area(canvas, "FirstSignup");
+QHNewUser& addSignup(Node& panel) {
     QHNewUser::Views views;
 
     kit::Dialog& welcome = page(panel, "WelcomeScreen", "Welcome to Quillharbor");

@@ -14,8 +14,9 @@ PlayerScores& addScores(Node& canvas);
 /// The friend-group editor of the settings, hidden until opened.
 FriendGroupSettingsMenu& addFriendGroupSettings(Node& canvas);
 
-/// The sign-up panel ("FirstSignup") with its own friend-group setup. The home screen shows it while the
-/// sign-up is not done, and again to change the nickname.
-QHNewUser& addSignup(Node& canvas);
+/// The sign-up's pages, with their own friend-group setup, in the home screen's panel "FirstSignup", which
+/// fills the canvas. The home screen shows the panel while the sign-up is not done, and again to change the
+/// nickname; the panel hides itself once its last page has closed.
+QHNewUser& addSignup(Node& panel);
 
 }  // namespace qh::account

@@ -244,7 +244,7 @@ void buildShareMenu(Node& parent, SharingandContact& home) {
 void buildSettingsMenu(Node& parent, SharingandContact& home, QHDeviceDetector& detector) {
     Node& card = menuPanel(parent, "TallowSettingsMenu", "Settings", home);
     home.TallowSettingsMenu = card.parent();
-    Node& list = menuList(card, 8);
+    Node& list = menuList(card, 9);
 
     // One place in the list, with the face that shows what a press will do.
     Node& sound = kit::area(list, "Sound");
@@ -257,6 +257,8 @@ void buildSettingsMenu(Node& parent, SharingandContact& home, QHDeviceDetector& 
 
     menuItem(list, "EditProfile", "Edit nickname", kit::icon::kPerson)
         .onClick(home, &SharingandContact::EditProfileBTN);
+    // The account connects it to its friend-group editor.
+    menuItem(list, "FriendGroupsBTN", "Friend groups", kit::icon::kGroup);
     Button& orientation = menuItem(list, "LandScapeOption", "Orientation", kit::icon::kScreenRotation);
     orientation.onClick(detector, &QHDeviceDetector::OrientationBtn);
     detector.LandScapeOption = orientation.node();

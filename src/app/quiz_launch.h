@@ -4,9 +4,8 @@ namespace qh {
 
 class SharingandContact;
 
-/// The launch buttons of the daily, yesterday's and weekly quiz: each says which set to play and opens its
-/// quiz. The results buttons' handlers, and the sign-up panel's pages in "FirstSignup", belong to the
-/// scores component, which attaches them here.
+/// Gives the home screen its account: the scores component, whose handlers serve the quiz and results
+/// buttons, the sign-up's pages in "FirstSignup", and the friend-group editor of the settings.
 void connectQuizLaunch(SharingandContact& home);
 
 }  // namespace qh

@@ -20,7 +20,7 @@ struct Device {
                 scores->exitQuiz = [this] { ++exits; };
                 if (std::string_view(name) == scene_name::kHome) {
                     settings = &addFriendGroupSettings(canvas);
-                    signup = &addSignup(canvas);
+                    signup = &addSignup(kit::area(canvas, "FirstSignup"));
                     // As the home screen does: the panel shows until the sign-up is done.
                     signup->node().setActive(store().getInt(key::kSignupDone) != 1);
                 }
