@@ -246,6 +246,10 @@ PlayerScores& addScores(Node& canvas) {
     return scores;
 }
 
+PlayerScores& addBackKeyLock(Node& parent) {
+    return parent.addChild("PlayerScores").add<PlayerScores>(PlayerScores::Views{});
+}
+
 FriendGroupSettingsMenu& addFriendGroupSettings(Node& canvas) {
     GroupFields fields = buildGroupEditor(canvas, "friendgroupsetup", "Friend groups", nullptr);
     Node& panel = *fields.panel;

@@ -11,6 +11,10 @@ namespace qh::account {
 /// a finished quiz or a board opens them. The quiz scene sets `exitQuiz` on the result.
 PlayerScores& addScores(Node& canvas);
 
+/// The scores component alone, for a quiz scene that shows no results of its own: the category challenge,
+/// where it only keeps the back key from leaving.
+PlayerScores& addBackKeyLock(Node& parent);
+
 /// The friend-group editor of the settings, hidden until opened.
 FriendGroupSettingsMenu& addFriendGroupSettings(Node& canvas);
 

@@ -66,6 +66,8 @@ public:
     Views views;
     /// Leaves the running quiz; the quiz scene connects it.
     std::function<void()> exitQuiz;
+    /// Whether a finished quiz opens the results canvas, for a quiz scene that shows no results of its own.
+    bool showsResultsAfterQuiz = true;
 
     /// Shared by every scene, and refilled by UpdateAllDBFields.
     static inline RecordSnapshot snapshot;

@@ -62,7 +62,7 @@ void PlayerScores::fillResults(ResultsKind kind) {
     markTabs();
     if (views.Top10) views.Top10->setActive(false);
     if (views.ResultLayer) views.ResultLayer->setActive(true);
-    if (views.CanvasVictory) views.CanvasVictory->setActive(true);
+    if (views.CanvasVictory && (!inQuiz() || showsResultsAfterQuiz)) views.CanvasVictory->setActive(true);
 }
 
 void PlayerScores::GetDailyResults() {

@@ -1,4 +1,5 @@
 #include "account/account_keys.h"
+#include "account/results_daily_quiz.h"
 #include "account_fixture.h"
 
 namespace qh::account {
@@ -106,6 +107,25 @@ TEST(Posting, TheQuizScenesLockTheBackKeyAndConfirmTheQuit) {
     device.open(scene_name::kHome);
     device.driver.key(Key::Escape);
     EXPECT_EQ(alerts().showing(), nullptr);
+}
+
+}  // namespace
+}  // namespace qh::account
+
+namespace qh::account {
+namespace {
+
+TEST(ResultsDailyQuizCheck, LogsTheJoinedTextAndWhatWasReadBack) {
+    Device device;
+    device.driver.engine().scenes.define("Check",
+                                         [](Scene& scene) { scene.add("Check").add<ResultsDailyQuiz>(); });
+    device.driver.takeEffects();
+    device.open("Check");
+    std::vector<std::string> lines;
+    for (const auto& line : device.driver.takeEffects().log) {
+        if (line.text.starts_with("Step")) lines.push_back(line.text);
+    }
+    EXPECT_THAT(lines, testing::ElementsAre("Step 1: 20190231.1000002", "Step 2: 2.019023E+07"));
 }
 
 }  // namespace
