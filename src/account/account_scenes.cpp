@@ -8,6 +8,7 @@
 #include "kit/dialog.h"
 #include "kit/fields.h"
 #include "kit/page.h"
+#include "platform/animation/tween.h"
 #include "platform/base/strings.h"
 #include "platform/graphics/canvas.h"
 #include "platform/scene/scene.h"
@@ -21,6 +22,23 @@ constexpr float kRowHeight = 52;
 constexpr float kFieldHeight = 60;
 constexpr TextStyle kTabLabel{18, Typeface::SemiBold};
 const TextInput::Settings kNameInput{.limit = kLongestName, .accepts = isNameCharacter};
+
+/// Fades its node in, and lifts it a little into place, whenever it is shown.
+class Appear : public Component {
+public:
+    explicit Appear(float lift = 12) : lift_(lift) {}
+
+protected:
+    void onEnable() override {
+        node().opacity = 0;
+        node().position = {0, -lift_};
+        animate(node()).fadeTo(1, {0.2f, Ease::OutQuad, true});
+        animate(node()).moveTo({0, 0}, {0.25f, Ease::OutCubic, true});
+    }
+
+private:
+    float lift_;
+};
 
 /// A shield over the whole canvas, with the page colour, that takes every touch beneath it.
 Node& overlay(Node& canvas, std::string name, const kit::Palette& palette) {
@@ -100,6 +118,7 @@ void buildResults(Node& layer, PlayerScores::Views& views) {
 void buildBoard(Node& board, PlayerScores::Views& views) {
     Node& list = kit::card(board, "Top10", 0, Insets::symmetric(16, 8));
     views.Top10 = list;
+    list.add<Appear>();
     Node& rows = kit::scrollList(list, "Rows");
     views.rowContainer = rows;
     views.boardNotice =
@@ -170,6 +189,7 @@ void connect(Node& root, std::string_view path, Owner& owner, void (Owner::*meth
 PlayerScores& addScores(Node& canvas) {
     defineRow(canvas.scene());
     Node& victory = overlay(canvas, "CanvasVictory", kit::kOnPaper);
+    victory.add<Appear>(0.0f);
     PlayerScores::Views views;
     views.CanvasVictory = victory;
 
@@ -188,6 +208,7 @@ PlayerScores& addScores(Node& canvas) {
            views.FriendMonthlyScoreBTNText);
 
     Node& results = kit::column(page.board, "ResultLayer", kit::kGap);
+    results.add<Appear>();
     views.ResultLayer = results;
     buildResults(results, views);
     buildBoard(page.board, views);
