@@ -2,6 +2,7 @@
 
 #include "account/rules/names.h"
 #include "account/stored_scores.h"
+#include "core/web_pages.h"
 #include "platform/device/alerts.h"
 #include "platform/device/links.h"
 #include "platform/net/network.h"
@@ -30,7 +31,7 @@ void FriendGroupSettingsMenu::EmailFriends() {
          "the next screen, just enter your friend's email into the TO: field then send. ",
          {"OK", guarded([this] {
               saveGroups(friendgroupsetup, NameRule::Keepable, false);
-              links().open(invitationLink(network().serverUrl(), readGroups(prefs())));
+              links().open(invitationLink(WebPages::of(network().serverUrl()).site, readGroups(prefs())));
           })}});
 }
 

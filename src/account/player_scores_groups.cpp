@@ -1,6 +1,7 @@
 #include "account/player_scores.h"
 #include "account/rules/names.h"
 #include "account/stored_scores.h"
+#include "core/web_pages.h"
 #include "platform/base/strings.h"
 #include "platform/device/alerts.h"
 #include "platform/device/links.h"
@@ -55,8 +56,9 @@ void PlayerScores::openInvitation(bool saveFirst) {
     alerts().show({"EMAIL A FRIEND", kEmailMessage, {"OK", guarded([this, saveFirst] {
                                                          if (saveFirst)
                                                              saveAndPost(NameRule::Keepable, false);
-                                                         links().open(invitationLink(network().serverUrl(),
-                                                                                     readGroups(prefs())));
+                                                         links().open(invitationLink(
+                                                             WebPages::of(network().serverUrl()).site,
+                                                             readGroups(prefs())));
                                                      })}});
 }
 
