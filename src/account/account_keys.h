@@ -11,8 +11,6 @@ inline constexpr const char* kGroupUnlocked[] = {"CaseBTN1lock", "CaseBTN2lock",
 inline constexpr const char* kGroupCode = "CaseFriendGroup";
 /// 1, 2 or 3: the group whose boards are read.
 inline constexpr const char* kChosenGroup = "WhichGroupForBoards";
-/// 0 the weekly board is the current week's, 1 last week's.
-inline constexpr const char* kLastWeekBoards = "Isplayingcurrentweek";
 /// 1 once the rules page was closed.
 inline constexpr const char* kRulesRead = "RuleCompleted";
 

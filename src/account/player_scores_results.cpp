@@ -35,7 +35,7 @@ void PlayerScores::BTNYesterdayLaunch() {
 }
 
 void PlayerScores::BTNWeekQLaunchQuiz() {
-    prefs().setInt(key::kLastWeekBoards, 0);
+    prefs().setInt(key::kPlayingLastWeek, 0);
     scenes().load(scene_name::kWeeklyQuiz);
 }
 
@@ -43,8 +43,8 @@ void PlayerScores::openResults(ResultsKind kind) {
     switch (kind) {
         case ResultsKind::Today: prefs().setInt(qh::key::kPlayingYesterday, 0); return GetDailyResults();
         case ResultsKind::Yesterday: prefs().setInt(qh::key::kPlayingYesterday, 1); return GetDailyResults();
-        case ResultsKind::ThisWeek: prefs().setInt(key::kLastWeekBoards, 0); return GetWeeklyResults();
-        case ResultsKind::LastWeek: prefs().setInt(key::kLastWeekBoards, 1); return GetWeeklyResults();
+        case ResultsKind::ThisWeek: prefs().setInt(key::kPlayingLastWeek, 0); return GetWeeklyResults();
+        case ResultsKind::LastWeek: prefs().setInt(key::kPlayingLastWeek, 1); return GetWeeklyResults();
     }
 }
 
@@ -89,7 +89,7 @@ void PlayerScores::GetWeeklyResults() {
     snapshot.playerScoreWeekQYearCurrent = prefs().getString(qh::key::kYear);
     showGroupLabels();
     isWeekly_ = true;
-    fillResults(prefs().getInt(key::kLastWeekBoards) == 1 ? ResultsKind::LastWeek : ResultsKind::ThisWeek);
+    fillResults(prefs().getInt(key::kPlayingLastWeek) == 1 ? ResultsKind::LastWeek : ResultsKind::ThisWeek);
     if (PosttoDB_ == 0) {
         authenticateUSERforDB();
         start(LoadWeekQuizDataCR());

@@ -23,7 +23,7 @@ StoredScores readStoredScores(const Preferences& store) {
 
 BoardKeys readBoardKeys(const Preferences& store) {
     return {.yesterday = store.getInt(qh::key::kPlayingYesterday) == 1,
-            .lastWeek = store.getInt(key::kLastWeekBoards) == 1,
+            .lastWeek = store.getInt(key::kPlayingLastWeek) == 1,
             .dayPlayed = store.getString(qh::key::kDailyPlayedOn),
             .yesterdayPlayed = store.getString(qh::key::kYesterdayPlayedOn),
             .month = store.getString(qh::key::kMonth),

@@ -18,6 +18,7 @@
 #include "platform/graphics/canvas.h"
 #include "platform/net/network.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/storage/resources.h"
 #include "platform/ui/scroll_view.h"
 
 namespace qh {
@@ -60,7 +61,7 @@ const std::array<BonusGame, SortRectSnapMainMenu::kGameCount> kBonusGames{{
     {"Chimp test", "🐵", kit::kTeal, &SortRectSnapMainMenu::btnChimpTest, scene_name::kChimpTest},
     {"General trivia", "🎓", kit::kBlue, &SortRectSnapMainMenu::btnGeneralTrivia,
      scene_name::kCategoryChallenge},
-    {"Match-it", "🎴", kPlum, &SortRectSnapMainMenu::btnMatchIT, scene_name::kMatchIt},
+    {"Match-it", "🧦", kPlum, &SortRectSnapMainMenu::btnMatchIT, scene_name::kMatchIt},
     {"Solitaire", "🃏", kit::kGreen, &SortRectSnapMainMenu::btnSolitaire, scene_name::kSolitaire},
     {"Tallest towers", "🏗️", kit::kSlate, &SortRectSnapMainMenu::btnTallestTowers,
      scene_name::kTallestTowers},
@@ -129,10 +130,40 @@ Button& gameCard(Node& content, const BonusGame& game) {
     return button;
 }
 
+/// One dot for each game, the centred one marked.
+class CarouselDots : public Component {
+public:
+    explicit CarouselDots(SortRectSnapMainMenu& row) : row_(row) {}
+
+protected:
+    void onUpdate() override {
+        const int centred = row_ ? row_->centredButton() : 0;
+        int index = 0;
+        for (Node* dot : node().children()) {
+            const bool marked = index++ == centred;
+            dot->get<Image>()->color = marked ? kit::kTeal : kit::kMuted.withAlpha(0.3f);
+            dot->scale = Vec2{marked ? 1.0f : 0.7f};
+        }
+    }
+
+private:
+    Handle<SortRectSnapMainMenu> row_;
+};
+
+void addDots(Node& parent, SortRectSnapMainMenu& row) {
+    constexpr float kDot = 10;
+    Node& dots = kit::sized(kit::row(parent, "Dots", 6), kDot);
+    dots.get<Stack>()->settings.alignment = 0.5f;
+    for (std::size_t i = 0; i < kBonusGames.size(); ++i) {
+        kit::sized(kit::area(dots, "Dot"), kDot).add<Image>(kit::kLine, Box{kDot / 2});
+    }
+    dots.add<CarouselDots>(row);
+}
+
 /// The row of games, game k centred when the content has moved 200 (k - 1) to the left. It runs on to
 /// the edges of the screen.
 void buildCarousel(Node& parent, SharingandContact& home) {
-    Node& slot = kit::sized(kit::area(parent, "Carousel"), kSmallestCard, 1);
+    Node& slot = kit::sized(kit::area(parent, "Carousel"), kTallestCard + 8);
     Node& view = kit::area(slot, "View");
     slot.add<CustomLayout>([&view](Node& /*self*/) {
         view.anchors = Anchors::fill({Canvas::landscape() ? 0 : -kit::kMargin, 0, -kit::kMargin, 0});
@@ -161,6 +192,7 @@ void buildCarousel(Node& parent, SharingandContact& home) {
         });
     }
 
+    addDots(parent, snap);
     view.add<CustomLayout>([&content](Node& self) {
         const Vec2 size = self.size();
         const float rows = static_cast<float>(content.children().size() - 1);
@@ -179,6 +211,7 @@ void buildBonusGames(Node& parent, SharingandContact& home) {
     home.BonusGamesPanels = panel;
     kit::sized(kit::label(panel, "Title", "Bonus games", kit::aligned(kit::kTitle, align::kLeft)), 36);
     buildCarousel(panel, home);
+    kit::area(panel, "Space");
     Node& more = kit::sized(kit::row(panel, "More", kit::kWideGap), 64);
     kit::button(more, "Crossword", {"Crossword", kit::icon::kGridOn}).onClick(home, [] {
         scenes().load(scene_name::kCrossword);
@@ -207,20 +240,21 @@ Node& menuPanel(Node& parent, std::string name, std::string title, SharingandCon
 }
 
 Button& menuItem(Node& list, std::string name, std::string text, std::string icon) {
-    Button& item = kit::button(list, std::move(name), {std::move(text), std::move(icon)});
-    return item;
+    return kit::button(list, std::move(name), {std::move(text), std::move(icon)});
 }
 
-/// One column in portrait, two in landscape.
-Node& menuList(Node& card, int items) {
+/// One column in portrait, two in landscape, as high as its shown items need.
+Node& menuList(Node& card) {
     Node& list = kit::area(card, "Items");
     kit::sized(list, 0);
     auto& grid = list.add<Grid>(Grid::Settings{.columns = 1, .gap = kit::kGap});
-    list.add<CustomLayout>([&grid, items](Node& self) {
+    list.add<CustomLayout>([&grid](Node& self) {
+        const auto items = static_cast<int>(std::ranges::count_if(self.children(), &Node::active));
         const int columns = Canvas::landscape() ? 2 : 1;
         const int rows = (items + columns - 1) / columns;
         grid.settings.columns = columns;
-        const float length = static_cast<float>(rows) * 60 + static_cast<float>(rows - 1) * kit::kGap;
+        const float length =
+            static_cast<float>(rows) * 60 + static_cast<float>(std::max(0, rows - 1)) * kit::kGap;
         if (std::exchange(self.get<Extent>()->length, length) != length) self.scene().layOutAgain();
     });
     return list;
@@ -232,7 +266,7 @@ void buildShareMenu(Node& parent, SharingandContact& home) {
     kit::paragraph(card, "Note",
                    "Play against your friends: invite them, and they can join one of your groups.",
                    kit::kBody);
-    Node& list = menuList(card, 3);
+    Node& list = menuList(card);
     menuItem(list, "EmailFriend", "E-mail a friend", kit::icon::kMail)
         .onClick(home, &SharingandContact::EmailFriendVuzidoredora);
     menuItem(list, "Rate", "Rate Quillharbor", kit::icon::kStar)
@@ -244,7 +278,7 @@ void buildShareMenu(Node& parent, SharingandContact& home) {
 void buildSettingsMenu(Node& parent, SharingandContact& home, QHDeviceDetector& detector) {
     Node& card = menuPanel(parent, "TallowSettingsMenu", "Settings", home);
     home.TallowSettingsMenu = card.parent();
-    Node& list = menuList(card, 9);
+    Node& list = menuList(card);
 
     // One place in the list, with the face that shows what a press will do.
     Node& sound = kit::area(list, "Sound");
@@ -344,6 +378,8 @@ void buildHomeScene(Scene& scene) {
 
     Node& canvas = kit::themedCanvas(scene);
     auto& home = canvas.add<SharingandContact>(pages);
+    home.panelSounds = canvas.add<AudioSource>();
+    home.panelSound = resources().clip("Sounds/whoosh");
     auto& detector = canvas.add<QHDeviceDetector>();
     canvas.add<VuzidoredoraConsent>(pages.privacy);
     canvas.add<LocalNotifcation>();
@@ -353,7 +389,6 @@ void buildHomeScene(Scene& scene) {
     Node& body = kit::area(canvas, "Body");
     body.anchors = Anchors::fill({kit::kMargin, kit::kTopBarHeight, kit::kMargin, kit::kMargin});
     Node& games = kit::column(body, "TallowGamesMenu", kit::kWideGap);
-    games.get<Stack>()->settings.alignment = 0;
     addPopIn(games);
     home.TallowGamesMenu = games;
     buildDailyCard(games, home);

@@ -41,19 +41,15 @@ void FeedbackSender::Send() {
     Name = username->text();
     Email = email->text();
     Phone = phone->text();
-    start(Post(Name, Email, Phone));
+    Post(Name, Email, Phone);
 }
 
-Task FeedbackSender::Post(std::string name, std::string mail, std::string phoneNumber) {
-    // The task lives on this component, and the answer lands in it; both go with the scene.
-    auto answer = std::make_shared<std::optional<bool>>();
+void FeedbackSender::Post(const std::string& name, const std::string& mail, const std::string& phoneNumber) {
     network().http().postForm(BASE_URL, form(name, mail, phoneNumber, prefs().getString(key::kPlayerId)),
-                              [answer](const HttpResponse& response) {
+                              guarded([this](const HttpResponse& response) {
                                   if (!response.ok()) log::warning("Feedback not sent: {}", response.error);
-                                  *answer = response.ok();
-                              });
-    co_await until([answer] { return answer->has_value(); });
-    report(**answer);
+                                  report(response.ok());
+                              }));
 }
 
 // The player is thanked only once the message has arrived; otherwise the panel stays, with what was typed.

@@ -43,7 +43,8 @@ protected:
     void onStart() override;
 
 private:
-    Task Post(std::string name, std::string mail, std::string phoneNumber);
+    /// The answer comes back on a later frame, and is dropped if the panel has gone.
+    void Post(const std::string& name, const std::string& mail, const std::string& phoneNumber);
     void report(bool sent);
 };
 

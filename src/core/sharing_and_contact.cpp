@@ -110,7 +110,15 @@ void SharingandContact::showPanels(Panels state) {
     setActive(TwoOFourRight, false);
 }
 
+void SharingandContact::playPanelSound() {
+    constexpr float kQuiet = 0.5f;
+    if (!panelSounds) return;
+    panelSounds->setVolume(prefs().getInt(key::kMuted) == 1 ? 0 : kQuiet);
+    panelSounds->playOneShot(panelSound);
+}
+
 void SharingandContact::popIn(const Handle<Node>& panel) {
+    playPanelSound();
     if (!panel) return;
     if (auto* animation = panel->get<MenuAnimation>()) animation->RunAnimation();
 }
@@ -137,6 +145,7 @@ void SharingandContact::MoreTwoOFourEightGames() {
     setActive(TallowGamesMenu, false);
     setActive(BonusGamesPanels, false);
     setActive(TwoOFourRight, true);
+    playPanelSound();
     logEvent("204_menu_button");
 }
 

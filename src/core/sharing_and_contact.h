@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/web_pages.h"
+#include "platform/audio/audio_source.h"
 #include "platform/base/color.h"
 #include "platform/scene/component.h"
 
@@ -38,6 +39,9 @@ public:
     Handle<Text> FirstSignupText;
     Handle<Text> NextDailyQuizText;
     Handle<Text> NextWEEKQQuizText;
+    /// Plays `panelSound` as the menus change, at the volume that the mute key allows.
+    Handle<AudioSource> panelSounds;
+    AudioClip panelSound;
     /// Today as the number yyyyMMdd.
     int TodayDateINT = 0;
 
@@ -72,6 +76,7 @@ private:
     enum class Panels { Games, Share, Settings };
 
     void showPanels(Panels state);
+    void playPanelSound();
     void popIn(const Handle<Node>& panel);
     void showSoundSwitch(bool muted);
     void refreshQuizButtons();

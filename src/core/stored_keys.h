@@ -22,6 +22,8 @@ inline constexpr const char* kDailyPlayedOn = "qhlastgameplay_time";
 inline constexpr const char* kYesterdayPlayedOn = "qhyesterdaygameplay_time";
 /// 0 today's set, 1 yesterday's.
 inline constexpr const char* kPlayingYesterday = "Isplayingtodaydailyquiz";
+/// 0 the current weekly quiz, 1 last week's.
+inline constexpr const char* kPlayingLastWeek = "Isplayingcurrentweek";
 inline constexpr const char* kMonth = "WhatMonth";
 inline constexpr const char* kMonthYesterday = "WhatMonthYesterday";
 inline constexpr const char* kYear = "WhatYear";

@@ -5,6 +5,7 @@
 #include "kit/page.h"
 #include "platform/device/links.h"
 #include "platform/graphics/canvas.h"
+#include "platform/input/input.h"
 #include "platform/net/network.h"
 #include "platform/net/page_text.h"
 #include "platform/ui/scroll_view.h"
@@ -46,6 +47,13 @@ public:
     void clearCache() { cache_.clear(); }
 
 protected:
+    // Runs before the scene's own updates, as the view is older than any scene.
+    void onUpdate() override {
+        if (!input().backPressed()) return;
+        input().takeBack();
+        close();
+    }
+
     void onCreate() override {
         node().add<PointerTarget>();
         raise(node(), 0).color = kPaper;

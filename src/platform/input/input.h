@@ -62,6 +62,8 @@ public:
     bool keyPressed(Key key) const { return keysPressed_[static_cast<std::size_t>(key)]; }
     bool keyHeld(Key key) const { return keysHeld_[static_cast<std::size_t>(key)]; }
     bool backPressed() const { return keyPressed(Key::Escape); }
+    /// Keeps this frame's back press from whatever asks after: for a panel that the back key closes.
+    void takeBack() { keysPressed_.reset(static_cast<std::size_t>(Key::Escape)); }
     const std::string& typedText() const { return typed_; }
 
     void beginFrame();

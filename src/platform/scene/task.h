@@ -86,6 +86,8 @@ Wait nextFixedStep();
 /// Game time, which stands still during a pause.
 Wait seconds(float duration);
 Wait realSeconds(float duration);
+/// In a task, give the condition a name before awaiting it: GCC 12 destroys a lambda that is made within
+/// the co_await expression twice, and so frees what it captured while the wait still holds it.
 Wait until(std::function<bool()> condition);
 
 }  // namespace qh

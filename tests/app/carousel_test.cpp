@@ -1,0 +1,104 @@
+#include <gmock/gmock.h>
+
+#include "core/bonus_carousel.h"
+#include "core/scene_names.h"
+#include "driver/driver.h"
+#include "platform/device/alerts.h"
+#include "platform/scene/node.h"
+#include "platform/ui/button.h"
+
+namespace qh {
+namespace {
+
+/// Where the row stands: 0 with the first game centred, -200 for each game further on.
+float rowPosition() {
+    return scenes().active().findComponent<SortRectSnapMainMenu>()->panel->position.x;
+}
+
+/// A scene that has not landed yet only logs, and the home screen stays.
+void expectOpened(std::string_view scene) {
+    const auto names = scenes().names();
+    const bool defined = std::ranges::any_of(names, [&](const std::string& name) { return name == scene; });
+    EXPECT_EQ(scenes().activeName(), defined ? scene : scene_name::kHome);
+}
+
+class Carousel : public testing::Test {
+protected:
+    void SetUp() override {
+        prefs().setInt("VuzidoredoraConsent", 1);
+        prefs().setInt("isSignupDone", 1);
+    }
+
+    Driver driver{{.firstScene = scene_name::kHome}};
+};
+
+TEST_F(Carousel, OpensAtTheLastGameAndADragSnapsWithoutOpeningAnything) {
+    driver.frames(2);
+    EXPECT_EQ(rowPosition(), 0);
+    const Vec2 middle = driver.item("2048").rect.center();
+    driver.drag(middle, middle - Vec2{390, 0}, 12);
+    driver.wait(2);
+    EXPECT_NEAR(rowPosition(), -400, 1) << "the third game is the nearest";
+    EXPECT_EQ(scenes().activeName(), scene_name::kHome);
+    EXPECT_FALSE(prefs().has(SortRectSnapMainMenu::kLastGame));
+
+    driver.drag(middle, middle - Vec2{40, 0}, 4);
+    driver.wait(2);
+    EXPECT_NEAR(rowPosition(), -400, 1) << "a short drag falls back";
+
+    const Rect centred = driver.item("Minesweeper").rect;
+    EXPECT_NEAR(centred.center().x, 270, 1);
+    driver.tap(centred.center());
+    EXPECT_EQ(prefs().getInt(SortRectSnapMainMenu::kLastGame), 3);
+    driver.frames(2);
+    expectOpened(scene_name::kMinesweeper);
+
+    driver.open(scene_name::kHome);
+    driver.frames(2);
+    EXPECT_NEAR(rowPosition(), -400, 1);
+}
+
+TEST_F(Carousel, TheFourteenthGameOpensAt2600AndThe2048CardOpensItsMenu) {
+    prefs().setInt(SortRectSnapMainMenu::kLastGame, 14);
+    driver.frames(2);
+    EXPECT_EQ(rowPosition(), -2600);
+    driver.wait(1);
+    EXPECT_EQ(rowPosition(), -2600);
+    EXPECT_NEAR(driver.item("Solitaire").rect.center().x, 270, 1);
+
+    for (int i = 0; i < 7; ++i) driver.drag({30, 700}, {30 + 480, 700}, 10);
+    driver.wait(3);
+    EXPECT_NEAR(rowPosition(), 0, 1) << "the row ends at the first game";
+    driver.click("2048");
+    EXPECT_EQ(prefs().getInt(SortRectSnapMainMenu::kLastGame), 1);
+    EXPECT_FALSE(driver.find("QuillHarborBTN"));
+    driver.click("Play 2048");
+    driver.frames(2);
+    expectOpened(scene_name::k2048);
+}
+
+TEST_F(Carousel, EveryCardOpensItsGame) {
+    driver.frames(2);
+    const std::pair<const char*, const char*> games[] = {{"Colour blocks", scene_name::kColourBlocks},
+                                                         {"General trivia", scene_name::kCategoryChallenge},
+                                                         {"Balls vs blocks", scene_name::kBallsVsBlocks},
+                                                         {"Crossword", scene_name::kCrossword}};
+    for (const auto& [card, scene] : games) {
+        driver.open(scene_name::kHome);
+        // The fifth opening asks for a rating.
+        if (alerts().showing()) driver.click("Later");
+        auto* row = scenes().active().findComponent<SortRectSnapMainMenu>();
+        const auto found =
+            std::ranges::find_if(row->bttn, [&](const auto& each) { return each->node().name == card; });
+        if (found != row->bttn.end()) {
+            row->panel->position.x = -200.0f * static_cast<float>(found - row->bttn.begin());
+            driver.wait(0.5);
+        }
+        driver.click(card);
+        driver.frames(2);
+        expectOpened(scene);
+    }
+}
+
+}  // namespace
+}  // namespace qh
