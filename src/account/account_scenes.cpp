@@ -142,7 +142,7 @@ void buildBoard(Node& board, PlayerScores::Views& views) {
     none.setActive(false);
 }
 
-GroupFields buildGroupEditor(Node& parent, std::string name, std::string title, PlayerScores* scores) {
+GroupFields buildGroupEditor(Node& parent, std::string name, std::string title) {
     kit::Dialog& dialog = kit::dialog(parent, std::move(name), std::move(title));
     Node& body = dialog.body();
     kit::paragraph(body, "About",
@@ -164,7 +164,6 @@ GroupFields buildGroupEditor(Node& parent, std::string name, std::string title, 
     Node& actions = kit::sized(kit::row(body, "Actions"), kit::kButtonHeight);
     kit::button(actions, "EmailFriends", {"Invite", kit::icon::kMail});
     kit::button(actions, "CloseBTN", {"Done", kit::icon::kCheck, kit::Emphasis::Primary});
-    (void)scores;
     return fields;
 }
 
@@ -184,6 +183,64 @@ void connect(Node& root, std::string_view path, Owner& owner, void (Owner::*meth
     if (Button* button = node ? node->get<Button>() : nullptr) button->onClick(owner, method);
 }
 
+void buildTabs(Node& stats, PlayerScores::Views& views) {
+    const auto addTab = [&](std::string name, std::string text, Handle<Button>& button, Handle<Text>& label) {
+        button = tab(stats, std::move(name), std::move(text));
+        label = kit::labelOf(*button);
+    };
+    addTab("DailyScoreBTN", "Day", views.DailyScoreBTN, views.DailyScoreBTNText);
+    addTab("MonthlyScoreBTN", "Month", views.MonthlyScoreBTN, views.MonthlyScoreBTNText);
+    addTab("FriendScoreBTN", "Friends day", views.FriendScoreBTN, views.FriendScoreBTNText);
+    addTab("FriendMonthlyScoreBTN", "Friends month", views.FriendMonthlyScoreBTN,
+           views.FriendMonthlyScoreBTNText);
+}
+
+void buildGroupChoices(Node& controls, PlayerScores::Views& views) {
+    Node& choices = kit::row(controls, "groupChoices", 8);
+    choices.anchors = Anchors::top(60);
+    views.groupChoices = choices;
+    for (int i = 0; i < 3; ++i) {
+        Toggle& choice = kit::choice(choices, fmt::format("FriendGroupBTN{}", i + 1), "Empty");
+        views.FriendsGroupSettings.buttons[i] = choice;
+        views.FGroupBTN[i] = kit::labelOf(choice);
+    }
+    kit::sized(kit::iconButton(choices, "AddFriendsBTN", kit::icon::kSettings), kit::kSmallestButton);
+    views.AddFriendsBTN = choices.find("AddFriendsBTN");
+    choices.setActive(false);
+}
+
+void connectScores(Node& victory, const kit::GamePage& page, PlayerScores& scores) {
+    using Handler = void (PlayerScores::*)();
+    const PlayerScores::Views& views = scores.views;
+    const std::pair<const char*, Handler> buttons[] = {
+        {"TopBar/Back", &PlayerScores::CloseResults},
+        {"HomeBTN", &PlayerScores::CloseResults},
+        {"ResultsBTN", &PlayerScores::ResultsMenuBTN},
+        {"DailyScoreBTN", &PlayerScores::TopDailyScores},
+        {"MonthlyScoreBTN", &PlayerScores::TopMonthlyScores},
+        {"FriendScoreBTN", &PlayerScores::FriendTopDailyScores},
+        {"FriendMonthlyScoreBTN", &PlayerScores::FriendTopMonthlyScores},
+        {"FriendGroupBTN1", &PlayerScores::FriendGroup1Btn},
+        {"FriendGroupBTN2", &PlayerScores::FriendGroup2Btn},
+        {"FriendGroupBTN3", &PlayerScores::FriendGroup3Btn},
+        {"AddFriendsBTN", &PlayerScores::OpenFriendGroupBTN},
+        {"AddGroup", &PlayerScores::OpenFriendGroupBTN},
+        {"CompeteOnBtN", &PlayerScores::CompeteforRankingBTN},
+        {"BTNSaveGroup1", &PlayerScores::BTNSaveGroup1},
+        {"BTNSaveGroup2", &PlayerScores::BTNSaveGroup2},
+        {"BTNSaveGroup3", &PlayerScores::BTNSaveGroup3},
+        {"FriendsGroupSettings/Card/Actions/EmailFriends", &PlayerScores::EmailFriends},
+        {"FriendsGroupSettings/Card/Actions/CloseBTN", &PlayerScores::CloseBTN}};
+    for (const auto& [path, handler] : buttons) connect(victory, path, scores, handler);
+
+    // The way home after a quiz, where the results are the last screen.
+    page.actions.add<CustomLayout>(
+        [home = Handle<Node>(victory.find("Page/Actions/HomeBTN")), back = views.ResultsBTN](Node&) {
+            const bool inQuiz = !equalsIgnoringCase(scenes().activeName(), scene_name::kHome);
+            if (home) home->setActive(inQuiz && back && !back->active());
+        });
+}
+
 }  // namespace
 
 PlayerScores& addScores(Node& canvas) {
@@ -196,74 +253,28 @@ PlayerScores& addScores(Node& canvas) {
     const kit::GamePage page = kit::gamePage(victory, {.title = "DAILY QUIZ RESULTS", .controlsHeight = 60});
     views.LeadboardTitletext = page.bar.title;
     views.titleObject = page.bar.title.node();
-
-    const auto addTab = [&](std::string name, std::string text, Handle<Button>& button, Handle<Text>& label) {
-        button = tab(page.stats, std::move(name), std::move(text));
-        label = kit::labelOf(*button);
-    };
-    addTab("DailyScoreBTN", "Day", views.DailyScoreBTN, views.DailyScoreBTNText);
-    addTab("MonthlyScoreBTN", "Month", views.MonthlyScoreBTN, views.MonthlyScoreBTNText);
-    addTab("FriendScoreBTN", "Friends day", views.FriendScoreBTN, views.FriendScoreBTNText);
-    addTab("FriendMonthlyScoreBTN", "Friends month", views.FriendMonthlyScoreBTN,
-           views.FriendMonthlyScoreBTNText);
+    buildTabs(page.stats, views);
 
     Node& results = kit::column(page.board, "ResultLayer", kit::kGap);
     results.add<Appear>();
     views.ResultLayer = results;
     buildResults(results, views);
     buildBoard(page.board, views);
-
-    Node& choices = kit::row(page.controls, "groupChoices", 8);
-    choices.anchors = Anchors::top(60);
-    views.groupChoices = choices;
-    for (int i = 0; i < 3; ++i) {
-        Toggle& choice = kit::choice(choices, fmt::format("FriendGroupBTN{}", i + 1), "Empty");
-        views.FriendsGroupSettings.buttons[i] = choice;
-        views.FGroupBTN[i] = kit::labelOf(choice);
-    }
-    Button& edit = kit::iconButton(choices, "AddFriendsBTN", kit::icon::kSettings);
-    kit::sized(edit, kit::kSmallestButton);
-    views.AddFriendsBTN = edit.node();
-    choices.setActive(false);
+    buildGroupChoices(page.controls, views);
 
     Button& back = kit::button(page.actions, "ResultsBTN", {"Results", {}, kit::Emphasis::Primary});
     views.ResultsBTN = back.node();
     back.node().setActive(false);
-    Button& home = kit::button(page.actions, "HomeBTN", {"Home", kit::icon::kHome, kit::Emphasis::Strong});
+    kit::button(page.actions, "HomeBTN", {"Home", kit::icon::kHome, kit::Emphasis::Strong});
 
-    GroupFields editor = buildGroupEditor(victory, "FriendsGroupSettings", "Friend groups", nullptr);
-    for (int i = 0; i < 3; ++i) editor.buttons[i] = views.FriendsGroupSettings.buttons[i];
+    GroupFields editor = buildGroupEditor(victory, "FriendsGroupSettings", "Friend groups");
+    editor.buttons = views.FriendsGroupSettings.buttons;
     views.FriendsGroupSettings = editor;
 
     victory.setActive(false);
     // Its own node stays active while the canvas is hidden, for the back-key lock.
     auto& scores = canvas.addChild("PlayerScores").add<PlayerScores>(std::move(views));
-
-    page.bar.back.onClick(scores, &PlayerScores::CloseResults);
-    home.onClick(scores, &PlayerScores::CloseResults);
-    // The way home after a quiz, where the results are the last screen.
-    page.actions.add<CustomLayout>([&scores, &home, &back](Node&) {
-        const bool inQuiz = !equalsIgnoringCase(scenes().activeName(), scene_name::kHome);
-        home.node().setActive(inQuiz && !back.node().active());
-    });
-    back.onClick(scores, &PlayerScores::ResultsMenuBTN);
-    scores.views.DailyScoreBTN->onClick(scores, &PlayerScores::TopDailyScores);
-    scores.views.MonthlyScoreBTN->onClick(scores, &PlayerScores::TopMonthlyScores);
-    scores.views.FriendScoreBTN->onClick(scores, &PlayerScores::FriendTopDailyScores);
-    scores.views.FriendMonthlyScoreBTN->onClick(scores, &PlayerScores::FriendTopMonthlyScores);
-    void (PlayerScores::*choose[])() = {&PlayerScores::FriendGroup1Btn, &PlayerScores::FriendGroup2Btn,
-                                        &PlayerScores::FriendGroup3Btn};
-    void (PlayerScores::*save[])() = {&PlayerScores::BTNSaveGroup1, &PlayerScores::BTNSaveGroup2,
-                                      &PlayerScores::BTNSaveGroup3};
-    for (int i = 0; i < 3; ++i) {
-        scores.views.FriendsGroupSettings.buttons[i]->onClick(scores, choose[i]);
-        connect(victory, fmt::format("BTNSaveGroup{}", i + 1), scores, save[i]);
-    }
-    edit.onClick(scores, &PlayerScores::OpenFriendGroupBTN);
-    connect(victory, "AddGroup", scores, &PlayerScores::OpenFriendGroupBTN);
-    connect(victory, "CompeteOnBtN", scores, &PlayerScores::CompeteforRankingBTN);
-    connect(victory, "FriendsGroupSettings/Card/Actions/EmailFriends", scores, &PlayerScores::EmailFriends);
-    connect(victory, "FriendsGroupSettings/Card/Actions/CloseBTN", scores, &PlayerScores::CloseBTN);
+    connectScores(victory, page, scores);
     return scores;
 }
 
@@ -272,7 +283,7 @@ PlayerScores& addBackKeyLock(Node& parent) {
 }
 
 FriendGroupSettingsMenu& addFriendGroupSettings(Node& canvas) {
-    GroupFields fields = buildGroupEditor(canvas, "friendgroupsetup", "Friend groups", nullptr);
+    GroupFields fields = buildGroupEditor(canvas, "friendgroupsetup", "Friend groups");
     Node& panel = *fields.panel;
     auto& menu = panel.add<FriendGroupSettingsMenu>(std::move(fields));
     void (FriendGroupSettingsMenu::*save[])() = {&FriendGroupSettingsMenu::BTNSaveGroup1,
