@@ -6,13 +6,21 @@
 
 namespace qh::account {
 
-StoredScores readStoredScores(const Preferences& store) {
+namespace {
+
+PeriodIds readPeriodIds(const Preferences& store) {
     return {.dayPlayed = store.getString(qh::key::kDailyPlayedOn),
             .yesterdayPlayed = store.getString(qh::key::kYesterdayPlayedOn),
             .month = store.getString(qh::key::kMonth),
             .monthYesterday = store.getString(qh::key::kMonthYesterday),
             .year = store.getString(qh::key::kYear),
-            .nextWeekly = store.getInt(qh::key::kNextWeekly),
+            .nextWeekly = store.getInt(qh::key::kNextWeekly)};
+}
+
+}  // namespace
+
+StoredScores readStoredScores(const Preferences& store) {
+    return {.ids = readPeriodIds(store),
             .daily = store.getFloat(qh::key::kTodayResult.score),
             .yesterdayDaily = store.getFloat(qh::key::kYesterdayResult.score),
             .monthly = store.getFloat(qh::key::kMonthlyScore),
@@ -24,12 +32,7 @@ StoredScores readStoredScores(const Preferences& store) {
 BoardKeys readBoardKeys(const Preferences& store) {
     return {.yesterday = store.getInt(qh::key::kPlayingYesterday) == 1,
             .lastWeek = store.getInt(key::kPlayingLastWeek) == 1,
-            .dayPlayed = store.getString(qh::key::kDailyPlayedOn),
-            .yesterdayPlayed = store.getString(qh::key::kYesterdayPlayedOn),
-            .month = store.getString(qh::key::kMonth),
-            .monthYesterday = store.getString(qh::key::kMonthYesterday),
-            .year = store.getString(qh::key::kYear),
-            .nextWeekly = store.getInt(qh::key::kNextWeekly),
+            .ids = readPeriodIds(store),
             .previousWeekly = store.getInt(qh::key::kPreviousWeekly)};
 }
 

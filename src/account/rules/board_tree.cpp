@@ -45,13 +45,13 @@ SortValue exactSortValue(float score) {
 std::vector<RecordWrite> recordsAfterQuiz(const StoredScores& scores, bool weekly) {
     std::vector<RecordWrite> all;
     if (weekly) {
-        all = {{Period::Week, std::to_string(scores.nextWeekly), wholeSortValue(scores.weekly)},
-               {Period::Year, scores.year, wholeSortValue(scores.yearly)}};
+        all = {{Period::Week, std::to_string(scores.ids.nextWeekly), wholeSortValue(scores.weekly)},
+               {Period::Year, scores.ids.year, wholeSortValue(scores.yearly)}};
     } else {
-        all = {{Period::Day, scores.dayPlayed, wholeSortValue(scores.daily)},
-               {Period::Day, scores.yesterdayPlayed, exactSortValue(scores.yesterdayDaily)},
-               {Period::Month, scores.month, wholeSortValue(scores.monthly)},
-               {Period::Month, scores.monthYesterday, exactSortValue(scores.monthlyYesterday)}};
+        all = {{Period::Day, scores.ids.dayPlayed, wholeSortValue(scores.daily)},
+               {Period::Day, scores.ids.yesterdayPlayed, exactSortValue(scores.yesterdayDaily)},
+               {Period::Month, scores.ids.month, wholeSortValue(scores.monthly)},
+               {Period::Month, scores.ids.monthYesterday, exactSortValue(scores.monthlyYesterday)}};
     }
     std::erase_if(all, [](const RecordWrite& write) { return !isUsablePeriodId(write.periodId); });
     return all;

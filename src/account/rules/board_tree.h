@@ -31,15 +31,19 @@ using SortValue = std::variant<std::int32_t, float>;
 SortValue wholeSortValue(float score);
 SortValue exactSortValue(float score);
 
-/// What the writers read from the stored keys.
-struct StoredScores {
+/// The periods of the last quizzes, as the stored keys name them.
+struct PeriodIds {
     std::string dayPlayed;
     std::string yesterdayPlayed;
     std::string month;
     std::string monthYesterday;
     std::string year;
     int nextWeekly = 0;
+};
 
+/// What the writers read from the stored keys.
+struct StoredScores {
+    PeriodIds ids;
     float daily = 0;
     float yesterdayDaily = 0;
     float monthly = 0;

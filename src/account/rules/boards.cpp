@@ -46,13 +46,15 @@ std::optional<BoardQuery> boardQuery(Board board, const BoardKeys& keys, const s
     if (board_spec.friends && group.empty()) return std::nullopt;
     std::string id;
     switch (board_spec.period) {
-        case Period::Day: id = keys.yesterday ? keys.yesterdayPlayed : keys.dayPlayed; break;
+        case Period::Day: id = keys.yesterday ? keys.ids.yesterdayPlayed : keys.ids.dayPlayed; break;
         // The friend monthly board always shows the current month.
         case Period::Month:
-            id = keys.yesterday && !board_spec.friends ? keys.monthYesterday : keys.month;
+            id = keys.yesterday && !board_spec.friends ? keys.ids.monthYesterday : keys.ids.month;
             break;
-        case Period::Week: id = std::to_string(keys.lastWeek ? keys.previousWeekly : keys.nextWeekly); break;
-        case Period::Year: id = keys.year; break;
+        case Period::Week:
+            id = std::to_string(keys.lastWeek ? keys.previousWeekly : keys.ids.nextWeekly);
+            break;
+        case Period::Year: id = keys.ids.year; break;
     }
     const std::string boardNode = board_spec.friends ? group : kAllPlayers;
     return BoardQuery{id, periodNode(board_spec.period, id) + "/" + boardNode,

@@ -48,12 +48,7 @@ bool isWeeklyBoard(Board board);
 struct BoardKeys {
     bool yesterday = false;
     bool lastWeek = false;
-    std::string dayPlayed;
-    std::string yesterdayPlayed;
-    std::string month;
-    std::string monthYesterday;
-    std::string year;
-    int nextWeekly = 0;
+    PeriodIds ids;
     int previousWeekly = 0;
 };
 

@@ -19,10 +19,10 @@ void RecordSnapshot::refresh(const StoredScores& scores, std::string name,
     playerFriendGroup1 = groups[0];
     playerFriendGroup2 = groups[1];
     playerFriendGroup3 = groups[2];
-    playerScoreDailyCurrent = scores.dayPlayed;
-    playerScoreMonthCurrent = scores.month;
-    playerScoreWeekQCurrent = std::to_string(scores.nextWeekly);
-    playerScoreWeekQYearCurrent = scores.year;
+    playerScoreDailyCurrent = scores.ids.dayPlayed;
+    playerScoreMonthCurrent = scores.ids.month;
+    playerScoreWeekQCurrent = std::to_string(scores.ids.nextWeekly);
+    playerScoreWeekQYearCurrent = scores.ids.year;
 }
 
 const std::string& RecordSnapshot::group(int number) const {

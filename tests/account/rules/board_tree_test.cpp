@@ -12,12 +12,12 @@ std::vector<std::string> nodesOf(const std::vector<RecordWrite>& writes) {
 }
 
 TEST(RecordsAfterQuiz, CarryWholeScoresForCurrentPeriodsAndExactOnesForYesterday) {
-    const StoredScores scores{.dayPlayed = "2030-01-31",
-                              .yesterdayPlayed = "2030-01-30",
-                              .month = "203001",
-                              .monthYesterday = "203001",
-                              .year = "2030",
-                              .nextWeekly = 20300201,
+    const StoredScores scores{.ids = {.dayPlayed = "2030-01-31",
+                                      .yesterdayPlayed = "2030-01-30",
+                                      .month = "203001",
+                                      .monthYesterday = "203001",
+                                      .year = "2030",
+                                      .nextWeekly = 20300201},
                               .daily = 87.6f,
                               .yesterdayDaily = 43.5f,
                               .monthly = 1200.9f,
@@ -39,7 +39,7 @@ TEST(RecordsAfterQuiz, CarryWholeScoresForCurrentPeriodsAndExactOnesForYesterday
 }
 
 TEST(RecordsAfterQuiz, LeaveOutPeriodsWhoseIdNamesNothing) {
-    const StoredScores scores{.dayPlayed = "0000-00-00", .month = "203001", .daily = 10};
+    const StoredScores scores{.ids = {.dayPlayed = "0000-00-00", .month = "203001"}, .daily = 10};
     EXPECT_THAT(nodesOf(recordsAfterQuiz(scores, false)), testing::ElementsAre("MQ-203001"));
     EXPECT_THAT(nodesOf(recordsAfterQuiz(scores, true)), testing::IsEmpty());
     for (const char* bad : {"", "0", "0000-00-00"}) EXPECT_FALSE(isUsablePeriodId(bad)) << bad;

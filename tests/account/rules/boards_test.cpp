@@ -5,12 +5,12 @@
 namespace qh::account {
 namespace {
 
-const BoardKeys kKeys{.dayPlayed = "2030-01-31",
-                      .yesterdayPlayed = "2030-01-30",
-                      .month = "203001",
-                      .monthYesterday = "203012",
-                      .year = "2030",
-                      .nextWeekly = 20300201,
+const BoardKeys kKeys{.ids = {.dayPlayed = "2030-01-31",
+                              .yesterdayPlayed = "2030-01-30",
+                              .month = "203001",
+                              .monthYesterday = "203012",
+                              .year = "2030",
+                              .nextWeekly = 20300201},
                       .previousWeekly = 20300125};
 
 TEST(BoardQuery, ReadsTheNodeAndLengthOfEachBoard) {
