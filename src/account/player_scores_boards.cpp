@@ -9,6 +9,7 @@
 #include "platform/net/network.h"
 #include "platform/scene/scene.h"
 #include "platform/storage/preferences.h"
+#include "platform/ui/scroll_view.h"
 #include "platform/ui/toggle.h"
 
 namespace qh::account {
@@ -91,6 +92,8 @@ void PlayerScores::fill(Board board, int request, const Snapshot& result) {
     CleanUpCards();
     setNotice(filled.rows.empty() ? "No scores on this board yet." : "");
     if (!views.rowContainer) return;
+    // A new board starts at its top.
+    if (auto* scroll = views.rowContainer->parent()->get<ScrollView>()) scroll->scrollTo(0);
     for (const BoardRow& row : filled.rows) {
         Node* card = scene().instantiate(kRowTemplate, *views.rowContainer);
         if (!card) return;

@@ -89,6 +89,25 @@ TEST_F(HomeBoards, TheTabsShowOneBoardAtATimeAndGoingBackRestoresTheResults) {
     EXPECT_EQ(device.text("TopBar/Title"), "WEEKLY QUIZ RESULTS");
 }
 
+TEST_F(HomeBoards, TheYearlyBoardListsFiftyTwoAndScrollsToTheLast) {
+    device.keepWeekly(1, 1);
+    for (int i = 0; i < 60; ++i) {
+        putRecord(fmt::format("YQ-2030/all/p-{}", i), "userScoreWeekQYearSort", std::int64_t{-1000 - i});
+    }
+    device.scores->BTNWeekQCurrentResults();
+    device.driver.frames();
+    device.press("Year");
+    EXPECT_EQ(device.scores->views.rowContainer->children().size(), 52u);
+    const auto list = device.driver.item("Top10/Rows");
+    for (int notch = 0; notch < 100; ++notch) device.driver.scroll(list.rect.center(), -3);
+    device.driver.wait(1);
+    EXPECT_TRUE(device.driver.shows("1008")) << "the 52nd score";
+    EXPECT_EQ(cells("rank").back(), "52");
+    device.press("Week");
+    device.press("Year");
+    EXPECT_EQ(cells("rank").front(), "1");
+}
+
 TEST_F(HomeBoards, AnEmptyBoardAndALoadingOneEachSaySo) {
     device.scores->BTNYesterDayResults();
     device.driver.frames();
