@@ -8,7 +8,11 @@
 namespace qh::account {
 
 /// The results canvas, the leaderboards and the group editor over `canvas`, hidden until a results button,
-/// a finished quiz or a board opens them. The quiz scene sets `exitQuiz` on the result.
+/// a finished quiz or a board opens them. It also keeps the back key from leaving a quiz.
+///
+/// A quiz scene hands its result over with `SubmitScore` once the result keys are written, binds its quit
+/// button to `QuitGameBTN`, and sets `exitQuiz` to the step that leaves the quiz; with
+/// `showsResultsAfterQuiz` false the ranks are posted and read without the canvas being opened.
 PlayerScores& addScores(Node& canvas);
 
 /// The scores component alone, for a quiz scene that shows no results of its own: the category challenge,
