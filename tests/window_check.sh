@@ -1,18 +1,30 @@
 #!/usr/bin/env bash
-# Starts the real app on the current display, resizes its window and asks it to close.
+# Starts the real server and the real app on the current display, against each other: the app must open,
+# sign in, follow its window and close cleanly.
 set -euo pipefail
+bin=$(realpath "$(dirname "$1")")
 app=$(realpath "$1")
 data=$(mktemp -d)
-trap 'kill "${pid:-}" 2>/dev/null || true; rm -rf "$data"' EXIT
+trap 'kill "${pid:-}" "${server:-}" 2>/dev/null || true; rm -rf "$data"' EXIT
 
 cd /
-"$app" --data "$data" &
+"$bin/quillharbor-server" --data "$data/server" --listen 127.0.0.1:0 >"$data/server.log" &
+server=$!
+for _ in $(seq 50); do grep -q '^Listening on ' "$data/server.log" 2>/dev/null && break; sleep 0.1; done
+url=$(sed -n 's/^Listening on //p' "$data/server.log")
+test -n "$url"
+
+"$app" --data "$data/app" --server "$url" 2> >(tee "$data/app.log" >&2) &
 pid=$!
 window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Quillharbor$' | head -n 1)
 xdotool getwindowgeometry "$window" | grep -q 540x960
 timeout 10 xdotool windowsize --sync "$window" 960 540
-sleep 1
+# The launch screen signs in anonymously with the server.
+for _ in $(seq 100); do grep -q 'signed in successfully' "$data/app.log" && break; sleep 0.1; done
+grep -q 'signed in successfully' "$data/app.log"
 kill -TERM "$pid"
 wait "$pid"
-test -s "$data/preferences.db"
-echo "The app opened, followed its window and closed cleanly."
+test -s "$data/app/preferences.db"
+kill -TERM "$server"
+wait "$server"
+echo "The app opened against the real server, followed its window and closed cleanly."

@@ -1,0 +1,84 @@
+// Times the arcade games' busiest frames on the software renderer at 540x960, and fails if one misses.
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <chrono>
+
+#include "core/scene_names.h"
+#include "driver/driver.h"
+#include "games/arcade/balls_vs_blocks/main_ball.h"
+#include "games/arcade/balls_vs_blocks/rules/vars_orbix.h"
+#include "games/arcade/tallest_towers/game_manager_tower.h"
+#include "platform/graphics/camera.h"
+#include "platform/scene/clock.h"
+
+namespace qh {
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+double percentile(std::vector<double> samples, double share) {
+    std::ranges::sort(samples);
+    return samples.at(static_cast<std::size_t>(share * static_cast<double>(samples.size() - 1)));
+}
+
+std::vector<double> timeFrames(Driver& driver, int frames) {
+    std::vector<double> times;
+    for (int i = 0; i < frames; ++i) {
+        const auto began = SteadyClock::now();
+        driver.engine().runFrame(Driver::kFrameSeconds);
+        driver.draw();
+        times.push_back(Milliseconds(SteadyClock::now() - began).count());
+    }
+    return times;
+}
+
+/// A volley of 200 balls in flight, sped up five times.
+double ballsInFlight() {
+    Driver driver;
+    driver.open(scene_name::kBallsVsBlocks);
+    driver.wait(0.3);
+    driver.click("play");
+    balls::VarsOrbix::numberOfBalls = balls::VarsOrbix::newBalls = 200;
+    Scene& scene = scenes().active();
+    for (int i = 1; i < 200; ++i) scene.instantiate("ball", scene.root())->position = {0, -3};
+    driver.frames();
+    const Vec2 aim = scene.findComponent<Camera>()->toPixels() * Vec2{0.6f, 2};
+    driver.press(aim);
+    driver.release();
+    driver.wait(0.5);
+    appClock().timeScale = 5;
+    driver.wait(2);
+    return percentile(timeFrames(driver, 240), 0.99);
+}
+
+/// The frame time of a tower of so many blocks, all placed perfectly.
+double towerOf(int blocks) {
+    Driver driver;
+    driver.open(scene_name::kTallestTowers);
+    driver.wait(0.2);
+    auto& game = *towers::GameManagerTower::Instance();
+    driver.tap({270, 700});
+    for (int i = 1; i < blocks && !towers::GameManagerTower::isGameOver; ++i) {
+        game.activeBlock->position.x = game.oldBlock->position.x;
+        driver.tap({270, 700});
+    }
+    driver.wait(1);
+    return percentile(timeFrames(driver, 240), 0.5);
+}
+
+}  // namespace
+}  // namespace qh
+
+int main() {
+    using namespace qh;
+    const double flight = ballsInFlight();
+    const double small = towerOf(20);
+    const double tall = towerOf(500);
+    fmt::print("{:<52} {:>8.3f} ms (target 8)\n", "200 balls in flight at time scale 5, frame p99", flight);
+    fmt::print("{:<52} {:>8.3f} ms\n", "tower of 20 blocks, frame median", small);
+    fmt::print("{:<52} {:>8.3f} ms (target {:.3f})\n", "tower of 500 blocks, frame median", tall, 2 * small);
+    return flight <= 8 && tall <= 2 * small ? 0 : 1;
+}

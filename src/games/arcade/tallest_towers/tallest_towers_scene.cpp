@@ -1,0 +1,167 @@
+#include "games/arcade/tallest_towers/tallest_towers_scene.h"
+
+#include "core/scene_names.h"
+#include "games/arcade/tallest_towers/game_manager_tower.h"
+#include "games/arcade/tallest_towers/level_manager_towers.h"
+#include "games/arcade/tallest_towers/ui_manager_tower.h"
+#include "kit/dialog.h"
+#include "kit/page.h"
+#include "platform/graphics/camera.h"
+#include "platform/graphics/particles.h"
+#include "platform/storage/resources.h"
+
+namespace qh::towers {
+namespace {
+
+constexpr Vec2 kBlockSize{2.6f, 0.42f};
+constexpr float kBaseHeight = 5;
+/// A full block always lands on the tower at its turns; only a narrowed one can miss it.
+constexpr float kSweep = 2 + kBlockSize.x / 2;
+constexpr Color kSky = Color::hex(0x16213E);
+constexpr Color kPrimary = Color::hex(0x1FB5A3);
+constexpr Color kSecondary = Color::hex(0xF28B5B);
+constexpr Color kBase = Color::hex(0x3A4872);
+
+void defineTemplates(Scene& scene) {
+    scene.defineTemplate("Block", [](Node& node) {
+        node.tag = "Block";
+        // The left edge is the block's position and its top is where it stands, so it scales from the left.
+        node.anchors = Anchors::pinned({0, 1}, kBlockSize);
+        node.pivot = {0, 1};
+        node.addChild("Renderer", Anchors::fill()).add<BlockLook>(kPrimary);
+        node.add<BlockProperties>();
+        node.add<BlockMovement>();
+    });
+    scene.defineTemplate("PerfectFx", [](Node& node) {
+        node.anchors = Anchors::centered({kBlockSize.x, kBlockSize.y});
+        node.sortingOrder = 5;
+        node.add<Particles>(Particles::Settings{.rate = 0,
+                                                .lifetime = {0.35f, 0.6f},
+                                                .speed = {1.2f, 2.6f},
+                                                .direction = {20, 160},
+                                                .size = 0.1f,
+                                                .gravity = {0, -3},
+                                                .colors = {kWhite, kit::kAmber, kPrimary}})
+            .burst(26);
+        node.add<SelfDestroy>();
+    });
+}
+
+void buildWorld(Scene& scene, GameManagerTower& game) {
+    Node& cameraNode = scene.add("Main Camera");
+    cameraNode.position = {kBlockSize.x / 2, kBaseHeight / 2 + 1.2f};
+    auto& camera = cameraNode.add<Camera>();
+    camera.orthographicSize = 4.6f;
+    camera.minimumWidth = 2 * kSweep + 0.6f;
+    cameraNode.add<CameraManagerTower>();
+
+    Node& base = scene.add("Base");
+    base.anchors = Anchors::pinned({0, 0.5f}, {kBlockSize.x, kBaseHeight});
+    base.pivot = {0, 0.5f};
+    base.addChild("Renderer", Anchors::fill()).add<BlockLook>(kBase);
+    base.add<BlockProperties>();
+    game.blockBasePrefab = base;
+
+    Node& marker = scene.add("Highest Point");
+    marker.position = {0, -10};
+    marker.sortingOrder = 4;
+    Node& line =
+        marker.addChild("Renderer", Anchors::pinned({0, 0.5f}, {kBlockSize.x + 4.4f, 0.05f}, {-2.2f, 0}));
+    line.add<Image>(kit::kAmber.withAlpha(0.7f));
+    Node& tag = marker.addChild("Tag", Anchors::pinned({0, 0}, {1.3f, 0.42f}, {-2.2f, 0.06f}));
+    tag.add<Image>(kit::kAmber, Box{0.12f});
+    tag.addChild("Text", Anchors::fill()).add<Text>("0", TextStyle{0.26f, Typeface::Bold}, kit::kInk);
+}
+
+Text& screenText(Node& parent, std::string name, std::string text, TextStyle style, Color color = kWhite) {
+    return kit::label(parent, std::move(name), std::move(text), style, color);
+}
+
+Node& buildGameOverPanel(Node& canvas, GameManagerTower& game) {
+    kit::Dialog& dialog = kit::dialog(canvas, "gameOverPanel");
+    Node& body = dialog.body();
+    // The panel's texts in order: title, score caption, score, best caption, best, the new-best notice.
+    kit::sized(kit::label(body, "Title", "GAME OVER", kit::kTitle), 44);
+    kit::sized(kit::label(body, "ScoreCaption", "SCORE", kit::kCaption, kit::kMuted), 22);
+    kit::sized(kit::label(body, "Score", "0", {56, Typeface::Bold}), 64);
+    kit::sized(kit::label(body, "BestCaption", "BEST", kit::kCaption, kit::kMuted), 22);
+    kit::sized(kit::label(body, "Best", "0", kit::kFigure), 40);
+    kit::sized(kit::label(body, "NewBest", "NEW BEST!", kit::kLabel, kit::kTeal), 30);
+    kit::sized(kit::button(body, "Play", {"Play again", kit::icon::kRefresh, kit::Emphasis::Primary}),
+               kit::kButtonHeight)
+        .onClick(game, &GameManagerTower::onClickPlayButton);
+    kit::sized(kit::button(body, "Home", {"Home", kit::icon::kHome}), kit::kButtonHeight).onClick(game, [] {
+        scenes().load(scene_name::kHome);
+    });
+    return dialog.node();
+}
+
+Node& buildPauseScreen(Node& canvas, GameManagerTower& game) {
+    kit::Dialog& dialog = kit::dialog(canvas, "pauseScreen", "Paused");
+    kit::sized(
+        kit::button(dialog.body(), "Resume", {"Resume", kit::icon::kPlayArrow, kit::Emphasis::Primary}),
+        kit::kButtonHeight)
+        .onClick(game, &GameManagerTower::onClickResumeButton);
+    kit::sized(kit::button(dialog.body(), "Home", {"Home", kit::icon::kHome}), kit::kButtonHeight)
+        .onClick(game, [] { scenes().load(scene_name::kHome); });
+    return dialog.node();
+}
+
+void buildScreen(Scene& scene, GameManagerTower& game) {
+    Node& canvas = kit::themedCanvas(scene, kit::kOnInk);
+    scene.background = kSky;
+    auto& screen = canvas.add<UIManagerTower>();
+
+    Node& bar = kit::row(canvas, "TopBar", 6, Insets::all(12));
+    bar.anchors = Anchors::top(kit::kTopBarHeight);
+    kit::iconButton(bar, "Home", kit::icon::kHome).onClick(game, [] { scenes().load(scene_name::kHome); });
+    Button& pause = kit::iconButton(bar, "pauseButton", kit::icon::kPause);
+    pause.onClick(game, &GameManagerTower::onClickPauseButton);
+    kit::sized(kit::area(bar, "Space"), 0, 1);
+    Button& soundOn = kit::iconButton(bar, "soundOnButton", kit::icon::kVolumeOff);
+    soundOn.onClick(screen, &UIManagerTower::onClickSoundOnButton);
+    Button& soundOff = kit::iconButton(bar, "soundOffButton", kit::icon::kVolumeUp);
+    soundOff.onClick(screen, &UIManagerTower::onClickSoundOffButton);
+
+    Node& heading = kit::column(canvas, "Heading", 4);
+    heading.anchors = Anchors::top(150, {kit::kMargin, kit::kTopBarHeight, kit::kMargin, 0});
+    Text& level =
+        kit::sized(screenText(heading, "levelText", "LEVEL 1", {30, Typeface::ExtraBold}, kit::kAmber), 40);
+    Text& challenge = kit::sized(screenText(heading, "challengeText", "", {20, Typeface::SemiBold}), 60);
+    Text& counter = screenText(canvas, "counterText", "0", {72, Typeface::ExtraBold});
+    counter.node().anchors = Anchors::top(100, {0, kit::kTopBarHeight + 50, 0, 0});
+    Text& info =
+        screenText(canvas, "infoText", "TAP TO DROP THE BLOCK", {22, Typeface::Bold}, kit::kMutedOnInk);
+    info.node().anchors = Anchors::bottom(60, {kit::kMargin, 40, kit::kMargin, 0});
+    Text& notice = screenText(canvas, "notificationText", "", {30, Typeface::ExtraBold}, kit::kAmber);
+    notice.node().anchors = Anchors::top(60, {kit::kMargin, 300, kit::kMargin, 0});
+
+    screen.pauseButton = pause.node();
+    screen.soundOnButton = soundOn.node();
+    screen.soundOffButton = soundOff.node();
+    screen.levelText = level;
+    screen.challengeText = challenge;
+    screen.counterText = counter;
+    screen.infoText = info;
+    screen.notificationText = notice;
+    screen.pauseScreen = buildPauseScreen(canvas, game);
+    screen.gameOverPanel = buildGameOverPanel(canvas, game);
+    screen.gameOverTexts = screen.gameOverPanel->getInChildren<kit::Dialog>()->body();
+}
+
+}  // namespace
+
+void buildTallestTowersScene(Scene& scene) {
+    Node& managers = scene.add("GameManager");
+    // The level manager is added first, so that the saved level is loaded into it before it is built.
+    managers.add<LevelManagerTowers>();
+    auto& game = managers.add<GameManagerTower>();
+    game.blockPrimaryMaterial = kPrimary;
+    game.blockSecondaryMaterial = kSecondary;
+    game.blockDropAudioClip = resources().clip("Sounds/place");
+    defineTemplates(scene);
+    buildWorld(scene, game);
+    buildScreen(scene, game);
+}
+
+}  // namespace qh::towers

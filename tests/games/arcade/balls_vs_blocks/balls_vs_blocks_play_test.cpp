@@ -1,0 +1,182 @@
+#include <gmock/gmock.h>
+
+#include "core/scene_names.h"
+#include "driver/driver.h"
+#include "games/arcade/balls_vs_blocks/main_ball.h"
+#include "games/arcade/balls_vs_blocks/rules/field.h"
+#include "games/arcade/balls_vs_blocks/rules/vars_orbix.h"
+#include "platform/audio/audio.h"
+#include "platform/graphics/camera.h"
+#include "platform/graphics/text.h"
+
+namespace qh::balls {
+namespace {
+
+class BallsVsBlocksTest : public testing::Test {
+protected:
+    BallsVsBlocksTest() {
+        VarsOrbix::RestartAllVariables();
+        // The home screen, where the game leads, asks for consent only once.
+        driver.engine().prefs.setInt("VuzidoredoraConsent", 1);
+        driver.open(scene_name::kBallsVsBlocks);
+        driver.wait(0.5);
+    }
+
+    Vec2 pixelOf(Vec2 world) { return scenes().active().findComponent<Camera>()->toPixels() * world; }
+    MainBall& launcher() { return *scenes().active().find("ball")->get<MainBall>(); }
+    bool showing(std::string_view node) { return driver.find(node).has_value(); }
+
+    /// Aims straight up from wherever the launcher is, and waits for the volley to end.
+    void shootUp() {
+        const Vec2 from = scenes().active().find("ball")->position;
+        driver.press(pixelOf(from + Vec2{0, 4}));
+        driver.release();
+        for (int i = 0; i < 600 && !launcher().canShoot && !showing("continueButtonGameOverMenu"); ++i) {
+            driver.wait(0.05);
+        }
+    }
+
+    Driver driver;
+};
+
+TEST_F(BallsVsBlocksTest, AGameIsPlayedToItsEndContinuedRestartedAndLeft) {
+    driver.click("play");
+    EXPECT_TRUE(launcher().canShoot) << "the press on the play button must not shoot";
+    EXPECT_EQ(driver.engine().prefs.getInt("numberOfGames"), 1);
+
+    int volleys = 0;
+    while (!showing("continueButtonGameOverMenu") && volleys < 30) {
+        shootUp();
+        ++volleys;
+        if (!showing("continueButtonGameOverMenu")) {
+            EXPECT_EQ(driver.item("scoreText").text, std::to_string(volleys));
+        }
+    }
+    ASSERT_TRUE(showing("continueButtonGameOverMenu")) << "a row of bricks never reached the bottom";
+    EXPECT_GE(volleys, 8);
+    EXPECT_EQ(driver.engine().prefs.getInt("OrbixbestScore"), volleys - 1);
+    EXPECT_FALSE(launcher().enabled());
+
+    const auto scoreBefore = driver.item("scoreText").text;
+    driver.click("continue");
+    EXPECT_TRUE(launcher().enabled());
+    for (Node* object : scenes().active().findAllWithTag("object")) EXPECT_GE(object->position.y, -0.5f);
+    EXPECT_EQ(driver.item("scoreText").text, scoreBefore);
+
+    driver.click("Pause");
+    EXPECT_EQ(appClock().timeScale, 0);
+    driver.click("restart");
+    driver.wait(0.5);
+    EXPECT_EQ(appClock().timeScale, 1);
+    EXPECT_TRUE(showing("scoreText")) << "a restart goes straight into play";
+    EXPECT_EQ(driver.engine().prefs.getInt("numberOfGames"), 1) << "a restart is not a new game";
+    EXPECT_EQ(VarsOrbix::level, 1);
+
+    driver.click("Pause");
+    driver.click("exit");
+    driver.wait(0.5);
+    EXPECT_TRUE(showing("playButton"));
+    driver.click("Exit");
+    EXPECT_EQ(scenes().activeName(), scene_name::kHome);
+}
+
+TEST_F(BallsVsBlocksTest, AVolleySpedUpFiveTimesKeepsItsSpeedAndStaysInTheField) {
+    driver.click("play");
+    VarsOrbix::numberOfBalls = VarsOrbix::newBalls = 9;
+    Scene& scene = scenes().active();
+    for (int i = 1; i < 9; ++i) scene.instantiate("ball", scene.root())->position = {0, field::kLaunchY};
+    driver.frames();
+    // The flattest shot there is: the balls bounce from wall to wall for a long time.
+    driver.press(pixelOf({3, field::kLaunchY}));
+    driver.release();
+    // The speed-up is offered seven seconds after the shot.
+    driver.wait(6.5);
+    EXPECT_FALSE(showing("speedUpButton"));
+    driver.wait(0.6);
+    ASSERT_FALSE(launcher().canShoot);
+    ASSERT_TRUE(showing("speedUpButton"));
+    driver.click("5x");
+    EXPECT_EQ(appClock().timeScale, 5);
+    int inFlightSeen = 0;
+    for (int frame = 0; frame < 400 && !launcher().canShoot; ++frame) {
+        driver.frames();
+        for (Node* ball : scene.findAllWithTag("ball")) {
+            const Vec2 at = ball->position;
+            ASSERT_LE(std::abs(at.x), field::kWallX) << "frame " << frame;
+            ASSERT_LE(at.y, field::kCeilingY);
+            ASSERT_GE(at.y, field::kLaunchY - 0.5f);
+            const float speed = glm::length(ball->get<Body>()->velocity());
+            if (speed > 1) {
+                EXPECT_NEAR(speed, field::kBallSpeed, 0.01f);
+                ++inFlightSeen;
+            }
+        }
+    }
+    EXPECT_GT(inFlightSeen, 200);
+    EXPECT_TRUE(launcher().canShoot) << "the volley ended";
+    EXPECT_EQ(appClock().timeScale, 1);
+}
+
+TEST_F(BallsVsBlocksTest, TheShopSellsSkinsForStarsAndWhiteIsOwnedFromTheStart) {
+    driver.engine().prefs.setInt("numberOfStars", 199);
+    driver.click("numberOfStarsMainMenu");
+    EXPECT_FALSE(driver.find("white/price")) << "white is owned from the first visit";
+    EXPECT_TRUE(driver.find("green/price"));
+
+    driver.click("green");
+    EXPECT_EQ(driver.engine().prefs.getInt("numberOfStars"), 199);
+    EXPECT_EQ(driver.engine().prefs.getInt("green"), 0);
+    EXPECT_THAT(driver.takeEffects().sounds, testing::Contains("Sounds/wrong"));
+
+    driver.engine().prefs.setInt("numberOfStars", 200);
+    driver.click("green");
+    EXPECT_EQ(driver.engine().prefs.getInt("numberOfStars"), 0);
+    EXPECT_EQ(driver.engine().prefs.getInt("starsSpent"), -200);
+    EXPECT_EQ(driver.engine().prefs.getString("selectedBall"), "green");
+    EXPECT_FALSE(driver.find("green/price"));
+    EXPECT_EQ(driver.item("numberOfStarsShop").text, "0");
+
+    driver.click("white");
+    EXPECT_EQ(driver.engine().prefs.getString("selectedBall"), "white");
+    EXPECT_EQ(driver.engine().prefs.getInt("starsSpent"), -200);
+    driver.click("Back");
+    EXPECT_TRUE(showing("playButton"));
+}
+
+TEST_F(BallsVsBlocksTest, ItsSoundSwitchSilencesTheWholeAppUntilSwitchedBack) {
+    driver.click("Sound");
+    EXPECT_EQ(audio().listenerVolume, 0);
+    EXPECT_TRUE(driver.find("Sound/off"));
+    driver.click("Exit");
+    EXPECT_EQ(audio().listenerVolume, 0);
+    driver.open(scene_name::kBallsVsBlocks);
+    driver.wait(0.2);
+    driver.click("Sound");
+    EXPECT_EQ(audio().listenerVolume, 1);
+}
+
+TEST_F(BallsVsBlocksTest, ChoosingSerbianTranslatesTheSceneAndIsKeptForTheNextVisit) {
+    driver.click("langButton1");
+    driver.click("langButton3");
+    EXPECT_EQ(driver.engine().prefs.getInt("currentLanguage"), 2);
+    EXPECT_EQ(driver.item("playButton/Text").text, "nova igra");
+    driver.open(scene_name::kBallsVsBlocks);
+    driver.wait(0.2);
+    EXPECT_EQ(driver.item("playButton/Text").text, "nova igra");
+    EXPECT_EQ(driver.item("achevementsButton/Text").text, "medalje");
+}
+
+TEST_F(BallsVsBlocksTest, AnAchievementShowsOneBannerThatSlidesAwayAndLightsItsBadge) {
+    driver.engine().prefs.setInt("numberOfGames", 9);
+    driver.click("play");
+    driver.wait(1);
+    ASSERT_TRUE(scenes().active().find("achievementPanel(Clone)"));
+    EXPECT_EQ(scenes().active().find("achievementPanel(Clone)/nameOfAchievement")->get<Text>()->text,
+              "play 10 Games");
+    EXPECT_EQ(driver.engine().prefs.getInt("play10Games"), 1);
+    driver.wait(9);
+    EXPECT_FALSE(scenes().active().find("achievementPanel(Clone)"));
+}
+
+}  // namespace
+}  // namespace qh::balls

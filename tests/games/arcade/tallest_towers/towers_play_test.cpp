@@ -1,0 +1,119 @@
+#include <gmock/gmock.h>
+
+#include "core/scene_names.h"
+#include "driver/driver.h"
+#include "games/arcade/tallest_towers/game_manager_tower.h"
+#include "games/arcade/tallest_towers/level_manager_towers.h"
+
+namespace qh::towers {
+namespace {
+
+class TowersTest : public testing::Test {
+protected:
+    TowersTest() {
+        // The home screen, where the game leads, asks for consent only once.
+        driver.engine().prefs.setInt("VuzidoredoraConsent", 1);
+        enter();
+    }
+
+    void enter() {
+        driver.open(scene_name::kTallestTowers);
+        driver.wait(0.2);
+    }
+
+    GameManagerTower& game() { return *GameManagerTower::Instance(); }
+
+    /// Waits until the sliding block's left edge is within `tolerance` of the block below's, then taps.
+    void dropOnTarget(float offset = 0, float tolerance = 0.05f) {
+        for (int i = 0; i < 2000; ++i) {
+            const float gap = game().activeBlock->position.x - (game().oldBlock->position.x + offset);
+            if (std::abs(gap) <= tolerance) break;
+            driver.frames();
+        }
+        driver.tap({270, 700});
+    }
+
+    /// A full block cannot miss the tower, so this cuts one down first and then drops the next one just
+    /// past the left edge of the block below.
+    void miss() {
+        dropOnTarget(0.9f);
+        dropOnTarget(-game().oldBlockProperties->getWidth() - 0.3f, 0.15f);
+    }
+
+    Driver driver;
+};
+
+TEST_F(TowersTest, PerfectDropsStackAndAMissEndsTheGameAndSavesTheBest) {
+    EXPECT_TRUE(driver.shows("PLACE 10 BLOCKS TOTAL (0/10)"));
+    for (int i = 0; i < 4; ++i) dropOnTarget();
+    EXPECT_EQ(game().totalScore, 4);
+    EXPECT_EQ(game().totalPerfectScore, 4);
+    EXPECT_FLOAT_EQ(game().oldBlockProperties->getWidth(), game().oldBlockProperties->originalSize.x);
+    EXPECT_EQ(driver.item("counterText").text, "4");
+
+    // A drop well off to the side is cut, and the piece falls away and fades.
+    dropOnTarget(0.6f);
+    EXPECT_EQ(game().totalScore, 5);
+    EXPECT_EQ(game().totalPerfectScore, 4);
+    ASSERT_TRUE(game().brokenBlock);
+    const Handle<Node> piece = game().brokenBlock;
+    const float startY = piece->position.y;
+    EXPECT_NEAR(game().oldBlockProperties->getWidth(), game().blockBasePrefab->size().x - 0.6f, 0.06f);
+    driver.wait(1);
+    EXPECT_LT(piece->position.y, startY - 1.5f);
+    EXPECT_FALSE(driver.find(piece->path()));
+
+    // Then a drop that misses the block below entirely.
+    miss();
+    EXPECT_TRUE(GameManagerTower::isGameOver);
+    EXPECT_TRUE(driver.shows("GAME OVER"));
+    EXPECT_EQ(driver.item("Score").text, "6");
+    EXPECT_EQ(driver.item("Best").text, "6");
+    EXPECT_TRUE(driver.find("NewBest"));
+    EXPECT_EQ(driver.engine().prefs.getInt("BestScoreTallestTower"), 6);
+
+    driver.click("Play again");
+    EXPECT_FALSE(driver.find("NewBest"));
+    EXPECT_EQ(game().totalScore, 0);
+    EXPECT_TRUE(scenes().active().findAllWithTag("Block").size() == 1);
+}
+
+TEST_F(TowersTest, ProgressSurvivesLeavingTheSceneAndABrokenFileIsSetAside) {
+    for (int i = 0; i < 5; ++i) dropOnTarget();
+    miss();
+    driver.click("Play again");
+    for (int i = 0; i < 3; ++i) dropOnTarget();
+    EXPECT_FALSE(driver.shows("CHALLENGE COMPLETED"));
+    dropOnTarget();
+    // The first challenge, ten blocks in all, is done at the fourth block of the second game.
+    EXPECT_TRUE(driver.shows("CHALLENGE COMPLETED"));
+    driver.click("pauseButton");
+    driver.click("Home");
+    enter();
+    EXPECT_EQ(game().bestScore, 6);
+    EXPECT_TRUE(driver.shows("PLACE 5 PERFECT BLOCKS TOTAL (0/5)"));
+
+    driver.open(scene_name::kHome);
+    driver.engine().dataFolder.write("playerInfo.db", "not a record");
+    enter();
+    EXPECT_EQ(game().bestScore, 0);
+    EXPECT_TRUE(driver.engine().dataFolder.exists("playerInfo.db.damaged"));
+}
+
+TEST_F(TowersTest, TheSoundSwitchIsKeptInTheProgressFile) {
+    dropOnTarget();
+    driver.click("soundOffButton");
+    EXPECT_EQ(audio().listenerVolume, 0);
+    miss();
+    driver.open(scene_name::kHome);
+    // Another game's switch turns the sound back on; entering the towers restores their own.
+    audio().listenerVolume = 1;
+    enter();
+    EXPECT_EQ(audio().listenerVolume, 0);
+    EXPECT_TRUE(driver.find("soundOnButton"));
+    driver.click("soundOnButton");
+    EXPECT_EQ(audio().listenerVolume, 1);
+}
+
+}  // namespace
+}  // namespace qh::towers
