@@ -6,6 +6,15 @@
 #include "games/arcade/balls_vs_blocks/balls_vs_blocks_scene.h"
 #include "games/arcade/tallest_towers/tallest_towers_scene.h"
 #include "games/connect/scenes.h"
+#include "games/memory/chimp/chimp_scene.h"
+#include "games/memory/chimp/fifteen_controler.h"
+#include "games/memory/matchit/matchit_scene.h"
+#include "games/memory/patterns/patterns_scene.h"
+#include "games/solitaire/solitaire_scene.h"
+#include "games/words/crossword/crossword_scene.h"
+#include "games/words/hangman/hangman_scene.h"
+#include "games/words/scramble/scramble_scene.h"
+#include "games/words/wordsearch/word_search_scene.h"
 #include "platform/scene/scene_manager.h"
 
 namespace qh {
@@ -13,9 +22,21 @@ namespace qh {
 void defineScenes(SceneManager& manager) {
     manager.define(scene_name::kLaunch, buildLaunchScene);
     manager.define(scene_name::kHome, buildHomeScene);
+    manager.define(scene_name::kHangman, hangman::buildHangmanScene);
+    manager.define(scene_name::kWordSearch, wordsearch::buildWordSearchScene);
+    manager.define(scene_name::kWordScramble, scramble::buildWordScrambleScene);
+    manager.define(scene_name::kCrossword, crossword::buildCrosswordScene);
     connect::defineScenes(manager);
+    manager.define(scene_name::kPatterns, patterns::buildPatternsScene);
+    manager.define(scene_name::kMatchIt, matchit::buildMatchItScene);
+    manager.define(scene_name::kChimpTest, [](Scene& scene) { chimp::buildChimpScene(scene); });
+    manager.define(chimp::kMenuScene, chimp::buildChimpMenuScene);
+    manager.define(chimp::Common::Classic, [](Scene& scene) { chimp::buildChimpScene(scene, 1); });
+    manager.define(chimp::Common::Challenge, [](Scene& scene) { chimp::buildChimpScene(scene, 0); });
+    manager.define(chimp::Common::HowToPlay, chimp::buildHowToPlayScene);
     manager.define(scene_name::kBallsVsBlocks, balls::buildBallsVsBlocksScene);
     manager.define(scene_name::kTallestTowers, towers::buildTallestTowersScene);
+    manager.define(scene_name::kSolitaire, solitaire::buildSolitaire);
 }
 
 }  // namespace qh

@@ -13,6 +13,10 @@ void AudioSource::playOneShot(const AudioClip& shot) {
     startVoice(shot, false);
 }
 
+void AudioSource::playOneShot(const AudioClip& shot, float volumeScale) {
+    if (const auto voice = startVoice(shot, false)) voice->volume = volume_ * volumeScale;
+}
+
 void AudioSource::stop() {
     for (const auto& voice : voices_) voice->ended = true;
 }

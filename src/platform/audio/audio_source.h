@@ -14,6 +14,8 @@ public:
     /// Starts `clip` from its beginning, cutting off what this source was playing.
     void play();
     void playOneShot(const AudioClip& shot);
+    /// At a share of the source's volume, such as 1/2 for the second of two overlapping plays.
+    void playOneShot(const AudioClip& shot, float volumeScale);
     void stop();
     void setPaused(bool paused);
     bool isPlaying() const;

@@ -1,0 +1,114 @@
+// Opens every scene of the app in turn on the software renderer at 540x960, plays it a little, and prints
+// how long each took to open and to draw a frame; then tours all scenes again and again to watch memory.
+// It fails if a scene misses its targets.
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+
+#include "app/scene_list.h"
+#include "driver/monkey.h"
+
+namespace qh {
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+constexpr double kOpenTarget = 100;
+constexpr double kFrameTarget = 8;
+constexpr double kMemoryTarget = 100;
+constexpr int kTours = 50;
+
+double percentile(std::vector<double> samples, double share) {
+    if (samples.empty()) return 0;
+    std::ranges::sort(samples);
+    return samples.at(static_cast<std::size_t>(share * static_cast<double>(samples.size() - 1)));
+}
+
+double residentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
+    }
+    return 0;
+}
+
+struct Figures {
+    double open;
+    double frameMedian;
+    double frameP99;
+};
+
+/// The frames of a scene at play: a finger moves across the middle of the window while it runs.
+Figures measure(Driver& driver, const std::string& scene) {
+    const auto began = SteadyClock::now();
+    driver.open(scene);
+    driver.draw();
+    const double open = Milliseconds(SteadyClock::now() - began).count();
+    std::vector<double> frames;
+    const Vec2 size = driver.engine().device.windowSize();
+    for (int i = 0; i < 120; ++i) {
+        const auto start = SteadyClock::now();
+        const float t = static_cast<float>(i % 40) / 40;
+        driver.engine().post(PointerEvent{i % 40 == 0 ? PointerEvent::Kind::Press : PointerEvent::Kind::Move,
+                                          {size.x * (0.3f + 0.4f * t), size.y * 0.55f}});
+        if (i % 40 == 39)
+            driver.engine().post(PointerEvent{PointerEvent::Kind::Release, {size.x * 0.7f, size.y * 0.55f}});
+        driver.engine().runFrame(Driver::kFrameSeconds);
+        driver.draw();
+        frames.push_back(Milliseconds(SteadyClock::now() - start).count());
+        if (driver.engine().scenes.activeName() != scene) break;
+    }
+    return {open, percentile(frames, 0.5), percentile(frames, 0.99)};
+}
+
+std::vector<std::string> sceneNames() {
+    SceneManager manager;
+    defineScenes(manager);
+    return manager.names();
+}
+
+}  // namespace
+}  // namespace qh
+
+int main() {
+    using namespace qh;
+    const auto began = SteadyClock::now();
+    double firstFrame = 0;
+    {
+        Driver first;
+        first.frames();
+        first.draw();
+        firstFrame = Milliseconds(SteadyClock::now() - began).count();
+    }
+
+    Driver driver;
+    driver.engine().prefs.setInt("VuzidoredoraConsent", 1);
+    bool missed = firstFrame > 250;
+    fmt::print("first frame: {:.1f} ms (target 250)\n\n", firstFrame);
+    fmt::print("{:<36} {:>9} {:>11} {:>9}\n", "scene", "open ms", "frame p50", "p99");
+    const auto names = sceneNames();
+    for (const std::string& name : names) {
+        const Figures figures = measure(driver, name);
+        const bool ok = figures.open <= kOpenTarget && figures.frameP99 <= kFrameTarget;
+        missed |= !ok;
+        fmt::print("{:<36} {:>9.1f} {:>11.2f} {:>9.2f} {}\n", name, figures.open, figures.frameMedian,
+                   figures.frameP99, ok ? "" : "MISSED");
+    }
+
+    const double afterOne = residentMegabytes();
+    for (int tour = 1; tour < kTours; ++tour) {
+        for (const std::string& name : names) {
+            driver.open(name);
+            driver.wait(0.1);
+        }
+    }
+    const double afterAll = residentMegabytes();
+    fmt::print("\nmemory after one tour: {:.1f} MB (target {:.0f}); after {}: {:.1f} MB\n", afterOne,
+               kMemoryTarget, kTours, afterAll);
+    missed |= afterOne > kMemoryTarget || afterAll > afterOne * 1.1 + 5;
+    return missed ? 1 : 0;
+}

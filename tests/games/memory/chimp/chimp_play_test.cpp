@@ -1,0 +1,169 @@
+#include <gmock/gmock.h>
+
+#include "driver/driver.h"
+#include "games/memory/chimp/fifteen_controler.h"
+
+namespace qh::chimp {
+namespace {
+
+class ChimpTest : public testing::Test {
+protected:
+    void SetUp() override { driver.engine(); }
+
+    void open(const char* scene) {
+        prefs().setInt(FifteenControler::kFirstLaunchKey, 1);
+        driver.open(scene);
+        driver.frames(2);
+    }
+
+    /// Where each number of the level lies, read from the board.
+    std::map<int, ScreenItem> numbers() {
+        std::map<int, ScreenItem> found;
+        for (const auto& item : driver.screen()) {
+            if (item.path.find("PanelBody/Button") != std::string::npos && item.path.ends_with("/Number"))
+                found.emplace(std::stoi(*item.text), item);
+        }
+        return found;
+    }
+
+    void tapNumber(int number) { driver.tap(numbers().at(number).rect.center()); }
+
+    void playLevel() {
+        const auto board = numbers();
+        for (const auto& [number, item] : board) driver.tap(item.rect.center());
+    }
+
+    bool over() { return driver.find("PanelGameOver").has_value(); }
+
+    Driver driver;
+};
+
+TEST_F(ChimpTest, GrowingLevelsLengthenTheTimerAndReplayRestoresIt) {
+    prefs().setInt("HighScore", 1234);
+    prefs().setInt(FifteenControler::kFirstLaunchKey, 0);
+    driver.open("ChimpTest");
+    driver.frames(2);
+    EXPECT_TRUE(driver.find("HelperScreenUI"));
+    EXPECT_EQ(driver.item("ButtonHighScore/Line/Badge/Face/Number").text, "5");
+    EXPECT_FALSE(driver.find("ButtonHighScore/Line/Multiplier"));
+    driver.click("Got it");
+
+    EXPECT_EQ(numbers().size(), 5u);
+    driver.click("Start");
+    tapNumber(1);
+    driver.takeEffects();
+    tapNumber(1);
+    EXPECT_THAT(driver.takeEffects().sounds, testing::IsEmpty()) << "a number already tapped is ignored";
+    playLevel();
+    driver.wait(3.2);
+    EXPECT_EQ(numbers().size(), 6u);
+    driver.click("Start");
+    playLevel();
+    driver.wait(3.2);
+    EXPECT_EQ(numbers().size(), 7u);
+    EXPECT_EQ(prefs().getInt(Common::HighScore), 6);
+    EXPECT_EQ(prefs().getInt("HighScore"), 1234) << "another game's best is left alone";
+
+    driver.click("Start");
+    driver.wait(31.5);
+    EXPECT_FALSE(over()) << "two levels add 12 s to the 20 s bar";
+    driver.wait(1);
+    EXPECT_TRUE(over());
+    // The panel shields the board; the game itself must refuse a late tap as well.
+    driver.takeEffects();
+    auto& game = *scenes().active().findComponent<FifteenControler>();
+    for (NumberButton& button : game.listButton) {
+        if (button.value == 1) game.CheckResult(button);
+    }
+    driver.frames();
+    EXPECT_THAT(driver.takeEffects().sounds, testing::IsEmpty()) << "taps are ignored once time is up";
+
+    driver.click("Play again");
+    driver.wait(0.4);
+    EXPECT_EQ(numbers().size(), 5u);
+    driver.click("Start");
+    driver.wait(19.5);
+    EXPECT_FALSE(over());
+    driver.wait(1);
+    EXPECT_TRUE(over());
+}
+
+TEST_F(ChimpTest, ClassicCountsAttemptsWhenTheNumbersHideAndWinsAsAShare) {
+    open("Classic");
+    EXPECT_TRUE(driver.find("Attempts"));
+    driver.click("Start");
+    for (const auto& [number, item] : numbers()) EXPECT_EQ(*item.color, kBlack) << number;
+    driver.wait(1.1);
+    EXPECT_EQ(driver.item("Attempts/Text").text, "1");
+    tapNumber(2);
+    EXPECT_TRUE(over());
+    EXPECT_EQ(driver.item("Won/Text").text, "0%");
+    driver.wait(0.5);
+    for (const auto& item : driver.screen()) EXPECT_FALSE(item.overflows) << item.path;
+
+    driver.click("Play again");
+    driver.wait(0.5);
+    for (const auto& [number, item] : numbers()) EXPECT_EQ(*item.color, kBlack) << "dealt black after a loss";
+    driver.wait(0.6);
+    playLevel();
+    EXPECT_EQ(driver.item("Wins/Text").text, "1");
+    EXPECT_EQ(driver.item("Won/Text").text, "50%");
+    EXPECT_EQ(prefs().getFloat(FifteenControler::kAverageKey), 50);
+}
+
+TEST_F(ChimpTest, PauseHoldsTheBarAndTheTaps) {
+    Common::currentValue = 3;  // as a lost level leaves it
+    open("Challenge");
+    driver.click("Start");
+    driver.takeEffects();
+    tapNumber(1);
+    EXPECT_THAT(driver.takeEffects().sounds, testing::ElementsAre("Sounds/tick")) << "each visit starts at 1";
+    driver.click("ImagePause");
+    EXPECT_TRUE(driver.find("PanelGamePause"));
+    driver.wait(25);
+    driver.click("Resume");
+    EXPECT_FALSE(over());
+    playLevel();
+    driver.wait(0.1);
+    EXPECT_EQ(driver.item("ButtonScore/Line/Badge/Face/Number").text, "5");
+    driver.key(Key::Escape);
+    driver.frames(2);
+    EXPECT_EQ(scenes().activeName(), "CS_StartMenu");
+}
+
+TEST_F(ChimpTest, TheMenuOpensEachModeAndTheHelp) {
+    prefs().setInt(FifteenControler::kFirstLaunchKey, 1);
+    driver.open("ChimpMenu");
+    driver.click("How to play");
+    driver.wait(1.6);
+    EXPECT_EQ(scenes().activeName(), "HowToPlay");
+    driver.click("Back to the menu");
+    driver.frames(2);
+    driver.click("Classic");
+    driver.wait(1.6);
+    EXPECT_EQ(scenes().activeName(), "Classic");
+    EXPECT_EQ(prefs().getInt(FifteenControler::kModeKey), 1);
+    driver.click("Growing");
+    driver.frames(2);
+    EXPECT_EQ(scenes().activeName(), "ChimpTest");
+    EXPECT_TRUE(driver.find("ButtonScore"));
+}
+
+TEST_F(ChimpTest, ScreensFitEverySize) {
+    for (const char* scene : {"ChimpTest", "Classic", "ChimpMenu", "HowToPlay"}) {
+        open(scene);
+        for (const Vec2 size : {Vec2{540, 960}, Vec2{360, 800}, Vec2{960, 540}, Vec2{1200, 1920}}) {
+            driver.resize(size);
+            driver.frames(2);
+            for (const auto& item : driver.screen()) {
+                EXPECT_FALSE(item.overflows) << scene << " " << item.path << " at " << size.x;
+                EXPECT_TRUE(Rect({0, 0}, size).grown(1).contains(item.rect.min))
+                    << scene << item.path << size.x;
+            }
+        }
+        driver.resize({540, 960});
+    }
+}
+
+}  // namespace
+}  // namespace qh::chimp

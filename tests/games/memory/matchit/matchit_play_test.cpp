@@ -1,0 +1,133 @@
+#include <gmock/gmock.h>
+
+#include "driver/driver.h"
+#include "games/memory/matchit/memory_game.h"
+#include "games/memory/matchit/memory_tile.h"
+#include "platform/graphics/stage.h"
+
+namespace qh::matchit {
+namespace {
+
+class MatchItTest : public testing::Test {
+protected:
+    void SetUp() override {
+        driver.engine();
+        prefs().setInt(memoryTutorial::kFirstLaunchKey, 1);
+        driver.open("MatchIt");
+        driver.wait(1);
+    }
+
+    struct Card {
+        int pair;
+        Vec2 centre;
+    };
+
+    /// The cards still on the board, where a player would tap them.
+    std::vector<Card> cards() {
+        std::vector<Card> found;
+        Node* grid = scenes().active().find("Board/Grid");
+        for (Node* cell : grid->children()) {
+            Node* tile = cell->find("Tile");
+            if (!tile || !tile->alive()) continue;
+            found.push_back(
+                {tile->get<MemoryTile>()->pairIndex, toPixels(*tile).bounds(tile->rect()).center()});
+        }
+        return found;
+    }
+
+    /// Turns two cards, and waits for their check.
+    void turn(Vec2 first, Vec2 second) {
+        driver.tap(first);
+        driver.tap(second);
+        driver.wait(1.2);
+    }
+
+    void clearBoard() {
+        for (auto left = cards(); !left.empty(); left = cards()) {
+            ASSERT_LT(++turns_, 100) << "the board does not clear";
+            const auto partner = std::ranges::find_if(
+                left.begin() + 1, left.end(), [&](const Card& each) { return each.pair == left[0].pair; });
+            turn(left[0].centre, partner->centre);
+        }
+        driver.wait(1);
+    }
+
+    Driver driver;
+    int turns_ = 0;
+};
+
+TEST_F(MatchItTest, APlayerClearsTheBoardAndTheFirstTimeBecomesTheBest) {
+    auto board = cards();
+    ASSERT_EQ(board.size(), 12u);
+    EXPECT_EQ(driver.item("Pairs/Text").text, "6");
+    const auto other =
+        std::ranges::find_if(board, [&](const Card& each) { return each.pair != board[0].pair; });
+    driver.tap(board[0].centre);
+    driver.wait(0.8);
+    driver.tap(board[0].centre);  // face up already: no pair with itself
+    driver.tap(other->centre);
+    driver.wait(1.2);
+    EXPECT_EQ(cards().size(), 12u);
+    EXPECT_FALSE(driver.find("Face/Picture")) << "a mismatch turns back";
+    EXPECT_EQ(driver.item("Pairs/Text").text, "6");
+
+    driver.takeEffects();
+    clearBoard();
+    EXPECT_THAT(driver.takeEffects().sounds, testing::IsSupersetOf({"Sounds/success", "Sounds/win"}));
+    EXPECT_TRUE(driver.find("PopUPSolvedMemory"));
+    const float best = prefs().getFloat(MemoryGame::kBestKeys[0]);
+    EXPECT_GT(best, 3);
+    EXPECT_EQ(driver.item("Best/Text").text, fmt::format("{:.1f}", best));
+
+    const std::string shown = *driver.item("Time/Text").text;
+    driver.wait(2);
+    EXPECT_EQ(driver.item("Time/Text").text, shown) << "the clock stops at the end";
+}
+
+TEST_F(MatchItTest, AFirstCompletionCountsEvenAfterAThousandSeconds) {
+    const auto board = cards();
+    driver.tap(board[0].centre);
+    driver.wait(1000);
+    driver.tap(board[0].centre);
+    clearBoard();
+    EXPECT_GT(prefs().getFloat(MemoryGame::kBestKeys[0]), 1000);
+}
+
+TEST_F(MatchItTest, ASlowerCompletionKeepsTheBest) {
+    prefs().setFloat(MemoryGame::kBestKeys[0], 2.5f);
+    clearBoard();
+    EXPECT_EQ(prefs().getFloat(MemoryGame::kBestKeys[0]), 2.5f);
+    EXPECT_EQ(driver.item("Best/Text").text, "2.5");
+}
+
+TEST_F(MatchItTest, PauseStopsTheClockAndAHarderLevelDealsMoreCards) {
+    const auto board = cards();
+    driver.tap(board[0].centre);
+    driver.wait(1);
+    driver.click("Pause");
+    const std::string shown = *driver.item("Time/Text").text;
+    driver.wait(2);
+    EXPECT_EQ(driver.item("Time/Text").text, shown);
+    driver.click("Resume");
+    driver.wait(0.5);
+    EXPECT_NE(driver.item("Time/Text").text, shown);
+
+    driver.click("New game");
+    driver.click("Expert  5 × 6");
+    driver.wait(1.5);
+    EXPECT_EQ(cards().size(), 30u);
+    EXPECT_TRUE(driver.shows("BEST · EXPERT"));
+    for (const Vec2 size : {Vec2{360, 800}, Vec2{960, 540}, Vec2{1200, 1920}}) {
+        driver.resize(size);
+        driver.frames(2);
+        for (const auto& item : driver.screen())
+            EXPECT_FALSE(item.overflows) << item.path << " at " << size.x;
+        EXPECT_FALSE(driver.item("Grid/Cell/Tile").rect.overlaps(driver.item("Best").rect));
+    }
+    driver.key(Key::Escape);
+    driver.frames(2);
+    EXPECT_EQ(scenes().activeName(), "CS_StartMenu");
+}
+
+}  // namespace
+}  // namespace qh::matchit

@@ -1,0 +1,187 @@
+#include <gmock/gmock.h>
+
+#include "core/stored_keys.h"
+#include "driver/driver.h"
+#include "games/memory/patterns/game_manager.h"
+#include "games/memory/services/tolvo.h"
+#include "kit/theme.h"
+
+namespace qh::patterns {
+namespace {
+
+bool isLit(const ScreenItem& item) {
+    const Color opened = PatternSettings{}.openedSpriteColor;
+    if (!item.path.ends_with("GameTiles/Tile") || !item.color) return false;
+    const Color& color = *item.color;
+    return std::abs(color.r - opened.r) + std::abs(color.g - opened.g) + std::abs(color.b - opened.b) < 0.05f;
+}
+
+class PatternsTest : public testing::Test {
+protected:
+    void SetUp() override {
+        driver.engine();
+        prefs().setInt("BrainTrainfirstlaunch", 1);
+        driver.open("Patterns");
+    }
+
+    std::vector<ScreenItem> tiles() {
+        std::vector<ScreenItem> found;
+        for (auto& item : driver.screen()) {
+            if (item.path.ends_with("GameTiles/Tile")) found.push_back(item);
+        }
+        return found;
+    }
+
+    std::vector<Vec2> lit() {
+        std::vector<Vec2> centres;
+        for (const auto& item : tiles()) {
+            if (isLit(item)) centres.push_back(item.rect.center());
+        }
+        return centres;
+    }
+
+    /// Waits for the next pattern to flash, and returns where its tiles are.
+    std::vector<Vec2> nextPattern() {
+        for (int frame = 0; frame < 240 && !lit().empty(); ++frame) driver.frames();
+        for (int frame = 0; frame < 240; ++frame) {
+            driver.frames();
+            if (auto shown = lit(); !shown.empty()) return shown;
+        }
+        ADD_FAILURE() << "no pattern flashed";
+        return {};
+    }
+
+    /// Taps the pattern once taps are accepted again.
+    void tapAll(const std::vector<Vec2>& targets) {
+        driver.wait(0.95);
+        for (const Vec2 target : targets) driver.tap(target);
+    }
+
+    Vec2 unlitTile(const std::vector<Vec2>& targets) {
+        for (const auto& item : tiles()) {
+            if (std::ranges::find(targets, item.rect.center()) == targets.end()) return item.rect.center();
+        }
+        throw std::runtime_error("every tile is lit");
+    }
+
+    int shownScore() { return std::stoi(*driver.item("Score/Text").text); }
+
+    Driver driver;
+};
+
+TEST_F(PatternsTest, APlayerClearsLevelsOnAGrowingGridUntilAWrongTileEndsTheGame) {
+    EXPECT_TRUE(driver.shows("Remember the tiles"));
+    driver.click("Start");
+    auto pattern = nextPattern();
+    EXPECT_EQ(pattern.size(), 3u);
+    EXPECT_EQ(tiles().size(), 9u);
+    tapAll(pattern);
+    driver.tap(pattern.front());  // a found tile again counts for nothing
+    driver.wait(0.3);
+    EXPECT_EQ(shownScore(), 3);
+
+    pattern = nextPattern();
+    EXPECT_EQ(pattern.size(), 4u);
+    tapAll(pattern);
+
+    pattern = nextPattern();
+    EXPECT_EQ(tiles().size(), 16u);
+    EXPECT_EQ(pattern.size(), 4u);
+    driver.tap(pattern.front());  // during the flash: not counted
+    driver.wait(0.3);
+    EXPECT_EQ(shownScore(), 7);
+    driver.wait(0.7);
+    driver.tap(pattern.front());
+    driver.tap(unlitTile(pattern));
+    driver.wait(0.5);
+    EXPECT_EQ(lit().size(), 4u) << "every target is shown before the game ends";
+    driver.tap(unlitTile(pattern));
+
+    driver.wait(3);
+    EXPECT_TRUE(driver.shows("NEW BEST!"));
+    EXPECT_EQ(driver.item("ScoreTextWhenGameOver").text, "8");
+    EXPECT_EQ(prefs().getInt(Tolvo::ScoreManager::kHighScoreKey), 8);
+    EXPECT_FALSE(driver.find("GameTiles/Tile"));
+
+    driver.click("Share");
+    EXPECT_TRUE(driver.find("ShareUI/Card/Container/StaticImage")->sprite);
+    driver.click("Close");
+    EXPECT_FALSE(driver.find("ShareUI"));
+    driver.click("Share");
+    EXPECT_TRUE(driver.find("ShareUI")) << "the share button opens the panel again";
+    driver.click("Close");
+
+    driver.click("Play again");
+    driver.wait(0.5);
+    EXPECT_FALSE(driver.find("TapToStart")) << "a restart skips the start screen";
+    EXPECT_EQ(nextPattern().size(), 3u);
+    driver.key(Key::Escape);
+    driver.frames(2);
+    EXPECT_EQ(scenes().activeName(), "CS_StartMenu");
+    driver.open("Patterns");
+    EXPECT_TRUE(driver.find("TapToStart")) << "the restart was used up";
+}
+
+TEST_F(PatternsTest, AGameThatOnlyEqualsTheBestIsNoNewBest) {
+    prefs().setInt(Tolvo::ScoreManager::kHighScoreKey, 0);
+    driver.click("Start");
+    const auto pattern = nextPattern();
+    driver.wait(0.95);
+    driver.tap(unlitTile(pattern));
+    driver.wait(3.5);
+    EXPECT_TRUE(driver.shows("GAME OVER"));
+    EXPECT_EQ(driver.item("ScoreTextWhenGameOver").text, "0");
+}
+
+TEST_F(PatternsTest, EffectsFollowTheAppWideMuteAtEveryVisitAndTheSwitchSetsBothKeys) {
+    driver.takeEffects();
+    prefs().setInt(key::kMuted, 1);
+    driver.open("Patterns");
+    EXPECT_TRUE(driver.find("PatternSoundOffButton"));
+    driver.click("Start");
+    auto pattern = nextPattern();
+    tapAll(pattern);
+    driver.wait(0.5);
+    EXPECT_THAT(driver.takeEffects().sounds, testing::IsEmpty());
+
+    driver.click("PatternSoundOffButton");
+    EXPECT_EQ(prefs().getInt(key::kMuted), 0);
+    EXPECT_EQ(prefs().getInt(game_services::SoundService::MUTE_PREF_KEY), 0);
+    EXPECT_TRUE(driver.find("PatternSoundOnButton"));
+    pattern = nextPattern();
+    tapAll(pattern);
+    driver.wait(0.5);
+    EXPECT_THAT(driver.takeEffects().sounds, testing::Contains("Sounds/pop"));
+
+    prefs().setInt(key::kMuted, 1);
+    driver.open("Patterns");
+    EXPECT_EQ(prefs().getInt(game_services::SoundService::MUTE_PREF_KEY), 1);
+}
+
+TEST_F(PatternsTest, TheSkinsAreOfferedOnlyOnceTheirSceneExists) {
+    EXPECT_FALSE(driver.find("MenuButtons")) << "a panel of nothing but links that lead nowhere";
+    scenes().define("CharacterSelection", [](Scene&) {});
+    driver.open("Patterns");
+    driver.click("MenuButtons");
+    EXPECT_TRUE(driver.shows("300 coins"));
+    driver.click("CharacterSelection");
+    driver.frames(2);
+    EXPECT_EQ(scenes().activeName(), "CharacterSelection");
+}
+
+TEST_F(PatternsTest, ThePageFitsEveryScreen) {
+    driver.click("Start");
+    nextPattern();
+    for (const Vec2 size : {Vec2{540, 960}, Vec2{360, 800}, Vec2{960, 540}, Vec2{1200, 1920}}) {
+        driver.resize(size);
+        driver.frames(2);
+        EXPECT_FALSE(driver.item("GameTiles/Tile").rect.overlaps(driver.item("Best").rect)) << size.x;
+        for (const auto& item : driver.screen()) {
+            EXPECT_FALSE(item.overflows) << item.path << " at " << size.x;
+            EXPECT_TRUE(Rect({0, 0}, size).grown(1).contains(item.rect.min)) << item.path << " at " << size.x;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace qh::patterns
