@@ -66,8 +66,12 @@ public:
     Views views;
     /// Leaves the running quiz; the quiz scene connects it.
     std::function<void()> exitQuiz;
-    /// Whether a finished quiz opens the results canvas, for a quiz scene that shows no results of its own.
+    /// How long after a finished quiz the results canvas opens, so that the quiz's own end shows first.
+    float resultsDelay = 0;
+    /// Whether a finished quiz opens the results canvas at all.
     bool showsResultsAfterQuiz = true;
+    /// Whether this component keeps the back key from leaving a quiz, for a quiz that does not do so itself.
+    bool locksBackKey = true;
 
     /// Shared by every scene, and refilled by UpdateAllDBFields.
     static inline RecordSnapshot snapshot;

@@ -19,7 +19,7 @@ constexpr float kBoardPause = 0.75f;
 }  // namespace
 
 void PlayerScores::onUpdate() {
-    if (inQuiz() && input().backPressed()) {
+    if (locksBackKey && inQuiz() && input().backPressed()) {
         alerts().show({"Sorry, you are not allowed to go back during a quiz.", {}, {}, {"Ok"}});
     }
 }
@@ -62,7 +62,14 @@ void PlayerScores::fillResults(ResultsKind kind) {
     markTabs();
     if (views.Top10) views.Top10->setActive(false);
     if (views.ResultLayer) views.ResultLayer->setActive(true);
-    if (views.CanvasVictory && (!inQuiz() || showsResultsAfterQuiz)) views.CanvasVictory->setActive(true);
+    if (!views.CanvasVictory) return;
+    if (!inQuiz()) {
+        views.CanvasVictory->setActive(true);
+    } else if (showsResultsAfterQuiz) {
+        after(resultsDelay, [canvas = views.CanvasVictory] {
+            if (canvas) canvas->setActive(true);
+        });
+    }
 }
 
 void PlayerScores::GetDailyResults() {

@@ -1,8 +1,12 @@
 #include "app/quiz_launch.h"
 
 #include "account/account_scenes.h"
+#include "core/scene_names.h"
 #include "core/sharing_and_contact.h"
+#include "platform/base/strings.h"
+#include "platform/scene/scene_manager.h"
 #include "platform/ui/button.h"
+#include "quiz/play/kvr_game_controller.h"
 
 namespace qh {
 namespace {
@@ -50,6 +54,24 @@ void connectQuizLaunch(SharingandContact& home) {
         if (Node* greeting = descendant(*home.FirstSignup, "FirstSignupText"))
             home.FirstSignupText = greeting->get<Text>();
     }
+}
+
+void connectQuizScores(Scene& scene, quiz::KVRGameController& controller) {
+    Node* canvas = scene.find("Canvas");
+    if (!canvas) return;
+    account::PlayerScores& scores = account::addScores(*canvas);
+    // The quiz keeps the back key itself, and shows its own end for a moment before the results.
+    scores.locksBackKey = false;
+    scores.resultsDelay = 1.2f;
+    const bool weekly = equalsIgnoringCase(scenes().activeName(), scene_name::kWeeklyQuiz);
+    scores.exitQuiz = [&controller, weekly] {
+        if (weekly) {
+            controller.UserExitedGameWQ();
+        } else {
+            controller.UserExitedGame();
+        }
+    };
+    controller.resultKept.subscribe(scores, &account::PlayerScores::SubmitScore);
 }
 
 }  // namespace qh
