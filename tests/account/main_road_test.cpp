@@ -7,6 +7,7 @@
 #include "platform/base/numbers.h"
 #include "platform/device/alerts.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/storage/preferences.h"
 #include "quiz/play/kvr_game_controller.h"
 
 namespace qh::account {
@@ -92,6 +93,27 @@ TEST_F(MainRoad, ANewPlayerPicksANicknamePlaysTodaysQuizAndSeesARank) {
     driver.click("HomeBTN");
     driver.frames(2);
     EXPECT_EQ(driver.engine().scenes.activeName(), scene_name::kHome);
+}
+
+TEST_F(MainRoad, TheWeeklyQuizRanksTheWeekAndTheYear) {
+    Preferences& keys = driver.engine().prefs;
+    keys.setInt("VuzidoredoraConsent", 1);
+    keys.setInt(key::kSignupDone, 1);
+    keys.setString(key::kNickname, "Marlow");
+    driver.open(scene_name::kHome);
+    driver.frames(2);
+    driver.click("QuillHarborWeekQBTN");
+    driver.frames(2);
+    EXPECT_EQ(driver.engine().scenes.activeName(), scene_name::kWeeklyQuiz);
+    playThrough();
+    driver.wait(2.5);
+    EXPECT_EQ(driver.item("TopBar/Title").text, "WEEKLY QUIZ RESULTS");
+    EXPECT_EQ(driver.item("userRank").text, "RANK(W): 1");
+    EXPECT_EQ(driver.item("monthlyRanktext").text, "RANK(Y): 1");
+    driver.click("Year");
+    driver.frames();
+    EXPECT_EQ(driver.item("TopBar/Title").text, "WEEKLY(Y)-GLOBAL");
+    EXPECT_EQ(driver.item("LeaderBoardCard(Clone)/Cells/username").text, "Marlow");
 }
 
 }  // namespace
