@@ -5,6 +5,7 @@
 #include "account/rules/names.h"
 #include "core/scene_names.h"
 #include "core/stored_keys.h"
+#include "kit/back_key.h"
 #include "kit/dialog.h"
 #include "kit/fields.h"
 #include "kit/page.h"
@@ -39,6 +40,10 @@ protected:
 private:
     float lift_;
 };
+
+bool onHomeScreen() {
+    return equalsIgnoringCase(scenes().activeName(), scene_name::kHome);
+}
 
 /// A shield over the whole canvas, with the page colour, that takes every touch beneath it.
 Node& overlay(Node& canvas, std::string name, const kit::Palette& palette) {
@@ -275,6 +280,12 @@ PlayerScores& addScores(Node& canvas) {
     // Its own node stays active while the canvas is hidden, for the back-key lock.
     auto& scores = canvas.addChild("PlayerScores").add<PlayerScores>(std::move(views));
     connectScores(victory, page, scores);
+    // On the home screen the back key leaves the editor, then the boards and results; a quiz keeps it.
+    if (onHomeScreen()) {
+        victory.add<kit::ClosesOnBack>(scores.guarded([&scores] { scores.CloseResults(); }));
+        scores.views.FriendsGroupSettings.panel->add<kit::ClosesOnBack>(
+            scores.guarded([&scores] { scores.CloseBTN(); }));
+    }
     return scores;
 }
 
@@ -292,6 +303,7 @@ FriendGroupSettingsMenu& addFriendGroupSettings(Node& canvas) {
     for (int i = 0; i < 3; ++i) connect(panel, fmt::format("BTNSaveGroup{}", i + 1), menu, save[i]);
     connect(panel, "Card/Actions/EmailFriends", menu, &FriendGroupSettingsMenu::EmailFriends);
     connect(panel, "Card/Actions/CloseBTN", menu, &FriendGroupSettingsMenu::BTNFriendGroupClose);
+    panel.add<kit::ClosesOnBack>(menu.guarded([&menu] { menu.BTNFriendGroupClose(); }));
     return menu;
 }
 
@@ -361,6 +373,7 @@ QHNewUser& addSignup(Node& panel) {
     views.friendgroupsetup = groups.node();
 
     auto& signup = panel.add<QHNewUser>(std::move(views));
+    panel.add<kit::ClosesOnBack>([&panel] { panel.setActive(false); });
     start.onClick(signup, &QHNewUser::BTNCloseWelcome);
     cancel.onClick(signup, [&name] { name.hide(); });
     submit.onClick(signup, &QHNewUser::SubmitBTN);

@@ -93,6 +93,15 @@ TEST_F(MainRoad, ANewPlayerPicksANicknamePlaysTodaysQuizAndSeesARank) {
     driver.click("HomeBTN");
     driver.frames(2);
     EXPECT_EQ(driver.engine().scenes.activeName(), scene_name::kHome);
+
+    // On the home screen the back key leaves the results before it leaves the app.
+    driver.click("DailyQuizResultsBTN");
+    driver.click("Day");
+    driver.key(Key::Escape);
+    EXPECT_FALSE(driver.find("CanvasVictory"));
+    EXPECT_FALSE(driver.hasQuit());
+    driver.key(Key::Escape);
+    EXPECT_TRUE(driver.hasQuit());
 }
 
 TEST_F(MainRoad, TheWeeklyQuizRanksTheWeekAndTheYear) {
