@@ -29,14 +29,11 @@ std::string& periodIdOf(Board board) {
     return PlayerScores::snapshot.playerScoreDailyCurrent;
 }
 
-std::vector<Entry> entriesOf(const Snapshot& result) {
+std::vector<Entry> entriesOf(Board board, const Snapshot& result) {
+    const std::string_view field = sortField(spec(board).period);
     std::vector<Entry> entries;
     for (const DatabaseRecord& record : result.children) {
-        entries.push_back({record.key, record.text(kNameField), std::nullopt});
-        for (const Period period : {Period::Day, Period::Month, Period::Week, Period::Year}) {
-            if (record.fields.contains(sortField(period)))
-                entries.back().sortValue = record.number(sortField(period));
-        }
+        entries.push_back({record.key, record.text(kNameField), record.number(field)});
     }
     return entries;
 }
@@ -81,7 +78,8 @@ void PlayerScores::fill(Board board, int request, const Snapshot& result) {
         if (inList) setNotice("The board could not be loaded. Please try again.");
         return;
     }
-    const FilledBoard filled = fillBoard(board, entriesOf(result), prefs().getString(qh::key::kPlayerId));
+    const FilledBoard filled =
+        fillBoard(board, entriesOf(board, result), prefs().getString(qh::key::kPlayerId));
     if (filled.badData) log::error("Bad data in the leaderboard: a record has no score");
     // The daily and the weekly board share a rank text, which shows the board of the results in view.
     if (!spec(board).friends && isWeeklyBoard(board) == isWeekly_) {
