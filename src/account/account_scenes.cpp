@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "account/quiet_sound.h"
 #include "account/rules/names.h"
 #include "core/scene_names.h"
 #include "core/stored_keys.h"
@@ -250,6 +251,7 @@ void connectScores(Node& victory, const kit::GamePage& page, PlayerScores& score
 
 PlayerScores& addScores(Node& canvas) {
     defineRow(canvas.scene());
+    addQuietSound(canvas);
     Node& victory = overlay(canvas, "CanvasVictory", kit::kOnPaper);
     victory.add<Appear>(0.0f);
     PlayerScores::Views views;
@@ -294,6 +296,7 @@ PlayerScores& addBackKeyLock(Node& parent) {
 }
 
 FriendGroupSettingsMenu& addFriendGroupSettings(Node& canvas) {
+    addQuietSound(canvas);
     GroupFields fields = buildGroupEditor(canvas, "friendgroupsetup", "Friend groups");
     Node& panel = *fields.panel;
     auto& menu = panel.add<FriendGroupSettingsMenu>(std::move(fields));

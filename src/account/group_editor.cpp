@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "account/account_keys.h"
+#include "account/quiet_sound.h"
 #include "account/rules/board_tree.h"
 #include "account/rules/names.h"
 #include "account/stored_scores.h"
@@ -62,6 +63,7 @@ bool saveGroup(GroupFields& fields, int number, NameRule rule, bool alerts) {
     if (fields.texts[index]) fields.texts[index]->color = kSavedColor;
     if (fields.buttons[index]) fields.buttons[index]->interactable = true;
     if (alerts) {
+        play(Effect::Saved);
         qh::alerts().show({"SAVED", fmt::format("Your {} group is updated to {}", kOrdinals[index], name)});
     }
     return true;

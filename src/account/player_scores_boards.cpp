@@ -1,5 +1,6 @@
 #include "account/account_keys.h"
 #include "account/player_scores.h"
+#include "account/quiet_sound.h"
 #include "account/stored_scores.h"
 #include "core/stored_keys.h"
 #include "kit/theme.h"
@@ -162,6 +163,7 @@ void PlayerScores::markTabs() {
 }
 
 void PlayerScores::showBoard(Board board) {
+    play(Effect::Choice);
     PingTest();
     isWeekly_ = isWeeklyBoard(board);
     isDay = isDaySlot(board);

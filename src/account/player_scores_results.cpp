@@ -1,5 +1,6 @@
 #include "account/account_keys.h"
 #include "account/player_scores.h"
+#include "account/quiet_sound.h"
 #include "account/stored_scores.h"
 #include "core/scene_names.h"
 #include "core/stored_keys.h"
@@ -63,12 +64,15 @@ void PlayerScores::fillResults(ResultsKind kind) {
     if (views.Top10) views.Top10->setActive(false);
     if (views.ResultLayer) views.ResultLayer->setActive(true);
     if (!views.CanvasVictory) return;
+    const auto open = [canvas = views.CanvasVictory] {
+        if (!canvas || canvas->active()) return;
+        canvas->setActive(true);
+        play(Effect::Panel);
+    };
     if (!inQuiz()) {
-        views.CanvasVictory->setActive(true);
+        open();
     } else if (showsResultsAfterQuiz) {
-        after(resultsDelay, [canvas = views.CanvasVictory] {
-            if (canvas) canvas->setActive(true);
-        });
+        after(resultsDelay, open);
     }
 }
 

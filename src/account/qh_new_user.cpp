@@ -1,6 +1,7 @@
 #include "account/qh_new_user.h"
 
 #include "account/account_keys.h"
+#include "account/quiet_sound.h"
 #include "account/rules/names.h"
 #include "core/stored_keys.h"
 #include "platform/audio/speech.h"
@@ -66,6 +67,7 @@ void QHNewUser::SubmitBTN() {
     }
     Preferences& store = prefs();
     store.setString(qh::key::kNickname, name);
+    play(Effect::Saved);
     show(views.FirstSignupNameWindow, false);
     if (views.UserName) views.UserName->text = name;
     if (store.getInt(qh::key::kOptedOut) == 0) {

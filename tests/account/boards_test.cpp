@@ -138,8 +138,10 @@ TEST_F(HomeBoards, FriendGroupsAreSavedWrittenAndInvitedTo) {
     device.press("OK");
     device.press("FriendGroup1");
     device.driver.type("Chess");
+    device.driver.takeEffects();
     device.press("BTNSaveGroup1");
     EXPECT_EQ(alerts().showing()->message, "Your first group is updated to abchess");
+    EXPECT_THAT(device.driver.takeEffects().sounds, testing::ElementsAre(testing::HasSubstr("success")));
     device.press("OK");
     EXPECT_EQ(device.store().getString(key::kFriendGroups[0]), "abchess");
     EXPECT_EQ(device.store().getInt(key::kGroupCode), 1);
