@@ -21,7 +21,7 @@ constexpr const char* kRowTemplate = "LeaderBoardCard";
 constexpr const char* kRowTag = "leaderboardcard";
 
 std::string& periodIdOf(Board board) {
-    switch (spec(board).period) {
+    switch (traits(board).period) {
         case Period::Day: return PlayerScores::snapshot.playerScoreDailyCurrent;
         case Period::Month: return PlayerScores::snapshot.playerScoreMonthCurrent;
         case Period::Week: return PlayerScores::snapshot.playerScoreWeekQCurrent;
@@ -31,7 +31,7 @@ std::string& periodIdOf(Board board) {
 }
 
 std::vector<Entry> entriesOf(Board board, const Snapshot& result) {
-    const std::string_view field = sortField(spec(board).period);
+    const std::string_view field = sortField(traits(board).period);
     std::vector<Entry> entries;
     for (const DatabaseRecord& record : result.children) {
         entries.push_back({record.key, record.text(kNameField), record.number(field)});
@@ -83,7 +83,7 @@ void PlayerScores::fill(Board board, int request, const Snapshot& result) {
         fillBoard(board, entriesOf(board, result), prefs().getString(qh::key::kPlayerId));
     if (filled.badData) log::error("Bad data in the leaderboard: a record has no score");
     // The daily and the weekly board share a rank text, which shows the board of the results in view.
-    if (!spec(board).friends && isWeeklyBoard(board) == isWeekly_) {
+    if (!traits(board).friends && isWeeklyBoard(board) == isWeekly_) {
         Handle<Text>& rankText = isDaySlot(board) ? views.userRank : views.monthlyRanktext;
         if (rankText) rankText->text = filled.rankText;
     }
@@ -136,14 +136,14 @@ void PlayerScores::showBoardLayer(Board board) {
     const auto show = [](const Handle<Node>& node, bool visible) {
         if (node) node->setActive(visible);
     };
-    show(views.AddFriendsBTN, spec(board).friends);
-    show(views.groupChoices, spec(board).friends);
+    show(views.AddFriendsBTN, traits(board).friends);
+    show(views.groupChoices, traits(board).friends);
     show(views.Top10, true);
     show(views.ResultLayer, false);
     show(views.ResultsBTN, true);
     show(views.NoFriendsPopUp, false);
     markTabs();
-    if (views.LeadboardTitletext) views.LeadboardTitletext->text = spec(board).title;
+    if (views.LeadboardTitletext) views.LeadboardTitletext->text = traits(board).title;
 }
 
 void PlayerScores::markTabs() {
@@ -169,7 +169,7 @@ void PlayerScores::showBoard(Board board) {
     isDay = isDaySlot(board);
     showing_ = board;
     showBoardLayer(board);
-    if (!spec(board).friends) {
+    if (!traits(board).friends) {
         load(board);
         return;
     }

@@ -8,7 +8,7 @@
 namespace qh::account {
 namespace {
 
-const BoardSpec kSpecs[] = {
+const BoardTraits kTraits[] = {
     {Period::Day, false, 50, "DAILY-GLOBAL", "RANK(D): ", "RANK(D): Not Top 50 "},
     {Period::Month, false, 50, "DAILY(M)-GLOBAL", "RANK(M): ", "RANK(M): Not Top 50 "},
     {Period::Week, false, 50, "WEEKLY-GLOBAL", "RANK(W): ", "RANK(W): Not Top 50 "},
@@ -21,8 +21,8 @@ const BoardSpec kSpecs[] = {
 
 }  // namespace
 
-const BoardSpec& spec(Board board) {
-    return kSpecs[static_cast<int>(board)];
+const BoardTraits& traits(Board board) {
+    return kTraits[static_cast<int>(board)];
 }
 
 Board counterpart(Board board) {
@@ -42,23 +42,23 @@ bool isWeeklyBoard(Board board) {
 }
 
 std::optional<BoardQuery> boardQuery(Board board, const BoardKeys& keys, const std::string& group) {
-    const BoardSpec& board_spec = spec(board);
-    if (board_spec.friends && group.empty()) return std::nullopt;
+    const BoardTraits& board_traits = traits(board);
+    if (board_traits.friends && group.empty()) return std::nullopt;
     std::string id;
-    switch (board_spec.period) {
+    switch (board_traits.period) {
         case Period::Day: id = keys.yesterday ? keys.ids.yesterdayPlayed : keys.ids.dayPlayed; break;
         // The friend monthly board always shows the current month.
         case Period::Month:
-            id = keys.yesterday && !board_spec.friends ? keys.ids.monthYesterday : keys.ids.month;
+            id = keys.yesterday && !board_traits.friends ? keys.ids.monthYesterday : keys.ids.month;
             break;
         case Period::Week:
             id = std::to_string(keys.lastWeek ? keys.previousWeekly : keys.ids.nextWeekly);
             break;
         case Period::Year: id = keys.ids.year; break;
     }
-    const std::string boardNode = board_spec.friends ? group : kAllPlayers;
-    return BoardQuery{id, periodNode(board_spec.period, id) + "/" + boardNode,
-                      std::string(sortField(board_spec.period)), board_spec.limit};
+    const std::string boardNode = board_traits.friends ? group : kAllPlayers;
+    return BoardQuery{id, periodNode(board_traits.period, id) + "/" + boardNode,
+                      std::string(sortField(board_traits.period)), board_traits.limit};
 }
 
 std::string shownScore(double sortValue) {
@@ -68,9 +68,9 @@ std::string shownScore(double sortValue) {
 }
 
 FilledBoard fillBoard(Board board, const std::vector<Entry>& entries, const std::string& playerId) {
-    const BoardSpec& board_spec = spec(board);
+    const BoardTraits& board_traits = traits(board);
     FilledBoard filled;
-    filled.rankText = board_spec.outside;
+    filled.rankText = board_traits.outside;
     for (const Entry& entry : entries) {
         if (!entry.sortValue || !std::isfinite(*entry.sortValue)) {
             filled.badData = true;
@@ -79,9 +79,9 @@ FilledBoard fillBoard(Board board, const std::vector<Entry>& entries, const std:
         const int rank = static_cast<int>(filled.rows.size()) + 1;
         const bool own = !playerId.empty() && entry.key == playerId;
         filled.rows.push_back({rank, entry.name, shownScore(*entry.sortValue), own});
-        if (own && !board_spec.friends) filled.rankText = board_spec.rankPrefix + formatN0(rank);
+        if (own && !board_traits.friends) filled.rankText = board_traits.rankPrefix + formatN0(rank);
     }
-    if (board_spec.friends) filled.rankText.clear();
+    if (board_traits.friends) filled.rankText.clear();
     return filled;
 }
 

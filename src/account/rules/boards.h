@@ -25,7 +25,7 @@ inline constexpr std::array kAllBoards{Board::GlobalDaily,  Board::GlobalMonthly
                                        Board::GlobalYearly, Board::FriendDaily,   Board::FriendMonthly,
                                        Board::FriendWeekly, Board::FriendYearly};
 
-struct BoardSpec {
+struct BoardTraits {
     Period period;
     bool friends;
     int limit;
@@ -36,7 +36,7 @@ struct BoardSpec {
     const char* outside;
 };
 
-const BoardSpec& spec(Board board);
+const BoardTraits& traits(Board board);
 /// The same board of the other kind: the friend daily board for the global daily one, and so on.
 Board counterpart(Board board);
 /// The day or week board of a mode, or its month or year board.

@@ -51,7 +51,7 @@ TEST(BoardChoice, MapsModeAndSlotToTheBoard) {
     EXPECT_EQ(boardFor(true, false, false), Board::FriendMonthly);
     EXPECT_EQ(boardFor(true, true, false), Board::FriendYearly);
     for (const Board board : kAllBoards) {
-        EXPECT_EQ(boardFor(spec(board).friends, isWeeklyBoard(board), isDaySlot(board)), board);
+        EXPECT_EQ(boardFor(traits(board).friends, isWeeklyBoard(board), isDaySlot(board)), board);
         EXPECT_EQ(counterpart(counterpart(board)), board);
     }
 }
