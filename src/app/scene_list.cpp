@@ -2,6 +2,7 @@
 
 #include "app/home_scene.h"
 #include "app/launch_scene.h"
+#include "app/quiz_launch.h"
 #include "core/scene_names.h"
 #include "games/arcade/balls_vs_blocks/balls_vs_blocks_scene.h"
 #include "games/arcade/tallest_towers/tallest_towers_scene.h"
@@ -29,10 +30,12 @@ void defineScenes(SceneManager& manager) {
     manager.define(scene_name::kLaunch, buildLaunchScene);
     manager.define(scene_name::kHome, buildHomeScene);
     manager.define(scene_name::kDailyQuiz, [](Scene& scene) {
-        quiz::buildNewsQuiz(scene, quiz::QuizKind::Daily, network().serverUrl() + "/XML/");
+        connectQuizScores(scene,
+                          quiz::buildNewsQuiz(scene, quiz::QuizKind::Daily, network().serverUrl() + "/XML/"));
     });
     manager.define(scene_name::kWeeklyQuiz, [](Scene& scene) {
-        quiz::buildNewsQuiz(scene, quiz::QuizKind::Weekly, network().serverUrl() + "/XML/");
+        connectQuizScores(
+            scene, quiz::buildNewsQuiz(scene, quiz::QuizKind::Weekly, network().serverUrl() + "/XML/"));
     });
     manager.define(scene_name::kCategoryChallenge, [](Scene& scene) { quiz::buildCategoryChallenge(scene); });
     manager.define(scene_name::kHangman, hangman::buildHangmanScene);
