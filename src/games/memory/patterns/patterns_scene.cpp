@@ -249,6 +249,11 @@ void buildPatternsScene(Scene& scene) {
     restart.onClick(ui, &UIManager::ButtonClickSound);
     restart.onClick(ui, &UIManager::RestartGame);
     ui.reStartBtn = restart.node();
+    Button& endGame =
+        kit::button(page.actions, "EndGameBtn", {"End game", kit::icon::kClose, kit::Emphasis::Plain});
+    endGame.onClick(ui, &UIManager::ButtonClickSound);
+    endGame.onClick(ui, &UIManager::EndGame);
+    ui.endGameBtn = endGame.node();
 
     ui.PatternSoundOnButton = ui.soundOnBtn = soundOn.node();
     ui.PatternSoundOffButton = ui.soundOffBtn = soundOff.node();

@@ -165,6 +165,22 @@ TEST_F(PatternsTest, ScoresBeyondTheScaleFillTheCirclesAndNoPictureIsTakenWithSh
     EXPECT_FALSE(driver.find("StaticImage"));
 }
 
+TEST_F(PatternsTest, EndingAGameKeepsItsPointsAndTakesNoMoreTaps) {
+    EXPECT_FALSE(driver.find("EndGameBtn")) << "nothing to end yet";
+    driver.click("Start");
+    const auto pattern = nextPattern();
+    driver.wait(0.95);
+    driver.tap(pattern[0]);
+    driver.wait(0.3);
+    driver.click("End game");
+    driver.tap(pattern[1]);
+    driver.wait(2.5);
+    EXPECT_EQ(driver.item("ScoreTextWhenGameOver").text, "1");
+    EXPECT_EQ(prefs().getInt(Tolvo::ScoreManager::kHighScoreKey), 1);
+    EXPECT_FALSE(driver.find("EndGameBtn"));
+    EXPECT_TRUE(driver.find("ReStartBtn"));
+}
+
 TEST_F(PatternsTest, AGameThatOnlyEqualsTheBestIsNoNewBest) {
     prefs().setInt(Tolvo::ScoreManager::kHighScoreKey, 0);
     driver.click("Start");
