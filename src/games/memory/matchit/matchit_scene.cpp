@@ -147,6 +147,10 @@ void buildMatchItScene(Scene& scene) {
     auto& tutorial = canvas.add<memoryTutorial>();
     tutorial.overlay = overlay.dialog.node();
     overlay.close.onClick(tutorial, &memoryTutorial::CloseMemorytutorial);
+    // Reading the help costs no time: a running clock waits behind the pause panel.
+    help.onClick(game, [&game] {
+        if (game.timer) game.openLevelUI();
+    });
     help.onClick(tutorial, &memoryTutorial::OpenMemorytutorial);
 }
 

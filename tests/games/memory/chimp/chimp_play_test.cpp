@@ -143,7 +143,12 @@ TEST_F(ChimpTest, PauseHoldsTheBarAndTheTaps) {
     EXPECT_THAT(driver.takeEffects().sounds, testing::ElementsAre("Sounds/tick")) << "each visit starts at 1";
     driver.click("ImagePause");
     EXPECT_TRUE(driver.find("PanelGamePause"));
+    driver.wait(15);
+    driver.click("Resume");
+    driver.click("Help");
+    EXPECT_TRUE(driver.find("PanelGamePause")) << "the help pauses a running bar";
     driver.wait(25);
+    driver.click("Got it");
     driver.click("Resume");
     EXPECT_FALSE(over());
     playLevel();

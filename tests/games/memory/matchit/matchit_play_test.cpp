@@ -117,6 +117,12 @@ TEST_F(MatchItTest, PauseStopsTheClockAndAHarderLevelDealsMoreCards) {
     driver.click("Resume");
     driver.wait(0.5);
     EXPECT_NE(driver.item("Time/Text").text, shown);
+    driver.click("Help");
+    const std::string reading = *driver.item("Time/Text").text;
+    driver.wait(2);
+    driver.click("Got it");
+    EXPECT_EQ(driver.item("Time/Text").text, reading) << "the help stops the clock as well";
+    driver.click("Resume");
 
     driver.click("New game");
     driver.click("Expert  5 × 6");
