@@ -89,6 +89,27 @@ TEST_F(MatchItTest, APlayerClearsTheBoardAndTheFirstTimeBecomesTheBest) {
     EXPECT_EQ(driver.item("Time/Text").text, shown) << "the clock stops at the end";
 }
 
+TEST_F(MatchItTest, AThirdQuickCardWaitsForTheNextOneWhileTheFirstTwoAreChecked) {
+    const auto board = cards();
+    const Card& first = board[0];
+    const auto pick = [&](auto wanted) { return *std::ranges::find_if(board, wanted); };
+    const Card second = pick([&](const Card& each) { return each.pair != first.pair; });
+    const Card third =
+        pick([&](const Card& each) { return each.pair != first.pair && each.pair != second.pair; });
+    const Card partner =
+        pick([&](const Card& each) { return each.pair == third.pair && each.centre != third.centre; });
+    driver.tap(first.centre);
+    driver.tap(second.centre);
+    driver.wait(0.1);
+    driver.tap(third.centre);
+    driver.wait(1.2);
+    EXPECT_EQ(cards().size(), 12u) << "the first two did not match";
+    driver.tap(partner.centre);
+    driver.wait(1.8);
+    EXPECT_EQ(cards().size(), 10u) << "the third card paired with the next one";
+    EXPECT_EQ(driver.item("Pairs/Text").text, "5");
+}
+
 TEST_F(MatchItTest, AFirstCompletionCountsEvenAfterAThousandSeconds) {
     const auto board = cards();
     driver.tap(board[0].centre);
