@@ -228,6 +228,20 @@ TEST_F(PatternsTest, TheSkinsAreOfferedOnlyOnceTheirSceneExists) {
     EXPECT_EQ(scenes().activeName(), "CharacterSelection");
 }
 
+TEST_F(PatternsTest, TheHelpShowsUntilClosedOnceAndItsButtonOpensItAgain) {
+    prefs().setInt(BrainTutorial::kFirstLaunchKey, 0);
+    driver.open("Patterns");
+    driver.frames();
+    EXPECT_TRUE(driver.find("BrainTraintutorial"));
+    driver.click("Got it");
+    EXPECT_FALSE(driver.find("BrainTraintutorial"));
+    driver.open("Patterns");
+    driver.frames();
+    EXPECT_FALSE(driver.find("BrainTraintutorial")) << "closed once, it stays closed";
+    driver.click("HelpButton");
+    EXPECT_TRUE(driver.find("BrainTraintutorial"));
+}
+
 TEST_F(PatternsTest, ThePageFitsEveryScreen) {
     driver.click("Start");
     nextPattern();
