@@ -1,0 +1,104 @@
+#include "core/scene_names.h"
+#include "games/arcade/colour_blocks/character_manager_blocks.h"
+#include "games/arcade/colour_blocks/character_scroller_blocks.h"
+#include "games/arcade/colour_blocks/colour_blocks_scene.h"
+#include "games/arcade/colour_blocks/services_blocks.h"
+#include "games/arcade/colour_blocks/skins.h"
+#include "kit/page.h"
+#include "platform/graphics/camera.h"
+#include "platform/scene/scene_manager.h"
+
+namespace qh::colour_blocks {
+namespace {
+
+/// Shows the purse's balance.
+class CoinsText : public Component {
+public:
+    Handle<Text> text;
+
+protected:
+    void onUpdate() override {
+        if (const auto* purse = Tolvo::CoinManager::Instance(); purse && text)
+            text->text = std::to_string(purse->Coins());
+    }
+};
+
+/// Names the centred skin, and says whether it is the one in use.
+class SkinCaption : public Component {
+public:
+    Handle<Text> name;
+    Handle<Text> selectLabel;
+
+protected:
+    void onUpdate() override {
+        const auto* scroller = CharacterScrollerBlocks::Instance();
+        const auto* skin = scroller ? scroller->currentCharacter.get() : nullptr;
+        if (!skin) return;
+        const Skin& shown = kSkins[static_cast<std::size_t>(skin->characterSequenceNumber) % kSkins.size()];
+        if (name) name->text = skin->IsUnlocked() ? shown.name : std::string(shown.name) + " (locked)";
+        const auto* manager = CharacterManagerBlocks::Instance();
+        const bool inUse = manager && manager->clampedIndex() == skin->characterSequenceNumber;
+        if (selectLabel) selectLabel->text = inUse ? "In use" : "Use this skin";
+    }
+};
+
+std::string& returnScene() {
+    static std::string scene = scene_name::kPatterns;
+    return scene;
+}
+
+}  // namespace
+
+void openSkins(std::string_view from) {
+    returnScene() = from;
+    scenes().load(kCharacterSelection);
+}
+
+void buildCharacterSelectionScene(Scene& scene) {
+    Tessellix::addServices(scene);
+    defineSkinTemplates(scene);
+
+    Node& cameraNode = scene.add("Main Camera");
+    auto& camera = cameraNode.add<Camera>();
+    camera.orthographicSize = 3.2f;
+    camera.minimumWidth = 12;
+
+    auto& scroller = scene.add("CharacterScroller")
+                         .add<CharacterScrollerBlocks>(CharacterScrollerBlocks::Settings{
+                             .centerPoint = {0, 0.4f}, .lockColor = Color::hex(0x4A5784)});
+
+    Node& canvas = kit::themedCanvas(scene, kit::kOnInk);
+    const auto page = kit::gamePage(canvas, {.title = "Block skins", .controlsHeight = 96});
+    const auto click = [] { Tessellix::UtilitiesBlocks::ButtonClickSound(); };
+    page.bar.back.onClick(scroller, click).onClick(scroller, [] { scenes().load(returnScene()); });
+    camera.viewport = page.board;
+
+    auto& coins = canvas.add<CoinsText>();
+    coins.text = kit::statTile(page.stats, "Coins", "COINS");
+    scroller.totalCoins = coins.text;
+
+    auto& caption = canvas.add<SkinCaption>();
+    Node& info = kit::column(page.controls, "Info", 4);
+    caption.name = kit::sized(kit::label(info, "SkinName", "", kit::kTitle), 40);
+    Node& price = kit::sized(kit::row(info, "Price", 8), 40);
+    kit::sized(kit::area(price, "Left"), 0, 1);
+    scroller.priceImg = kit::sized(kit::glyph(price, "priceImg", "🪙", 28), 36).node();
+    scroller.priceText = kit::sized(kit::label(price, "priceText", "0", kit::kFigure), 80);
+    kit::sized(kit::area(price, "Right"), 0, 1);
+
+    Button& unlock =
+        kit::button(page.actions, "unlockButton", {"Unlock", kit::icon::kLock, kit::Emphasis::Primary});
+    unlock.onClick(scroller, click).onClick(scroller, &CharacterScrollerBlocks::UnlockCharacter);
+    scroller.unlockButton = unlock.node();
+    Button& select = kit::button(page.actions, "selectButon",
+                                 {"Use this skin", kit::icon::kCheck, kit::Emphasis::Primary});
+    select.onClick(scroller, click).onClick(scroller, &CharacterScrollerBlocks::SelectCharacter);
+    scroller.selectButon = select.node();
+    caption.selectLabel = kit::labelOf(select);
+
+    kit::label(page.board, "SwipeHint", "Swipe to see every skin", kit::kCaption, kit::kMutedOnInk)
+        .node()
+        .anchors = Anchors::bottom(28);
+}
+
+}  // namespace qh::colour_blocks
