@@ -37,6 +37,10 @@ void UIManagerBlocks::onStart() {
     Reset();
     ShowStartUI();
     UpdateMusicButtons();
+    // A restart may have started the game before this screen started.
+    if (const auto* game = GameManagerBlocks::Instance();
+        game && game->gameState() == GameStateBlocks::Playing)
+        ShowGameUI();
 }
 
 void UIManagerBlocks::onUpdate() {
