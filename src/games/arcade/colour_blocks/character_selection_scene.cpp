@@ -28,6 +28,7 @@ class SkinCaption : public Component {
 public:
     Handle<Text> name;
     Handle<Text> selectLabel;
+    Handle<Button> select;
 
 protected:
     void onUpdate() override {
@@ -39,6 +40,7 @@ protected:
         const auto* manager = CharacterManagerBlocks::Instance();
         const bool inUse = manager && manager->clampedIndex() == skin->characterSequenceNumber;
         if (selectLabel) selectLabel->text = inUse ? "In use" : "Use this skin";
+        if (select) select->interactable = !inUse;
     }
 };
 
@@ -60,8 +62,8 @@ void buildCharacterSelectionScene(Scene& scene) {
 
     Node& cameraNode = scene.add("Main Camera");
     auto& camera = cameraNode.add<Camera>();
-    camera.orthographicSize = 3.2f;
-    camera.minimumWidth = 12;
+    camera.orthographicSize = 2.6f;
+    camera.minimumWidth = 9.5f;
 
     auto& scroller = scene.add("CharacterScroller")
                          .add<CharacterScrollerBlocks>(CharacterScrollerBlocks::Settings{
@@ -95,6 +97,7 @@ void buildCharacterSelectionScene(Scene& scene) {
     select.onClick(scroller, click).onClick(scroller, &CharacterScrollerBlocks::SelectCharacter);
     scroller.selectButon = select.node();
     caption.selectLabel = kit::labelOf(select);
+    caption.select = select;
 
     kit::label(page.board, "SwipeHint", "Swipe to see every skin", kit::kCaption, kit::kMutedOnInk)
         .node()

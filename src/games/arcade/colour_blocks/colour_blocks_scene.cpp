@@ -284,6 +284,7 @@ void buildColourBlocksScene(Scene& scene) {
 
     ui.header = page.stats;
     ui.score = kit::statTile(page.stats, "Score", "SCORE");
+    ui.scoreTile = *ui.score->node().parent();
     ui.bestScore = kit::statTile(page.stats, "Best", "BEST");
 
     Node& playArea = page.node.addChild("PlayArea");

@@ -70,13 +70,18 @@ void UIManagerBlocks::onScoreUpdated(int /*newScore*/) {
     animate(figure).scaleTo(Vec2{1}, {0.3f, Ease::OutBack});
 }
 
+void UIManagerBlocks::showScore(bool shown) {
+    show(score, shown);
+    show(scoreTile, shown);
+}
+
 void UIManagerBlocks::Reset() {
     show(backGround, false);
     show(mainCanvas, true);
     for (auto* each : {&header, &title, &gameOverTitle, &pauseBtn, &newBestScore, &playBtn, &menuButtons,
                        &pauseDialog, &settingsUI})
         show(*each, false);
-    show(score, false);
+    showScore(false);
 }
 
 void UIManagerBlocks::ShowStartUI() {
@@ -95,7 +100,7 @@ void UIManagerBlocks::ShowGameUI() {
     show(pauseBtn, true);
     show(header, true);
     show(title, false);
-    show(score, true);
+    showScore(true);
     show(playBtn, false);
     show(menuButtons, false);
     show(pauseDialog, false);
@@ -106,7 +111,7 @@ void UIManagerBlocks::ShowGameOverUI() {
     show(header, true);
     show(title, false);
     show(gameOverTitle, true);
-    show(score, true);
+    showScore(true);
     show(newBestScore, scoreService() && scoreService()->HasNewHighScore());
     show(pauseBtn, false);
     show(playBtn, false);

@@ -15,6 +15,8 @@ public:
     Handle<Node> gameOverTitle;
     Handle<Node> NoMoreMovesBlockUI;
     Handle<Text> score;
+    /// Shown and hidden with `score`.
+    Handle<Node> scoreTile;
     Handle<Text> bestScore;
     /// The final score on the game-over screen.
     Handle<Text> finalScore;
@@ -57,6 +59,7 @@ protected:
 private:
     void onGameStateChanged(GameStateBlocks state, GameStateBlocks old);
     void onScoreUpdated(int newScore);
+    void showScore(bool shown);
 };
 
 }  // namespace qh::colour_blocks
