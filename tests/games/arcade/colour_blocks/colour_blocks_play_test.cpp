@@ -159,13 +159,15 @@ TEST_F(ColourBlocksTest, ASlowDragIsADragAndAOneFrameClickStillTurnsThePiece) {
     EXPECT_EQ(piece.rotatePosition, 2);
     EXPECT_NEAR(piece.node().rotation, 180, 0.05);
 
-    // Creeping up by a pixel a frame moves far less than the threshold in any one step.
+    // Creeping along the tray by a pixel a frame moves far less than the threshold in any one step.
+    const Handle<PentominoHolder> held = piece;
     const Vec2 from = grip(piece);
     driver.press(from);
-    for (int step = 1; step <= 240; ++step) driver.move(from - Vec2{0, static_cast<float>(step)});
+    for (int step = 1; step <= 200; ++step) driver.move(from + Vec2{static_cast<float>(step), 0});
     EXPECT_TRUE(piece.beingDrag);
     EXPECT_GT(glm::distance(piece.node().position, piece.defaultPosition), 5);
     driver.release();
+    ASSERT_TRUE(held) << "let go over the tray";
     EXPECT_EQ(piece.rotatePosition, 2) << "a drag never turns the piece";
 }
 
