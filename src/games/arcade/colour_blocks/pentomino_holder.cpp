@@ -37,6 +37,14 @@ void PentominoHolder::onCreate() {
     GameManagerBlocks::TouchStateChange.subscribe(*this, &PentominoHolder::OnTouchStateChanged);
 }
 
+void PentominoHolder::onEnable() {
+    isRotating = false;
+    // Hiding the tray for a pause stops its tasks: a turn or a way back that was under way goes on.
+    if (turnBetween(node().rotation, rotateZAngle) > 0.01f) rotation_ = start(rotate());
+    if (!beingDrag && node().position != defaultPosition && !pentominoUnitList.empty())
+        snapBack_ = start(SnapBackToDefaultPosition());
+}
+
 PentominoInfor::Entry PentominoHolder::Randompolyomino() {
     const int index = randomShapeIndex(chance(), gameSettings().numberOfpolyominoType);
     return PentominoInfor::pentominoIndexList[static_cast<std::size_t>(index)];

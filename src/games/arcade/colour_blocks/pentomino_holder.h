@@ -51,7 +51,7 @@ public:
 
 protected:
     void onCreate() override;
-    void onEnable() override { isRotating = false; }
+    void onEnable() override;
     void onUpdate() override { BeingDrag(); }
 
 private:

@@ -202,6 +202,16 @@ TEST_F(ColourBlocksTest, APieceThatDoesNotFitGoesBackToItsSlotAndCanBeTakenAgain
 
 TEST_F(ColourBlocksTest, PausingDuringARefillFillsTheTrayOnceAndKeepsTheBoard) {
     startGame();
+    // A turn that a pause interrupts is finished after it.
+    PentominoHolder& turning = *pieces().back();
+    driver.tap(grip(turning));
+    driver.click("pauseBtn");
+    driver.wait(0.5);
+    driver.click("Resume");
+    driver.wait(1);
+    EXPECT_NEAR(turning.node().rotation, 90, 0.05);
+    EXPECT_FALSE(turning.isRotating);
+
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(placeAnywhere(*pieces().front()));
     ASSERT_TRUE(bar().refilling());
     const auto units = scenes().active().findAllWithTag(PentominoUnit::kTag).size();
