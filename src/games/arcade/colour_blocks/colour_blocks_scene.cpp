@@ -111,6 +111,32 @@ private:
     bool framed_ = false;
 };
 
+/// The scene's use of the camera's effects: the board blurs behind the pause panel, and the view gives a
+/// small shake when no piece fits any more.
+class CameraCues : public Component {
+public:
+    Handle<CameraControllerBlocks> camera;
+
+protected:
+    void onEnable() override {
+        GameManagerBlocks::GameStateChanged.subscribe(*this, [this](GameStateBlocks state, GameStateBlocks) {
+            if (!camera) return;
+            if (state == GameStateBlocks::Paused) camera->EnableBlur();
+            if (state == GameStateBlocks::Playing) camera->DisableBlur();
+        });
+    }
+
+    void onUpdate() override {
+        const auto* game = GameManagerBlocks::Instance();
+        const bool stuck = game && game->NoMoreMovesGO;
+        if (stuck && !stuck_ && camera) camera->ShakeCamera();
+        stuck_ = stuck;
+    }
+
+private:
+    bool stuck_ = false;
+};
+
 void defineTemplates(Scene& scene) {
     defineSkinTemplates(scene);
     scene.defineTemplate(kCellTemplate, [](Node& cell) {
@@ -135,6 +161,7 @@ World buildWorld(Scene& scene) {
     cameraNode.add<Camera>();
     cameraNode.add<CameraControllerBlocks>().playerTransform = target;
     world.camera = cameraNode;
+    scene.add("CameraCues").add<CameraCues>().camera = cameraNode.get<CameraControllerBlocks>();
 
     Node& back = worldNode(scene.root(), "BoardBack", {0, 0}, Vec2{2 * kBoardHalf});
     back.add<Image>(kBoardBack, Box{.radius = 0.7f});
