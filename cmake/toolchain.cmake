@@ -31,5 +31,7 @@ endif()
 
 find_program(MOLD mold)
 if(MOLD)
-    add_link_options(-fuse-ld=mold)
+    # Without page-aligned segments, this mold can leave the read-only-after-relocation range starting on an
+    # unmapped page, and the program then fails to load ("cannot apply additional memory protection").
+    add_link_options(-fuse-ld=mold -Wl,-z,separate-loadable-segments)
 endif()

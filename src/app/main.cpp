@@ -1,6 +1,8 @@
 #include <fmt/core.h>
 
 #include "app/app.h"
+#include "platform/base/files.h"
+#include "platform/device/desktop_notifications.h"
 #include "platform/device/system_opener.h"
 #include "platform/sdl/media.h"
 #include "platform/sdl/mixer.h"
@@ -24,8 +26,11 @@ void play(AppOptions options) {
     App app(options, media.backends(mixer.get(), &voice));
     app.engine().links.openedOutside.subscribe(app,
                                                [](const std::string& address) { openWithSystem(address); });
+    DesktopNotifications notifier(sharedFolder() / "assets" / "Images" / "app_icon.svg");
+    app.engine().notifications.setService(&notifier);
     window.setIcon(app.engine().resources.sprite("Images/app_icon"));
     window.run(app.engine());
+    app.engine().notifications.setService(nullptr);
 }
 
 }  // namespace

@@ -69,6 +69,7 @@ void Engine::runFrame(double realSeconds) {
     scene.layout();
     speech.endFrame(clock.realDeltaTime());
     audio.endFrame(clock.realDeltaTime());
+    notifications.deliverDue(clock.now());
     prefs.commit();
 }
 

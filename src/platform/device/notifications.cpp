@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 #include "platform/base/log.h"
 #include "platform/storage/data_folder.h"
 
@@ -65,11 +67,23 @@ Notifications::Notifications(const DataFolder& folder) : folder_(folder) {
 
 void Notifications::schedule(const Notification& notification, DateTime now) {
     pending_.push_back({notification, now.plusSeconds(notification.delaySeconds)});
+    if (service_) service_->setTimer(pending_.back(), now);
     save();
 }
 
 void Notifications::cancelAll() {
     pending_.clear();
+    if (service_) service_->cancelTimers();
+    save();
+}
+
+void Notifications::deliverDue(DateTime now) {
+    const auto due = [now](const PendingNotification& each) { return each.due <= now; };
+    if (std::ranges::none_of(pending_, due)) return;
+    for (const auto& each : pending_) {
+        if (due(each) && service_) service_->show(each.notification);
+    }
+    std::erase_if(pending_, due);
     save();
 }
 

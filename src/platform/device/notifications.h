@@ -34,19 +34,37 @@ struct PendingNotification {
     DateTime due;
 };
 
-/// Local notifications that outlast the app. This build keeps them in a file of the data folder, where
-/// the device's notification service would hold them.
+/// What shows a notification on the machine: the desktop's notification service, and a timer of the
+/// system that shows it when it falls due after the app has closed.
+class NotificationService {
+public:
+    virtual ~NotificationService() = default;
+
+    virtual void show(const Notification& notification) = 0;
+    /// Returns false where the system keeps no timers for the app.
+    virtual bool setTimer(const PendingNotification& pending, DateTime now) = 0;
+    virtual void cancelTimers() = 0;
+};
+
+/// Local notifications that outlast the app. They are kept in a file of the data folder; the service, if
+/// there is one, shows each when it falls due, while the app runs or after it has closed.
 class Notifications {
 public:
     explicit Notifications(const DataFolder& folder);
 
+    void setService(NotificationService* service) { service_ = service; }
+
     void schedule(const Notification& notification, DateTime now);
     void cancelAll();
+    /// Shows those that have fallen due, once each, and forgets them.
+    void deliverDue(DateTime now);
     /// In the order scheduled.
     const std::vector<PendingNotification>& pending() const { return pending_; }
 
 private:
     void save() const;
+
+    NotificationService* service_ = nullptr;
 
     const DataFolder& folder_;
     std::vector<PendingNotification> pending_;

@@ -3,7 +3,6 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
-#include <array>
 #include <thread>
 
 #include "platform/base/log.h"
@@ -13,21 +12,28 @@ extern char** environ;
 
 namespace qh {
 
-bool openWithSystem(const std::string& address) {
-    if (!Links::isWebAddress(address) && address.rfind("mailto:", 0) != 0) return false;
-    static std::string program = "xdg-open";
-    std::array<char*, 3> arguments{program.data(), const_cast<char*>(address.c_str()), nullptr};
+bool startProgram(const std::vector<std::string>& arguments) {
+    if (arguments.empty()) return false;
+    std::vector<std::string> owned = arguments;
+    std::vector<char*> argv;
+    for (auto& each : owned) argv.push_back(each.data());
+    argv.push_back(nullptr);
     pid_t child = 0;
-    if (posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments.data(), environ) != 0) {
-        log::warning("No program to open links with was found");
+    if (posix_spawnp(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
+        log::warning("The program {} could not be started", arguments.front());
         return false;
     }
-    // The opener may take its time to hand over, so it is reaped off the app's thread.
+    // The program may take its time, so it is reaped off the app's thread.
     std::thread([child] {
         int status = 0;
         waitpid(child, &status, 0);
     }).detach();
     return true;
+}
+
+bool openWithSystem(const std::string& address) {
+    if (!Links::isWebAddress(address) && address.rfind("mailto:", 0) != 0) return false;
+    return startProgram({"xdg-open", address});
 }
 
 }  // namespace qh

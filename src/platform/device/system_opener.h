@@ -1,11 +1,15 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace qh {
 
-/// Hands an address to the desktop's browser or mail program. The address is one argument of a program
-/// started directly, never a line for a shell.
+/// Starts a program with these arguments, the first being its name, and does not wait for it. Nothing
+/// passes through a shell. Returns false if it could not be started.
+bool startProgram(const std::vector<std::string>& arguments);
+
+/// Hands an address to the desktop's browser or mail program.
 bool openWithSystem(const std::string& address);
 
 }  // namespace qh

@@ -17,13 +17,35 @@ void Image::paint(Painter& painter) {
                           ? fitInside(painter.rect(), sprite.size())
                           : painter.rect();
     const float sweep = fill == Fill::Radial ? clamp01(fillAmount) : 1;
-    painter.box({rect.min + shadow.offset, rect.max + shadow.offset}, {box.radius, 0, shadow.softness},
-                shadow.color.withAlpha(shadow.color.a * color.a));
+    paintShadow(painter, rect, sweep);
     if (!sprite) return painter.box(filledPart(rect), box, color, sweep);
 
     Painter part = fillAmount < 1 ? painter.clipped(filledPart(rect)) : painter;
     if (slices.total() == Vec2{0}) return part.sprite(rect, sprite, color, sweep);
     paintSliced(part);
+}
+
+void Image::paintShadow(Painter& painter, const Rect& rect, float sweep) const {
+    const Rect cast{rect.min + shadow.offset, rect.max + shadow.offset};
+    const Box soft{box.radius, 0, shadow.softness};
+    const Color tone = shadow.color.withAlpha(shadow.color.a * color.a);
+    const bool covered = !sprite && color.a >= 1 && sweep >= 1 && fillAmount >= 1 && box.stroke == 0;
+    const Rect hidden = Insets::all(box.radius).inside(rect);
+    if (!covered || hidden.size().x <= 0 || hidden.size().y <= 0 || tone.a <= 0) {
+        painter.box(cast, soft, tone);
+        return;
+    }
+    // An opaque box hides the middle of its own shadow, so only the strips around it are drawn.
+    const Rect around = cast.grown(shadow.softness);
+    const std::array strips{
+        Rect{{around.min.x, hidden.max.y}, around.max},
+        Rect{around.min, {around.max.x, hidden.min.y}},
+        Rect{{around.min.x, hidden.min.y}, {hidden.min.x, hidden.max.y}},
+        Rect{{hidden.max.x, hidden.min.y}, {around.max.x, hidden.max.y}},
+    };
+    for (const Rect& strip : strips) {
+        if (strip.size().x > 0 && strip.size().y > 0) painter.clipped(strip).box(cast, soft, tone);
+    }
 }
 
 Rect Image::filledPart(const Rect& rect) const {

@@ -34,6 +34,7 @@ public:
 
 private:
     Rect filledPart(const Rect& rect) const;
+    void paintShadow(Painter& painter, const Rect& rect, float sweep) const;
     void paintSliced(Painter& painter) const;
 };
 

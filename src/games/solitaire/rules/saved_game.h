@@ -1,0 +1,62 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "games/solitaire/rules/table.h"
+
+namespace qh::solitaire::rules {
+
+/// One card as a snapshot holds it.
+struct CardRecord {
+    int CardType = 0;
+    int CardNumber = 0;
+    int Number = 1;
+    int CardStatus = 0;
+    int CardColor = 0;
+    bool IsDraggable = false;
+    int IndexZ = 0;
+    /// Drawing order within the table when the snapshot was taken.
+    int SiblingIndex = 0;
+    int Deck = kNone;
+    /// Where the card lay on the table.
+    float x = 0;
+    float y = 0;
+    float z = 0;
+};
+
+struct DeckRecord {
+    /// Card object indices, bottom first.
+    std::vector<int> Cards;
+    std::vector<CardRecord> CardsRecord;
+};
+
+/// The 13 piles in pile-array order.
+struct UndoStates {
+    std::vector<DeckRecord> DecksRecord;
+};
+
+/// The undo history with the counters: the saved game.
+struct UndoData {
+    bool IsCountable = false;
+    int AvailableUndoCounts = 0;
+    int Score = 0;
+    int Steps = 0;
+    int Time = 0;
+    /// Oldest first; at saving the last one is the table as it was left.
+    std::vector<UndoStates> States;
+    std::array<int, CARD_NUMS> CardsNums{};
+    DeckRule Rule = DeckRule::ONE_RULE;
+};
+
+/// The cards and piles; drawing order and places are left at zero for the screen to fill in.
+UndoStates snapshot(const Table& table);
+/// Puts the piles and cards back and settles every pile.
+void restore(Table& table, const UndoStates& state);
+
+std::string toJson(const UndoData& data);
+/// Nothing for a text that is not such a document, or whose snapshots do not each hold the 52 cards once.
+std::optional<UndoData> parseSavedGame(std::string_view text);
+
+}  // namespace qh::solitaire::rules

@@ -1,0 +1,312 @@
+#include "games/words/crossword/crossword_scene.h"
+
+#include "core/scene_names.h"
+#include "games/words/crossword/crossword_controller.h"
+#include "games/words/screens/screen_parts.h"
+#include "kit/key_rows.h"
+#include "kit/page.h"
+#include "platform/graphics/canvas.h"
+#include "platform/storage/resources.h"
+#include "platform/ui/scroll_view.h"
+
+namespace qh::crossword {
+namespace {
+
+constexpr float kBannerHeight = 64;
+constexpr float kControlsHeight = 56;
+constexpr float kKeyHeight = 46;
+constexpr float kKeyGap = 5;
+constexpr float kKeyboardHeight = 3 * kKeyHeight + 2 * kKeyGap;
+constexpr float kSectionHeight = 388;
+constexpr float kSideWidth = 420;
+constexpr std::string_view kKeys[] = {"QWERTYUIOP", "ASDFGHJKL", "[back]ZXCVBNM[done]"};
+
+template <class Screen>
+Screen& addScreen(Node& canvas, const char* id, UIScreenController& controller) {
+    return wordgame::addScreen<Screen>(canvas, id, controller.switcher);
+}
+
+Node& body(Node& screen) {
+    return wordgame::screenBody(screen);
+}
+
+Node& gridCell(Node& parent) {
+    Node& node = kit::area(parent, "GridCell");
+    auto& view = node.add<GridCell>();
+    view.bkgImage = node.add<Image>(kit::kCard, Box{4});
+    view.cellButton = node.add<Button>();
+    Node& block = kit::area(node, "Block");
+    block.add<Image>(kit::kInk, Box{4});
+    view.blockObj = block;
+    Node& frame = kit::area(node, "Selected");
+    frame.add<Image>(kit::kTeal, Box{5, 3});
+    view.selectedObj = frame;
+    view.characterText = kit::label(node, "Letter", "", {32, Typeface::Bold});
+    view.characterText->node().anchors = Anchors::fill({0, 6, 0, 0});
+    view.numberText = kit::label(node, "Number", "", kit::aligned({13, Typeface::SemiBold}, align::kTopLeft));
+    view.numberText->node().anchors = Anchors::pinned({0, 1}, {26, 16}, {3, -1});
+    view.numberText->node().pivot = {0, 1};
+    view.bkgNormalColor = kit::kCard;
+    view.bkgHighlightedColor = blend(kit::kCard, kit::kTeal, 0.22f);
+    view.textNormalColor = kit::kInk;
+    view.textHighlightedColor = kit::kInk;
+    view.textIncorrectColor = kit::kRed;
+    return node;
+}
+
+Node& clueItem(Node& parent) {
+    Button& button = kit::sized(kit::button(parent, "ClueListItemUI", {}), 52);
+    kit::labelOf(button).node().setActive(false);
+    auto& item = button.node().add<ClueListItemUI>();
+    item.backgroundImage = button.node().get<Image>();
+    Node& line = kit::row(button.node(), "Line", 10, Insets::symmetric(14, 4));
+    item.numberText =
+        kit::sized(kit::label(line, "Number", "", kit::aligned({20, Typeface::Bold}, align::kLeft)), 34);
+    item.clueText = kit::label(line, "Clue", "",
+                               kit::aligned({18, Typeface::Medium, align::kLeft, true, 0.7f}, align::kLeft));
+    item.normalBkgColor = kit::kCard;
+    item.selectedBkgColor = kit::kTeal;
+    item.normalTextColor = kit::kInk;
+    item.selectedTextColor = kWhite;
+    return button.node();
+}
+
+Node& puzzleButton(Node& parent) {
+    Button& button = kit::button(parent, "CrosswordButtonUI", {});
+    kit::labelOf(button).node().setActive(false);
+    auto& view = button.node().add<CrosswordButtonUI>();
+    view.crosswordButton = button;
+    Node& room = kit::area(button.node(), "IconRoom");
+    room.anchors = Anchors::fill({12, 10, 12, 36});
+    Node& icon = kit::area(room, "Icon");
+    icon.add<AspectFit>(1);
+    view.crosswordIcon = icon.add<Image>(Sprite{});
+    view.levelNumberText = kit::label(button.node(), "Number", "", kit::kLabel);
+    view.levelNumberText->node().anchors = Anchors::bottom(30, {4, 0, 4, 4});
+    Node& lock = kit::area(button.node(), "Locked");
+    lock.add<Image>(kit::kInk.withAlpha(0.55f), Box{kit::kRadius});
+    kit::glyph(lock, "Icon", kit::icon::kLock, 30, kWhite);
+    view.lockedIndicator = lock;
+    Node& time = button.node().addChild("Time", Anchors::pinned({0.5f, 1}, {84, 26}, {0, -4}));
+    time.add<Image>(kit::kGreen, Box{13});
+    view.completeTimeContainer = time;
+    view.completeTimeText = kit::label(time, "Text", "", kit::kCaption, kWhite);
+    return button.node();
+}
+
+Node& buttonPage(Node& parent) {
+    Node& page = kit::area(parent, "Page");
+    page.add<Grid>(Grid::Settings{.columns = 3, .rows = 2, .gap = kit::kGap});
+    return page;
+}
+
+void buildMain(Node& canvas, UIScreenController& screens, CrosswordController& game) {
+    auto& main = addScreen<wordgame::UIScreen>(canvas, UIScreenController::MainScreenId, screens);
+    kit::TopBar bar = kit::topBar(main.node(), "Crossword");
+    bar.back.onClick(game, [] { scenes().load(scene_name::kHome); });
+    const wordgame::ProgressPanel panel = wordgame::progressPanel(body(main.node()), "SOLVED");
+    game.mainScreenProgressRing = panel.ring;
+    Node& buttons = panel.buttons;
+    Button& resume = kit::sized(
+        kit::button(buttons, "Continue", {"Continue", kit::icon::kPlayArrow, kit::Emphasis::Primary}),
+        kit::kButtonHeight);
+    resume.onClick(game, &CrosswordController::OnContinueButtonClicked);
+    game.mainScreenContinueButton = resume.node();
+    Button& puzzles =
+        kit::sized(kit::button(buttons, "Puzzles", {"Puzzles", kit::icon::kGridOn, kit::Emphasis::Strong}),
+                   kit::kButtonHeight);
+    puzzles.node().add<UIScreenButton>().screenIdToShow = UIScreenController::SectionsScreenId;
+}
+
+void buildSections(Node& canvas, UIScreenController& screens, CrosswordController& game) {
+    auto& sections = addScreen<wordgame::UIScreen>(canvas, UIScreenController::SectionsScreenId, screens);
+    kit::TopBar bar = kit::topBar(sections.node(), "Puzzles");
+    auto& back = bar.back.node().add<UIScreenButton>();
+    back.screenIdToShow = UIScreenController::MainScreenId;
+    back.isBackButton = true;
+    Node& list = kit::scrollList(body(sections.node()), "Sections", kit::kWideGap, {0, 4, 0, 4});
+    game.sectionUIContainer = list;
+    game.sectionUIPrefab = [](Node& parent) -> Node& {
+        Node& block = kit::sized(kit::card(parent, "SectionUI", kit::kGap, Insets::all(16)), kSectionHeight);
+        auto& section = block.add<SectionUI>();
+        Node& head = kit::sized(kit::row(block, "Head", 8), kit::kSmallestButton);
+        Button& left = kit::iconButton(head, "Left", kit::icon::kChevronLeft);
+        Node& names = kit::column(head, "Names", 0);
+        section.headerText = kit::label(names, "Header", "", kit::kTitle);
+        section.completedText = kit::label(names, "Completed", "", kit::kCaption, kit::kMuted);
+        Button& right = kit::iconButton(head, "Right", kit::icon::kChevronRight);
+        left.onClick(section, [&section] { section.OnArrowClicked(section.SectionIndex, "left"); });
+        right.onClick(section, [&section] { section.OnArrowClicked(section.SectionIndex, "right"); });
+        Node& marker = kit::area(block, "Pages");
+        marker.clipsChildren = true;
+        section.crosswordParentMarker = marker;
+        return block;
+    };
+    game.crosswordButtonParentPrefab = buttonPage;
+    game.crosswordButtonUIPrefab = puzzleButton;
+}
+
+/// Portrait: banner, grid, controls, clues and keyboard from the top. Landscape: the grid at the left.
+void arrangeGame(Node& self, Node& bar, Node& banner, Node& grid, Node& controls, Node& clues, Node& keys) {
+    const Rect whole = self.rect();
+    const auto put = [&](Node& part, Rect rect) { part.anchors = Anchors::exactly(rect, whole); };
+    const float keyboard = keys.active() ? kKeyboardHeight + kit::kGap : 0;
+    if (Canvas::landscape()) {
+        const float gridSide =
+            std::min(whole.size().y - 2 * kit::kMargin, whole.size().x - kSideWidth - 3 * kit::kMargin);
+        const Vec2 gridMin{whole.min.x + kit::kMargin, whole.center().y - gridSide / 2};
+        put(grid, {gridMin, gridMin + Vec2{gridSide}});
+        const float left = gridMin.x + gridSide + kit::kMargin;
+        const float right = whole.max.x - kit::kMargin;
+        put(bar, {{left - kit::kMargin, whole.max.y - kit::kTopBarHeight}, {whole.max.x, whole.max.y}});
+        float top = whole.max.y - kit::kTopBarHeight - 4;
+        put(banner, {{left, top - kBannerHeight}, {right, top}});
+        top -= kBannerHeight + kit::kGap;
+        put(controls, {{left, top - kControlsHeight}, {right, top}});
+        top -= kControlsHeight + kit::kGap;
+        const float bottom = whole.min.y + kit::kMargin;
+        put(keys, {{left, bottom}, {right, bottom + kKeyboardHeight}});
+        put(clues, {{left, bottom + keyboard}, {right, top}});
+        return;
+    }
+    put(bar, {{whole.min.x, whole.max.y - kit::kTopBarHeight}, whole.max});
+    const float left = whole.min.x + kit::kMargin;
+    const float right = whole.max.x - kit::kMargin;
+    float top = whole.max.y - kit::kTopBarHeight - 4;
+    put(banner, {{left, top - kBannerHeight}, {right, top}});
+    top -= kBannerHeight + kit::kGap;
+    const float bottom = whole.min.y + kit::kMargin;
+    put(keys, {{left, bottom}, {right, bottom + kKeyboardHeight}});
+    const float minimumClues = 120;
+    const float room = top - bottom - keyboard - kControlsHeight - kit::kGap * 2 - minimumClues;
+    const float side = std::min(right - left, room);
+    put(grid, {{whole.center().x - side / 2, top - side}, {whole.center().x + side / 2, top}});
+    top -= side + kit::kGap;
+    put(controls, {{left, top - kControlsHeight}, {right, top}});
+    top -= kControlsHeight + kit::kGap;
+    put(clues, {{left, bottom + keyboard}, {right, top}});
+}
+
+void buildGame(Node& canvas, UIScreenController& screens, CrosswordController& game) {
+    auto& screen = addScreen<wordgame::UIScreen>(canvas, UIScreenController::GameScreenId, screens);
+    Node& page = screen.node();
+    kit::TopBar bar = kit::topBar(page, "Crossword");
+    bar.back.onClick(game, &CrosswordController::OnGameScreenBackButtonClicked);
+    game.titleText = bar.title;
+    Node& timer = kit::sized(kit::row(bar.node, "Timer", 4), 96);
+    kit::sized(kit::glyph(timer, "Icon", kit::icon::kTimer, 24, kit::kMuted), 26);
+    game.timerText = kit::label(timer, "timerText", "0:00", kit::aligned(kit::kLabel, align::kLeft));
+
+    Node& holder = kit::area(page, "ClueBanner");
+    holder.clipsChildren = true;
+    Node& banner = kit::row(holder, "selectedClueContainer", 4, Insets::symmetric(4, 4));
+    banner.add<Image>(kit::kTeal, Box{kit::kRadius});
+    Button& previous = kit::iconButton(banner, "PreviousClue", kit::icon::kChevronLeft);
+    game.selectedClueText = kit::label(banner, "selectedClueText", "",
+                                       {19, Typeface::SemiBold, align::kCenter, true, 0.6f}, kWhite);
+    Button& next = kit::iconButton(banner, "NextClue", kit::icon::kChevronRight);
+    kit::labelOf(previous).color = kWhite;
+    kit::labelOf(next).color = kWhite;
+    previous.onClick(game, [&game] { game.OnSelectedClueArrowClicked("left"); });
+    next.onClick(game, [&game] { game.OnSelectedClueArrowClicked("right"); });
+    game.selectedClueContainer = banner;
+
+    Node& frame = kit::area(page, "Grid");
+    // The gaps between the cells show the frame, which draws the grid's lines.
+    kit::raise(frame, 8).color = Color::hex(0xB9B3A5);
+    Node& cells = kit::area(frame, "gridCellParent");
+    cells.anchors = Anchors::fill(Insets::all(4));
+    cells.add<Grid>(Grid::Settings{.columns = 5, .gap = 2, .cellAspect = 1});
+    game.gridCellParent = cells;
+    game.gridCellPrefab = gridCell;
+
+    Node& controls = kit::row(page, "Controls", kit::kGap);
+    Button& turn = kit::sized(kit::button(controls, "SwitchDirection", {"↔"}), 72);
+    game.switchDirectionIconImage = kit::labelOf(turn);
+    game.switchDirectionAcrossIcon = "↔";
+    game.switchDirectionDownIcon = "↕";
+    kit::labelOf(turn).style = {30, Typeface::Bold};
+    turn.onClick(game, &CrosswordController::OnSwitchDirectionsButtonClicked);
+    Button& incorrect = kit::button(controls, "ShowIncorrect",
+                                    {"SHOW INCORRECT", {}, kit::Emphasis::Secondary, {18, Typeface::Bold}});
+    incorrect.onClick(game, &CrosswordController::OnShowIncorrectButtonClicked);
+    game.showIncorrectButtonText = kit::labelOf(incorrect);
+    Button& clear = kit::sized(kit::button(controls, "Clear", {"Clear", kit::icon::kBackspace}), 130);
+    clear.onClick(game, &CrosswordController::OnClearButtonClicked);
+
+    Node& clueFrame = kit::area(page, "ClueList");
+    Node& clues = kit::scrollList(clueFrame, "Clues", 6, {0, 0, 0, 8});
+    kit::sized(
+        kit::label(clues, "AcrossHeading", "ACROSS", kit::aligned(kit::kCaption, align::kLeft), kit::kMuted),
+        26);
+    kit::sized(
+        kit::label(clues, "DownHeading", "DOWN", kit::aligned(kit::kCaption, align::kLeft), kit::kMuted), 26);
+    game.clueListContainer = clueFrame.find("Clues");
+    game.clueListContent = clues;
+    game.acrossClueListParent = clues;
+    game.downClueListParent = clues;
+    game.clueListItemUIPrefab = clueItem;
+
+    std::vector<Keyboard::KeyboardButton> keyButtons;
+    Node& keys = kit::keyRows(
+        page, "Keyboard", kKeys, {kKeyHeight, kKeyGap}, [&keyButtons](Node& line, std::string_view key) {
+            const bool named = key.size() > 1;
+            const std::string face = key == "[back]"   ? kit::icon::kBackspace
+                                     : key == "[done]" ? kit::icon::kCheck
+                                                       : std::string(key);
+            Button& button =
+                kit::keyButton(line, "Key" + std::string(named ? key.substr(1, key.size() - 2) : key), face);
+            Keyboard::KeyboardButton entry{.button = button};
+            if (key == "[back]")
+                entry.keyId = Keyboard::KeyId::Backspace;
+            else if (key == "[done]")
+                entry.keyId = Keyboard::KeyId::CloseKeyboard;
+            else
+                entry.character = char(std::tolower(static_cast<unsigned char>(key.front())));
+            keyButtons.push_back(entry);
+        });
+    auto& keyboard = keys.add<Keyboard>();
+    keyboard.keyboardButtons = std::move(keyButtons);
+    game.keyboard = keyboard;
+
+    page.add<CustomLayout>([&barNode = bar.node, &holder, &frame, &controls, &clueFrame, &keys](Node& self) {
+        arrangeGame(self, barNode, holder, frame, controls, clueFrame, keys);
+    });
+
+    Node& popupNode = kit::area(canvas, "completedPopup");
+    popupNode.add<PointerTarget>();
+    auto& popup = popupNode.add<wordgame::Popup>();
+    Node& dim = kit::area(popupNode, "Background");
+    popup.background = dim.add<Image>(kit::kInk.withAlpha(0));
+    Node& card = kit::card(popupNode, "Card", kit::kGap, Insets::all(24));
+    card.anchors = Anchors::centered({420, 300});
+    kit::sized(kit::glyph(card, "Icon", "🎉", 48), 60);
+    kit::sized(kit::label(card, "Title", "Puzzle solved!", kit::kTitle), 40);
+    game.completedTimeText = kit::sized(kit::label(card, "Time", "", kit::kBody, kit::kMuted), 30);
+    Node& row = kit::sized(kit::row(card, "Buttons", kit::kGap), kit::kButtonHeight);
+    kit::button(row, "Puzzles", {"Puzzles"})
+        .onClick(game, &CrosswordController::OnGameScreenBackButtonClicked);
+    kit::button(row, "NextPuzzle", {"Next", kit::icon::kChevronRight, kit::Emphasis::Primary})
+        .onClick(game, &CrosswordController::OnCompletedNextButtonClicked);
+    popup.uiContainer = card;
+    popupNode.setActive(false);
+    game.completedPopup = popup;
+}
+
+}  // namespace
+
+void buildCrosswordScene(Scene& scene) {
+    Node& canvas = kit::themedCanvas(scene);
+    auto& screens = scene.add("UIScreenController").add<UIScreenController>();
+    screens.switcher.animationSpeed = 350;
+    auto& game = scene.add("CrosswordController").add<CrosswordController>();
+    game.sectionInfos = parseSections(resources().text(kSectionsFile).value_or("[]"));
+    game.crosswordIconSettings.blockCellColor = kit::kInk;
+    game.crosswordIconSettings.borderLineColor = kit::kInk;
+    game.crosswordIconSettings.gridLineColor = kit::kLine;
+    buildMain(canvas, screens, game);
+    buildSections(canvas, screens, game);
+    buildGame(canvas, screens, game);
+}
+
+}  // namespace qh::crossword

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "platform/scene/scene.h"
+
+namespace qh::hangman {
+
+void buildHangmanScene(Scene& scene);
+
+}  // namespace qh::hangman

@@ -1,0 +1,177 @@
+#include <gmock/gmock.h>
+
+#include "driver/driver.h"
+#include "games/solitaire/rules/saved_game.h"
+#include "games/solitaire/rules/score.h"
+#include "platform/storage/preferences.h"
+
+namespace qh::solitaire {
+namespace {
+
+using rules::pile::kFirstBottom;
+
+/// A saved game whose piles hold these card numbers, bottom first, and the stock the rest.
+std::string tableOf(const std::map<int, std::vector<int>>& piles, bool countedUndo = false) {
+    rules::Table table;
+    table.RestoreInitialState();
+    std::array<bool, rules::CARD_NUMS> placed{};
+    for (const auto& [deck, cards] : piles) {
+        for (int card : cards) {
+            table.PushCard(deck, card);
+            placed.at(static_cast<std::size_t>(card)) = true;
+        }
+    }
+    for (int card = 0; card < rules::CARD_NUMS; ++card) {
+        if (!placed.at(static_cast<std::size_t>(card))) table.PushCard(rules::pile::kPack, card);
+    }
+    // Only the top card of a tableau pile shows its face.
+    for (int index = 0; index < rules::kPileCount; ++index)
+        table.UpdateCardsState(index, index >= kFirstBottom && index < rules::pile::kWaste);
+    const rules::UndoStates state = rules::snapshot(table);
+    return rules::toJson({.IsCountable = countedUndo,
+                          .AvailableUndoCounts = 3,
+                          .States = {state, state, state, state, state},
+                          .CardsNums = table.CardNumberArray});
+}
+
+class SolitairePlayTest : public testing::Test {
+protected:
+    void resume(const std::string& document) {
+        driver.frames();
+        prefs().setInt("FirstPlay", 1);
+        prefs().setString("LastGameKey", document);
+        driver.open("Solitaire");
+        driver.wait(0.3);
+        driver.click("Continue");
+        driver.wait(0.6);
+    }
+
+    std::string figure(std::string_view counter) { return *driver.item(std::string(counter) + "/Text").text; }
+    Vec2 at(std::string_view name) { return driver.item(name).rect.center(); }
+
+    Driver driver;
+};
+
+TEST_F(SolitairePlayTest, ADoubleTapSendsACardOnlyToItsFoundation) {
+    // The eight of hearts on one pile, the seven of clubs on the next, the ace of spades on a third.
+    resume(tableOf({{kFirstBottom, {20}}, {kFirstBottom + 1, {32}}, {kFirstBottom + 2, {0}}}));
+    driver.takeEffects();
+    const Vec2 seven = at("Card_club_7");
+    driver.tap(seven);
+    driver.wait(0.1);
+    driver.tap(seven);
+    driver.wait(0.6);
+    EXPECT_EQ(at("Card_club_7"), seven);
+    EXPECT_EQ(figure("Moves"), "0");
+    const auto log = driver.takeEffects().log;
+    EXPECT_THAT(
+        log, testing::Contains(testing::Field(&Driver::Effects::LogLine::text,
+                                              "After double tap! This Card: 32 is not available for complete "
+                                              "to ace pack.")));
+
+    driver.tap(at("Card_spade_1"));
+    driver.wait(0.7);
+    driver.tap(at("Card_spade_1"));
+    driver.wait(0.6);
+    EXPECT_EQ(figure("Moves"), "0") << "taps further apart than the window are no double tap";
+    driver.tap(at("Card_spade_1"));
+    driver.wait(0.1);
+    driver.tap(at("Card_spade_1"));
+    driver.wait(0.6);
+    EXPECT_EQ(figure("Moves"), "1");
+    EXPECT_EQ(figure("Score"), "10");
+    EXPECT_EQ(at("Card_spade_1"), at("Foundation1"));
+}
+
+TEST_F(SolitairePlayTest, AHintSlidesTheCardThereAndBackAndNothingElseMoves) {
+    resume(tableOf({{kFirstBottom, {20}}, {kFirstBottom + 1, {32}}}));
+    const Vec2 seven = at("Card_club_7");
+    driver.click("Hint");
+    driver.wait(0.4);
+    const Vec2 halfway = at("Card_club_7");
+    EXPECT_NE(halfway, seven);
+    driver.click("Hint");
+    driver.wait(0.6);
+    EXPECT_EQ(at("Card_club_7"), seven);
+    EXPECT_EQ(figure("Moves"), "0");
+}
+
+TEST_F(SolitairePlayTest, NoMoveLeavesHintDisabledAndAutoHidden) {
+    // Every card on the tableau, face down under black tops that no other top takes, and no ace among them.
+    const std::array<int, 7> tops{1, 3, 5, 33, 35, 37, 12};
+    std::map<int, std::vector<int>> piles;
+    int next = 0;
+    for (int card = 0; card < rules::CARD_NUMS; ++card) {
+        if (std::ranges::find(tops, card) == tops.end()) piles[kFirstBottom + next++ % 7].push_back(card);
+    }
+    for (int p = 0; p < 7; ++p) piles[kFirstBottom + p].push_back(tops.at(static_cast<std::size_t>(p)));
+    resume(tableOf(piles));
+    const auto hint = driver.find("Hint");
+    ASSERT_TRUE(hint);
+    EXPECT_FALSE(hint->pressable);
+    EXPECT_FALSE(driver.find("Auto"));
+    driver.tap(at("Stock"));
+    EXPECT_EQ(figure("Moves"), "1") << "a tap on an empty stock still counts";
+}
+
+TEST_F(SolitairePlayTest, CountedUndoCountsDownAndThenDoesNothing) {
+    resume(tableOf({{kFirstBottom, {20}}, {kFirstBottom + 1, {32}}}, true));
+    EXPECT_EQ(*driver.item("Undo/Count").text, "3");
+    for (const char* left : {"2", "1"}) {
+        driver.click("Undo");
+        EXPECT_EQ(*driver.item("Undo/Count").text, left);
+    }
+    driver.click("Undo");
+    EXPECT_FALSE(driver.find("Undo/Count")) << "with none left the count goes";
+    const std::string moves = figure("Moves");
+    driver.click("Undo");
+    EXPECT_EQ(figure("Moves"), moves);
+    EXPECT_TRUE(driver.item("Undo").pressable);
+}
+
+TEST_F(SolitairePlayTest, TheSoundSwitchSilencesOnlyThisScreen) {
+    resume(tableOf({{kFirstBottom, {20}}}));
+    driver.takeEffects();
+    driver.click("Sound");
+    driver.tap(at("Stock"));
+    EXPECT_THAT(driver.takeEffects().sounds, testing::Not(testing::Contains("Sounds/flip")));
+    EXPECT_EQ(prefs().getInt("ZedaziziroroRerar"), 0) << "the app-wide switch is left alone";
+    driver.click("Sound");
+    driver.tap(at("Stock"));
+    EXPECT_THAT(driver.takeEffects().sounds, testing::Contains("Sounds/flip"));
+}
+
+TEST_F(SolitairePlayTest, TheTimerCostsThirtyPointsEachHalfMinute) {
+    resume(tableOf({{kFirstBottom, {20}}, {kFirstBottom + 2, {0}}}));
+    driver.drag(at("Card_spade_1"), at("Foundation2"));
+    EXPECT_EQ(figure("Score"), "10");
+    driver.wait(31);
+    EXPECT_EQ(figure("Score"), "0");
+    EXPECT_EQ(figure("Time"), "00:31");
+}
+
+TEST_F(SolitairePlayTest, EachRuleKeepsItsOwnStatistics) {
+    resume(tableOf({{kFirstBottom, {20}}, {kFirstBottom + 2, {0}}}));
+    driver.click("Settings");
+    driver.wait(0.6);
+    driver.click("Statistics");
+    driver.wait(1);
+    driver.click("StatDrawThree");
+    const std::string three = prefs().getString("STATISTICS_THREE_DECK_RULE");
+    const std::string oneBefore = prefs().getString("STATISTICS_ONE_DECK_RULE");
+    driver.wait(3);
+    EXPECT_EQ(prefs().getString("STATISTICS_ONE_DECK_RULE"), oneBefore)
+        << "no time while another rule is shown";
+    driver.click("StatisticClose");
+    driver.wait(0.6);
+    driver.click("Done");
+    driver.wait(0.6);
+    driver.tap(at("Stock"));
+    EXPECT_EQ(prefs().getString("STATISTICS_THREE_DECK_RULE"), three);
+    const auto one = rules::StatisticsRecord::parse(prefs().getString("STATISTICS_ONE_DECK_RULE"));
+    EXPECT_EQ(one._movesAmount, 1);
+    EXPECT_EQ(one._playedGamesAmount, 1);
+}
+
+}  // namespace
+}  // namespace qh::solitaire

@@ -1,0 +1,285 @@
+#include <gmock/gmock.h>
+
+#include "driver/driver.h"
+#include "games/words/crossword/crossword_controller.h"
+#include "games/words/crossword/crossword_scene.h"
+#include "platform/graphics/canvas.h"
+#include "platform/storage/data_folder.h"
+#include "platform/storage/preferences.h"
+
+namespace qh::crossword {
+namespace {
+
+class CrosswordTest : public testing::Test {
+protected:
+    void SetUp() override {
+        driver.engine();
+        // The home screen, which the game leaves for, asks for nothing.
+        prefs().setInt("VuzidoredoraConsent", 1);
+        prefs().setInt("isSignupDone", 1);
+    }
+
+    CrosswordController& open() {
+        driver.open("Crossword");
+        driver.wait(0.5);
+        return game();
+    }
+    static CrosswordController& game() { return *scenes().active().findComponent<CrosswordController>(); }
+
+    /// Opens a puzzle from its button on the sections screen.
+    void openPuzzle(const std::string& section, int level) {
+        driver.click("Puzzles");
+        driver.wait(0.5);
+        for (const Handle<SectionUI>& block : game().sectionUIs) {
+            for (Node* child : block->CurrentButtonContainer->children()) {
+                auto* button = child->get<CrosswordButtonUI>();
+                if (button->crossword && button->crossword->sectionUniqueId == section &&
+                    button->crossword->levelIndex == level) {
+                    driver.tap(Canvas::toPixels() * child->scenePosition());
+                    driver.wait(0.5);
+                    return;
+                }
+            }
+        }
+        FAIL() << "no button for " << section << " " << level;
+    }
+
+    Vec2 cellPixel(Pos pos) {
+        return Canvas::toPixels() * game().gridCells[pos.rowIndex][pos.colIndex]->node().scenePosition();
+    }
+
+    /// Taps each across clue in the list and types its answer, the last letter left out when asked.
+    void solveAcross(bool leaveLastLetter = false) {
+        CrosswordController& controller = game();
+        const Crossword puzzle = *controller.activeCrossword;
+        for (std::size_t i = 0; i < puzzle.acrossClues.size(); ++i) {
+            controller.OnClueSelected(puzzle.acrossClues[i].number, true);
+            std::string answer;
+            for (const Pos pos : controller.highlightedWord())
+                answer += char(puzzle.at(pos).correctCharacter);
+            if (leaveLastLetter && i + 1 == puzzle.acrossClues.size()) answer.pop_back();
+            driver.type(answer);
+        }
+    }
+
+    Driver driver;
+};
+
+TEST_F(CrosswordTest, TypingEveryAnswerSolvesThePuzzleAndNextOpensTheFollowingOne) {
+    CrosswordController& controller = open();
+    EXPECT_FALSE(driver.find("Continue"));
+    openPuzzle("quick", 0);
+    ASSERT_TRUE(controller.activeCrossword);
+    driver.tap(cellPixel({0, 0}));
+    EXPECT_TRUE(controller.selectedCellPos);
+    EXPECT_FALSE(controller.selectedClueText->text.empty());
+    driver.wait(2.5);
+    solveAcross();
+    driver.wait(0.4);
+    EXPECT_TRUE(driver.find("completedPopup/Card/Title"));
+    EXPECT_EQ(controller.savedCompletedCount["quick"], 1);
+    EXPECT_GT(controller.savedCompletedTimes["quick_0"], 2);
+    EXPECT_FALSE(controller.savedCrosswords.contains("quick_0"));
+    EXPECT_EQ(controller.savedActiveCrosswordKey, "");
+    const std::string time = controller.timerText->text;
+    driver.wait(1);
+    EXPECT_EQ(controller.timerText->text, time);
+
+    driver.click("NextPuzzle");
+    driver.wait(0.5);
+    EXPECT_EQ(controller.activeCrossword->levelIndex, 1);
+    EXPECT_FALSE(driver.find("completedPopup/Card/Title"));
+    driver.key(Key::Escape);
+    driver.frames(2);
+    EXPECT_EQ(scenes().activeName(), "CS_StartMenu");
+}
+
+TEST_F(CrosswordTest, ProgressIsKeptAndTheContinueButtonReopensIt) {
+    open();
+    openPuzzle("classic", 2);
+    game().OnShowIncorrectButtonClicked();
+    solveAcross(true);
+    const Crossword before = *game().activeCrossword;
+    driver.open("CS_StartMenu");
+
+    CrosswordController& controller = open();
+    ASSERT_TRUE(driver.find("Continue"));
+    driver.click("Continue");
+    driver.wait(0.5);
+    ASSERT_TRUE(controller.activeCrossword);
+    EXPECT_EQ(controller.activeCrossword->cells, before.cells);
+    EXPECT_TRUE(controller.activeCrossword->showIncorrect);
+    EXPECT_EQ(controller.showIncorrectButtonText->text, "HIDE INCORRECT");
+    EXPECT_GE(controller.activeCrossword->timer, before.timer);
+    EXPECT_LT(controller.activeCrossword->timer, before.timer + 0.7f);
+}
+
+TEST_F(CrosswordTest, ADamagedSaveIsSetAsideAndBadEntriesCostNoOthers) {
+    dataFolder().write(kSaveFile, "{\"savedCrosswords\":[");
+    CrosswordController& fresh = open();
+    EXPECT_TRUE(fresh.savedCrosswords.empty());
+    EXPECT_TRUE(dataFolder().exists("/save_data.json.damaged"));
+    driver.open("CS_StartMenu");
+
+    dataFolder().write(
+        kSaveFile,
+        R"({"savedCrosswords":[{"key":"gone_0","sectionUniqueId":"gone","levelIndex":0},)"
+        R"({"key":"quick_40","sectionUniqueId":"quick","levelIndex":40},)"
+        R"({"key":"mine","showIncorrect":false,"timer":12.5,"completed":false,)"
+        R"("sectionUniqueId":"quick","levelIndex":1,"setCharacters":"0,0,q,9,9,x,0,1,w"}],)"
+        R"("savedCompletedCount":[{"key":"quick","count":"x"},{"key":"grand","count":2}],)"
+        R"("savedCompletedTimes":[{"key":"grand_0","time":61}],"savedActiveCrosswordKey":"mine"})");
+    CrosswordController& loaded = open();
+    ASSERT_EQ(loaded.savedCrosswords.size(), 1u);
+    const Crossword& mine = loaded.savedCrosswords.at("mine");
+    EXPECT_EQ(mine.cells[0][0].setCharacter, 0);
+    EXPECT_EQ(mine.cells[0][1].setCharacter, u'w');
+    EXPECT_EQ(mine.timer, 12.5f);
+    EXPECT_EQ(loaded.GetNumCompletedLevels("grand"), 2);
+    EXPECT_EQ(loaded.GetNumCompletedLevels("quick"), 0);
+    driver.click("Continue");
+    driver.wait(0.5);
+    EXPECT_EQ(loaded.activeCrossword, &loaded.savedCrosswords.at("mine"));
+}
+
+TEST_F(CrosswordTest, SelectionTypingAndTheClueArrowsKeepToTheWord) {
+    CrosswordController& controller = open();
+    openPuzzle("quick", 0);
+    const Crossword& puzzle = *controller.activeCrossword;
+    controller.OnClueSelected(puzzle.acrossClues.front().number, true);
+    const auto word = controller.highlightedWord();
+    driver.type(std::string(word.size() + 2, 'z'));
+    EXPECT_EQ(*controller.selectedCellPos, word.back());
+    EXPECT_EQ(puzzle.at(word.back()).setCharacter, u'z');
+
+    driver.key(Key::Backspace);
+    driver.key(Key::Backspace);
+    EXPECT_EQ(puzzle.at(word.back()).setCharacter, 0);
+    EXPECT_EQ(puzzle.at(word[word.size() - 2]).setCharacter, 0);
+    EXPECT_EQ(puzzle.at(word.front()).setCharacter, u'z');
+
+    controller.OnClueSelected(puzzle.acrossClues.back().number, true);
+    controller.OnSelectedClueArrowClicked("right");
+    EXPECT_EQ(controller.selectedDirection, Direction::Down);
+    EXPECT_EQ(puzzle.at(controller.highlightedWord().front()).number, puzzle.downClues.front().number);
+    controller.OnClueSelected(puzzle.downClues.back().number, false);
+    const Pos last = *controller.selectedCellPos;
+    controller.OnSelectedClueArrowClicked("right");
+    EXPECT_EQ(*controller.selectedCellPos, last);
+
+    driver.key(Key::Left);
+    EXPECT_EQ(controller.selectedDirection, Direction::Across);
+    controller.OnClearButtonClicked();
+    for (const Pos pos : controller.highlightedWord()) EXPECT_EQ(puzzle.at(pos).setCharacter, 0);
+}
+
+TEST_F(CrosswordTest, SectionsPageByArrowsAndOpenOnePuzzleMoreForEachSolved) {
+    CrosswordController& controller = open();
+    driver.click("Puzzles");
+    driver.wait(0.5);
+    SectionUI& quick = *controller.sectionUIs[0];
+    const auto buttons = [&] {
+        std::vector<CrosswordButtonUI*> found;
+        for (Node* child : quick.CurrentButtonContainer->children())
+            found.push_back(child->get<CrosswordButtonUI>());
+        return found;
+    };
+    ASSERT_EQ(buttons().size(), 6u);
+    controller.OnSectionArrowClicked(0, "right");
+    controller.OnSectionArrowClicked(0, "left");
+    driver.wait(0.6);
+    EXPECT_EQ(quick.IndexOffset, 1);
+    EXPECT_TRUE(buttons()[0]->lockedIndicator->active());
+    controller.OnSectionArrowClicked(0, "right");
+    EXPECT_EQ(quick.IndexOffset, 1);
+
+    controller.savedCompletedCount["quick"] = 1;
+    controller.savedCompletedTimes["quick_0"] = 65.4f;
+    controller.UpdateSectionCrosswordButtons("quick");
+    EXPECT_FALSE(buttons()[0]->lockedIndicator->active());
+    EXPECT_TRUE(buttons()[1]->lockedIndicator->active());
+    controller.OnSectionArrowClicked(0, "left");
+    driver.wait(0.6);
+    EXPECT_EQ(buttons()[0]->completeTimeText->text, "1:05");
+    EXPECT_TRUE(buttons()[0]->completeTimeContainer->active());
+    EXPECT_FALSE(buttons()[1]->completeTimeContainer->active());
+}
+
+TEST(CrosswordUtilities, IconAndTimeFollowTheirFormulas) {
+    Crossword puzzle{.size = 15};
+    puzzle.cells.assign(15, std::vector<CrosswordCell>(15));
+    puzzle.cells[0][0].isBlock = true;
+    const Bitmap icon = CrosswordUtilities::CreateCrosswordIcon(puzzle, {});
+    EXPECT_EQ(icon.width, 92);
+    EXPECT_EQ(icon.at(2, 2), (Pixel{0, 0, 0, 255}));
+    EXPECT_EQ(icon.at(2 + 6, 2), (Pixel{255, 255, 255, 255}));
+    EXPECT_EQ(icon.at(6, 20), (Pixel{128, 128, 128, 255}));
+    for (const auto& [seconds, text] : {std::pair{0.0f, "0:00"}, {65.4f, "1:05"}, {3725.0f, "1:02:05"}})
+        EXPECT_EQ(CrosswordUtilities::FormateCompleteTime(seconds), text);
+}
+
+}  // namespace
+}  // namespace qh::crossword
+
+namespace qh::crossword {
+namespace {
+
+TEST_F(CrosswordTest, AMissingOrMalformedPuzzleIsShownUnavailableWhileTheOthersPlay) {
+    driver.engine().scenes.define("DamagedCrossword", [](Scene& scene) {
+        buildCrosswordScene(scene);
+        auto& files = scene.findComponent<CrosswordController>()->sectionInfos[0].crosswordFiles;
+        files[1] = "Crosswords/missing.txt";
+        files[2] = "Crosswords/sections.json";
+    });
+    driver.open("DamagedCrossword");
+    driver.wait(0.5);
+    driver.click("Puzzles");
+    driver.wait(0.5);
+    const auto buttons = game().sectionUIs[0]->CurrentButtonContainer->children();
+    for (const int broken : {1, 2}) {
+        auto& button = *buttons[broken]->get<CrosswordButtonUI>();
+        EXPECT_FALSE(button.crosswordButton->interactable);
+        EXPECT_EQ(button.levelNumberText->text, "Unavailable");
+    }
+    driver.tap(Canvas::toPixels() * buttons[3]->scenePosition());
+    driver.wait(0.5);
+    ASSERT_TRUE(game().activeCrossword);
+    EXPECT_EQ(game().activeCrossword->levelIndex, 3);
+}
+
+}  // namespace
+}  // namespace qh::crossword
+
+namespace qh::crossword {
+namespace {
+
+TEST(CrosswordOnAPhone, TheOnScreenKeyboardEntersLettersAndClosesTheSelection) {
+    Driver driver(AppOptions{.device = DeviceKind::Phone});
+    driver.engine();
+    driver.open("Crossword");
+    driver.wait(0.5);
+    auto& game = *scenes().active().findComponent<CrosswordController>();
+    EXPECT_TRUE(game.usesOnScreenKeyboard);
+    game.OnContinueButtonClicked();
+    Crossword first = *game.ParseCrosswordFile(game.sectionInfos[0], 0);
+    game.SetActiveCrossword(first);
+    driver.wait(0.5);
+    game.OnClueSelected(game.activeCrossword->acrossClues.front().number, true);
+    driver.wait(0.6);
+    const auto word = game.highlightedWord();
+    driver.click("KeyQ");
+    driver.click("KeyZ");
+    EXPECT_EQ(game.activeCrossword->at(word[0]).setCharacter, u'q');
+    EXPECT_EQ(game.activeCrossword->at(word[1]).setCharacter, u'z');
+    driver.click("Keyback");
+    EXPECT_EQ(game.activeCrossword->at(word[1]).setCharacter, 0);
+    EXPECT_EQ(game.activeCrossword->at(word[0]).setCharacter, u'q');
+    EXPECT_TRUE(driver.find("selectedClueContainer"));
+    driver.click("Keydone");
+    EXPECT_FALSE(game.selectedCellPos);
+    driver.wait(0.6);
+    EXPECT_FALSE(driver.find("selectedClueText"));
+}
+
+}  // namespace
+}  // namespace qh::crossword

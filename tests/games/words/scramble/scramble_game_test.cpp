@@ -1,0 +1,227 @@
+#include <gmock/gmock.h>
+
+#include "driver/driver.h"
+#include "games/words/scramble/game_manager.h"
+#include "games/words/scramble/rules/paths.h"
+#include "games/words/scramble/save_file.h"
+#include "games/words/scramble/scramble_scene.h"
+#include "games/words/scramble/scramble_screens.h"
+#include "platform/graphics/canvas.h"
+#include "platform/scene/clock.h"
+#include "platform/storage/data_folder.h"
+#include "platform/storage/preferences.h"
+
+namespace qh::scramble {
+namespace {
+
+class ScrambleTest : public testing::Test {
+protected:
+    void SetUp() override {
+        driver.engine();
+        appClock().setCalendar(DateTime(2026, 3, 10, 15, 0));
+        prefs().setInt("TutorialScramble", 1);
+        // The home screen, which the game leaves for, asks for nothing.
+        prefs().setInt("VuzidoredoraConsent", 1);
+        prefs().setInt("isSignupDone", 1);
+    }
+
+    GameManager& open() {
+        driver.open("WordScramble");
+        driver.wait(0.2);
+        return *GameManager::Instance();
+    }
+
+    void play(GameManager& game, const std::string& category, int level) {
+        game.StartLevel(category, level);
+        UIScreenController::Instance()->Show(UIScreenController::GameScreenId);
+        driver.wait(0.5);
+    }
+
+    Vec2 pixelOf(const LetterTile& tile) { return Canvas::toPixels() * tile.node().scenePosition(); }
+
+    /// Drags along the tiles that spell the word.
+    void spell(GameManager& game, const std::string& word) {
+        const auto board = Utilities::LoadWordBoard(game.ActiveBoardState->wordBoardId);
+        ASSERT_TRUE(board);
+        const auto paths = pathsOf(*board, word);
+        ASSERT_FALSE(paths.empty()) << word;
+        const auto& tiles = game.letterBoard->letterTiles;
+        driver.press(pixelOf(*tiles[paths.front().front()]));
+        for (const int index : paths.front()) {
+            driver.move(pixelOf(*tiles[index]) + Vec2{6, 0});
+            driver.move(pixelOf(*tiles[index]));
+        }
+        driver.release();
+    }
+
+    Driver driver;
+};
+
+TEST_F(ScrambleTest, SpellingEveryWordFinishesTheLevelAndTheNextOneComesUp) {
+    GameManager& game = open();
+    driver.click("Play");
+    driver.wait(0.5);
+    ASSERT_TRUE(game.ActiveBoardState);
+    EXPECT_EQ(game.ActiveBoardState->wordBoardId, "Animals_0");
+    spell(game, game.ActiveBoardState->words.front());
+    EXPECT_TRUE(game.AnimatingWord);
+    EXPECT_TRUE(game.IsLevelCompleted("Animals", 0));
+    driver.wait(0.6);
+    EXPECT_FALSE(game.AnimatingWord);
+    driver.wait(0.4);
+    EXPECT_TRUE(driver.find("complete/Card/Title"));
+    EXPECT_EQ(game.ActiveBoardState->wordBoardId, "Animals_1");
+    driver.wait(1.5);
+    EXPECT_FALSE(driver.find("complete/Card/Title"));
+    EXPECT_TRUE(driver.shows("LEVEL 2"));
+    EXPECT_EQ(game.CurrentHints, 3);
+}
+
+TEST_F(ScrambleTest, AWrongOrRepeatedWordOnlyClearsTheSelection) {
+    GameManager& game = open();
+    play(game, "Animals", 5);
+    const std::string first = game.ActiveBoardState->words[0];
+    spell(game, first);
+    driver.wait(0.6);
+    const BoardState after = *game.ActiveBoardState;
+    spell(game, first);
+    EXPECT_EQ(*game.ActiveBoardState, after);
+    EXPECT_TRUE(game.letterBoard->selectedLetterTiles.empty());
+    EXPECT_EQ(game.letterBoard->selectedWord, "");
+}
+
+TEST_F(ScrambleTest, ProgressHintsAndRestartsOutliveTheScene) {
+    GameManager& game = open();
+    play(game, "Food", 8);
+    spell(game, game.ActiveBoardState->words[1]);
+    driver.wait(0.6);
+    for (int i = 0; i < 3; ++i) driver.click("Hint");
+    EXPECT_EQ(game.CurrentHints, 0);
+    EXPECT_EQ(game.ActiveBoardState->hintLettersShown.size(), 3u);
+
+    GameManager& again = open();
+    ASSERT_EQ(again.ActiveCategory, "Food");
+    play(again, "Food", 8);
+    EXPECT_TRUE(again.ActiveBoardState->foundWords[1]);
+    EXPECT_EQ(again.ActiveBoardState->hintLettersShown.size(), 3u);
+    // Hints take one letter of each word in turn, passing over the word that is found.
+    EXPECT_EQ(again.ActiveBoardState->hintLettersShown,
+              (std::vector<std::pair<int, int>>{{0, 0}, {2, 0}, {3, 0}}));
+    EXPECT_EQ(again.ActiveBoardState->nextHintIndex, 0);
+    const auto& hinted = again.wordGrid->allGridTiles[again.ActiveBoardState->words[0]];
+    EXPECT_TRUE(hinted[0].displayed);
+
+    driver.click("Restart");
+    EXPECT_FALSE(again.ActiveBoardState->foundWords[1]);
+    EXPECT_EQ(again.ActiveBoardState->hintLettersShown.size(), 3u);
+    EXPECT_FALSE(again.wordGrid->allGridTiles[again.ActiveBoardState->words[1]][1].displayed);
+}
+
+TEST_F(ScrambleTest, TheDailyPuzzleIsResumedUntilFinishedAndThenWaitsForMidnight) {
+    GameManager& game = open();
+    driver.click("Daily");
+    driver.wait(0.5);
+    const int drawn = game.ActiveDailyPuzzleIndex;
+    ASSERT_GE(drawn, 0);
+    spell(game, game.ActiveBoardState->words.front());
+    driver.wait(0.6);
+    driver.key(Key::Escape);
+    driver.frames(2);
+
+    appClock().setCalendar(DateTime(2026, 3, 12, 9, 0));
+    GameManager& later = open();
+    driver.click("Daily");
+    driver.wait(0.5);
+    EXPECT_EQ(later.ActiveDailyPuzzleIndex, drawn);
+    EXPECT_TRUE(later.ActiveBoardState->foundWords.front());
+    const std::vector<std::string> words = later.ActiveBoardState->words;
+    for (std::size_t i = 1; i < words.size(); ++i) {
+        spell(later, words[i]);
+        driver.wait(0.6);
+    }
+    driver.wait(2);
+    EXPECT_EQ(later.CurrentHints, 4);
+    EXPECT_EQ(later.NextDailyPuzzleAt, DateTime(2026, 3, 13));
+    driver.wait(2);
+    EXPECT_TRUE(driver.find("main/Body/Buttons/More/Daily/Countdown"));
+    EXPECT_FALSE(driver.item("Daily").pressable);
+}
+
+TEST_F(ScrambleTest, LeavingWhileTheLastWordFliesStillFinishesTheBoard) {
+    GameManager& game = open();
+    play(game, "Animals", 0);
+    spell(game, game.ActiveBoardState->words.front());
+    ASSERT_TRUE(game.AnimatingWord);
+    driver.key(Key::Escape);
+    driver.frames(2);
+    GameManager& again = open();
+    EXPECT_TRUE(again.IsLevelCompleted("Animals", 0));
+    EXPECT_FALSE(again.progress.SavedBoardStates.contains("Animals_0"));
+}
+
+TEST_F(ScrambleTest, ADamagedSaveIsSetAsideAndABadEntryCostsNoOther) {
+    driver.open("CS_StartMenu");
+    dataFolder().write(kSaveFile, "{not json");
+    GameManager& fresh = open();
+    EXPECT_EQ(fresh.CurrentHints, 3);
+    EXPECT_TRUE(dataFolder().exists("/save.dat.damaged"));
+
+    const std::string text =
+        std::string(R"({"currentHints":5,"activeCategory":"Nowhere","activeLevelIndex":2,)") +
+        R"("ActiveDailyPuzzleIndex":-1,"NextDailyPuzzleAt":"2026xx01","savedBoardStates":[)" +
+        R"({"wordBoardId":"Animals_0","wordBoardSize":2,"words":["SEAL"],"foundWords":[True]},)" +
+        R"({"wordBoardId":"Animals_1","wordBoardSize":2,"nextHintIndex":0,"words":["HARE"],)" +
+        R"("foundWords":[False],"tileStates":[2,2,2,2],"tileLetters":["H","A","R","E"],)" +
+        R"("hintLetters":["0,1"]}],"completedLevels":["Food_0"]})";
+    const auto read = readSave(text, DateTime(2026, 3, 10, 15, 0));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->CurrentHints, 5);
+    EXPECT_EQ(read->NextDailyPuzzleAt, DateTime(2026, 3, 10, 15, 0));
+    EXPECT_FALSE(read->SavedBoardStates.contains("Animals_0"));
+    ASSERT_TRUE(read->SavedBoardStates.contains("Animals_1"));
+    EXPECT_EQ(read->SavedBoardStates.at("Animals_1").hintLettersShown,
+              (std::vector<std::pair<int, int>>{{0, 1}}));
+    EXPECT_TRUE(read->isCompleted("Food_0"));
+    const auto again = readSave(saveText(*read), DateTime());
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->SavedBoardStates, read->SavedBoardStates);
+    EXPECT_EQ(again->CompletedLevels, read->CompletedLevels);
+
+    driver.open("CS_StartMenu");
+    dataFolder().write(kSaveFile, text);
+    GameManager& loaded = open();
+    EXPECT_EQ(loaded.CurrentHints, 5);
+    EXPECT_EQ(loaded.ActiveCategory, "");
+}
+
+}  // namespace
+}  // namespace qh::scramble
+
+namespace qh::scramble {
+namespace {
+
+TEST_F(ScrambleTest, ALevelWhoseBoardIsMissingIsShownUnavailable) {
+    driver.engine().scenes.define("DamagedScramble", [](Scene& scene) {
+        buildWordScrambleScene(scene);
+        scene.findComponent<GameManager>()->categoryInfos[0].levelInfos.push_back({});
+    });
+    driver.open("DamagedScramble");
+    driver.wait(0.2);
+    GameManager& game = *GameManager::Instance();
+    game.progress.CompletedLevels.clear();
+    for (int level = 0; level < 15; ++level)
+        game.progress.CompletedLevels[Utilities::FormatBoardId("Animals", level)] = true;
+    UIScreenController::Instance()->Show(UIScreenController::CategoryLevelsScreenId, false, true, false,
+                                         wordgame::Tween::TweenStyle::EaseOut, {},
+                                         std::any(std::string("Animals")));
+    driver.wait(0.5);
+    Node& list = *scenes().active().find("category_levels/Body/List/Content");
+    const auto* last = list.children().back()->get<LevelListItem>();
+    EXPECT_EQ(last->levelText->text, "ANIMALS - LEVEL 16 - UNAVAILABLE");
+    EXPECT_EQ(last->type, LevelListItem::Type::Locked);
+    EXPECT_FALSE(game.StartLevel("Animals", 15));
+    EXPECT_FALSE(game.ActiveBoardState);
+}
+
+}  // namespace
+}  // namespace qh::scramble
