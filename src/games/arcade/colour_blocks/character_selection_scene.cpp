@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "core/scene_names.h"
 #include "games/arcade/colour_blocks/character_manager_blocks.h"
 #include "games/arcade/colour_blocks/character_scroller_blocks.h"
@@ -6,6 +8,7 @@
 #include "games/arcade/colour_blocks/skins.h"
 #include "kit/page.h"
 #include "platform/graphics/camera.h"
+#include "platform/input/input.h"
 #include "platform/scene/scene_manager.h"
 
 namespace qh::colour_blocks {
@@ -49,6 +52,19 @@ std::string& returnScene() {
     return scene;
 }
 
+/// Back to the scene that opened the carousel: the pattern game's, unless another said otherwise.
+void leaveSkins() {
+    scenes().load(std::exchange(returnScene(), scene_name::kPatterns));
+}
+
+/// The back key leaves as the back button does.
+class BackKey : public Component {
+protected:
+    void onUpdate() override {
+        if (input().backPressed()) leaveSkins();
+    }
+};
+
 }  // namespace
 
 void openSkins(std::string_view from) {
@@ -72,7 +88,8 @@ void buildCharacterSelectionScene(Scene& scene) {
     Node& canvas = kit::themedCanvas(scene, kit::kOnInk);
     const auto page = kit::gamePage(canvas, {.title = "Block skins", .controlsHeight = 96});
     const auto click = [] { Tessellix::UtilitiesBlocks::ButtonClickSound(); };
-    page.bar.back.onClick(scroller, click).onClick(scroller, [] { scenes().load(returnScene()); });
+    page.bar.back.onClick(scroller, click).onClick(scroller, leaveSkins);
+    canvas.add<BackKey>();
     camera.viewport = page.board;
 
     auto& coins = canvas.add<CoinsText>();

@@ -90,7 +90,15 @@ TEST_F(SkinsTest, TheChosenSkinDrawsTheNextGamesPieces) {
 
     prefs().setInt(BlockTutorial::kFirstLaunchKey, 1);
     driver.click("Back");
+    driver.frames(2);
+    EXPECT_EQ(scenes().activeName(), scene_name::kPatterns) << "opened by nobody else, it leads to patterns";
     driver.open(scene_name::kColourBlocks);
+    driver.wait(0.2);
+    driver.click("Skins");
+    driver.frames(2);
+    driver.key(Key::Escape);
+    driver.frames(2);
+    EXPECT_EQ(scenes().activeName(), scene_name::kColourBlocks) << "back to the game that opened it";
     driver.wait(0.2);
     driver.click("Play");
     const auto& piece = *pentominoBar::Instance()->pentominoHolderList.front();
