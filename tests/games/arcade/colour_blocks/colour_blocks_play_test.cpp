@@ -66,6 +66,13 @@ protected:
         driver.frames(2);
     }
 
+    /// A press and a release within one frame.
+    void click(Vec2 at) {
+        driver.engine().post(PointerEvent{PointerEvent::Kind::Press, at});
+        driver.engine().post(PointerEvent{PointerEvent::Kind::Release, at});
+        driver.frames(1);
+    }
+
     /// Turns the piece until it fits somewhere, and places it there. False when no turn fits.
     bool placeAnywhere(PentominoHolder& piece) {
         for (int turn = 0; turn < 4 && !game().NoMoreMovesGO; ++turn) {
@@ -151,13 +158,20 @@ TEST_F(ColourBlocksTest, ASlowDragIsADragAndAOneFrameClickStillTurnsThePiece) {
     PentominoHolder& piece = *pieces().front();
     // Clicks of one frame at every phase of the physics steps.
     for (int phase = 0; phase < 6; ++phase) {
-        const Vec2 at = grip(piece);
-        driver.engine().post(PointerEvent{PointerEvent::Kind::Press, at});
-        driver.engine().post(PointerEvent{PointerEvent::Kind::Release, at});
+        click(grip(piece));
         driver.frames(40 + phase);
     }
     EXPECT_EQ(piece.rotatePosition, 2);
     EXPECT_NEAR(piece.node().rotation, 180, 0.05);
+    // Three quick taps turn it three quarters on, however far the turn had come at each.
+    for (int tap = 0; tap < 3; ++tap) {
+        click(grip(piece));
+        driver.frames(1);
+    }
+    driver.wait(1);
+    EXPECT_EQ(piece.rotatePosition, 1);
+    EXPECT_NEAR(piece.node().rotation, 90, 0.05);
+    EXPECT_FALSE(piece.isRotating);
 
     // Creeping along the tray by a pixel a frame moves far less than the threshold in any one step.
     const Handle<PentominoHolder> held = piece;
@@ -168,7 +182,7 @@ TEST_F(ColourBlocksTest, ASlowDragIsADragAndAOneFrameClickStillTurnsThePiece) {
     EXPECT_GT(glm::distance(piece.node().position, piece.defaultPosition), 5);
     driver.release();
     ASSERT_TRUE(held) << "let go over the tray";
-    EXPECT_EQ(piece.rotatePosition, 2) << "a drag never turns the piece";
+    EXPECT_EQ(piece.rotatePosition, 1) << "a drag never turns the piece";
 }
 
 TEST_F(ColourBlocksTest, APieceThatDoesNotFitGoesBackToItsSlotAndCanBeTakenAgain) {
