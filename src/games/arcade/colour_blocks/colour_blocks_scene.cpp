@@ -9,6 +9,7 @@
 #include "games/arcade/colour_blocks/ui_manager_blocks.h"
 #include "kit/help_overlay.h"
 #include "kit/page.h"
+#include "platform/animation/tween.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/canvas.h"
 #include "platform/scene/scene_manager.h"
@@ -137,6 +138,15 @@ private:
     bool stuck_ = false;
 };
 
+/// Grows a panel in each time it is shown.
+class PopIn : public Component {
+protected:
+    void onEnable() override {
+        node().scale = Vec2{0.8f};
+        animate(node()).scaleTo(Vec2{1}, {0.25f, Ease::OutBack, true});
+    }
+};
+
 void defineTemplates(Scene& scene) {
     defineSkinTemplates(scene);
     scene.defineTemplate(kCellTemplate, [](Node& cell) {
@@ -195,6 +205,7 @@ World buildWorld(Scene& scene) {
 Node& overlayCard(Node& parent, std::string name, Vec2 size) {
     Node& card = kit::card(parent, std::move(name), kit::kGap, Insets::all(24));
     card.anchors = Anchors::centered(size);
+    card.add<PopIn>();
     return card;
 }
 
@@ -258,6 +269,7 @@ void buildScreens(Scene& scene, UIManagerBlocks& ui, const kit::GamePage& page, 
     notice.add<Image>(kit::kRed, Box{.radius = kit::kCardRadius}).shadow = {
         kBlack.withAlpha(0.35f), {0, -4}, 16};
     kit::label(notice, "Text", "No more moves", kit::kTitle, kWhite);
+    notice.add<PopIn>();
     notice.setActive(false);
     ui.NoMoreMovesBlockUI = notice;
     (void)scene;

@@ -8,7 +8,7 @@ namespace qh::Tessellix {
 
 void addServices(Scene& scene) {
     scene.add("ScoreManagerBlocks").add<ScoreManagerBlocks>();
-    scene.add("CoinManager").add<Tolvo::CoinManager>();
+    scene.add("CoinManager").add<Tolvo::CoinManager>(Tolvo::CoinManager::kStartingCoins);
     auto& skins = scene.add("CharacterManagerBlocks").add<colour_blocks::CharacterManagerBlocks>();
     for (int i = 0; i < std::ssize(colour_blocks::kSkins); ++i)
         skins.characters.push_back(colour_blocks::skinTemplatePath(i));

@@ -33,6 +33,12 @@ protected:
     Driver driver;
 };
 
+TEST_F(SkinsTest, ANewPlayerWhoOpensTheCarouselFirstHoldsThePursesStartingCoins) {
+    driver.open(kCharacterSelection);
+    driver.wait(0.2);
+    EXPECT_EQ(driver.item("Coins/Text").text, std::to_string(Tolvo::CoinManager::kStartingCoins));
+}
+
 TEST_F(SkinsTest, TheCarouselCentresTheStoredSkinClampedToTheList) {
     const int last = static_cast<int>(kSkins.size()) - 1;
     for (const auto& [stored, expected] : {std::pair{2, 2}, {99, last}, {-3, 0}}) {
