@@ -8,6 +8,7 @@
 #include "games/arcade/colour_blocks/skins.h"
 #include "kit/page.h"
 #include "platform/graphics/camera.h"
+#include "platform/graphics/image.h"
 #include "platform/input/input.h"
 #include "platform/scene/scene_manager.h"
 
@@ -26,12 +27,13 @@ protected:
     }
 };
 
-/// Names the centred skin, and says whether it is the one in use.
+/// Names the centred skin, shows it in the game's colours, and says whether it is the one in use.
 class SkinCaption : public Component {
 public:
     Handle<Text> name;
     Handle<Text> selectLabel;
     Handle<Button> select;
+    std::vector<Handle<Image>> preview;
 
 protected:
     void onUpdate() override {
@@ -40,6 +42,11 @@ protected:
         if (!skin) return;
         const Skin& shown = kSkins[static_cast<std::size_t>(skin->characterSequenceNumber) % kSkins.size()];
         if (name) name->text = skin->IsUnlocked() ? shown.name : std::string(shown.name) + " (locked)";
+        if (const auto* look = skin->node().get<Image>()) {
+            for (const auto& unit : preview) {
+                if (unit) unit->sprite = look->sprite;
+            }
+        }
         const auto* manager = CharacterManagerBlocks::Instance();
         const bool inUse = manager && manager->clampedIndex() == skin->characterSequenceNumber;
         if (selectLabel) selectLabel->text = inUse ? "In use" : "Use this skin";
@@ -86,7 +93,7 @@ void buildCharacterSelectionScene(Scene& scene) {
                              .centerPoint = {0, 0.4f}, .lockColor = Color::hex(0x4A5784)});
 
     Node& canvas = kit::themedCanvas(scene, kit::kOnInk);
-    const auto page = kit::gamePage(canvas, {.title = "Block skins", .controlsHeight = 96});
+    const auto page = kit::gamePage(canvas, {.title = "Block skins", .controlsHeight = 140});
     const auto click = [] { Tessellix::UtilitiesBlocks::ButtonClickSound(); };
     page.bar.back.onClick(scroller, click).onClick(scroller, leaveSkins);
     canvas.add<BackKey>();
@@ -98,6 +105,13 @@ void buildCharacterSelectionScene(Scene& scene) {
 
     auto& caption = canvas.add<SkinCaption>();
     Node& info = kit::column(page.controls, "Info", 4);
+    Node& colours = kit::sized(kit::row(info, "Preview", 8), 40);
+    kit::sized(kit::area(colours, "Left"), 0, 1);
+    for (const Color colour : kBlockColours) {
+        Image& unit = kit::sized(kit::area(colours, "Unit"), 40).add<Image>(Sprite{}, colour);
+        caption.preview.emplace_back(unit);
+    }
+    kit::sized(kit::area(colours, "Right"), 0, 1);
     caption.name = kit::sized(kit::label(info, "SkinName", "", kit::kTitle), 40);
     Node& price = kit::sized(kit::row(info, "Price", 8), 40);
     kit::sized(kit::area(price, "Left"), 0, 1);

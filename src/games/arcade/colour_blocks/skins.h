@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "platform/base/color.h"
 #include "platform/scene/scene.h"
 
 namespace qh::colour_blocks {
@@ -23,6 +24,11 @@ inline constexpr std::array<Skin, 7> kSkins{{
     {"Pixel", "Images/blocks/pixel", 160, false},
     {"Starlight", "Images/blocks/starlight", 220, false},
 }};
+
+/// The colours that the units of the game are drawn in.
+inline constexpr std::array<Color, 5> kBlockColours{Color::hex(0xFF6B6B), Color::hex(0xFFC53D),
+                                                    Color::hex(0x3DD68C), Color::hex(0x4DA3FF),
+                                                    Color::hex(0xC084FC)};
 
 /// World units across a unit, a little under the spacing of the cells.
 inline constexpr float kUnitSize = 1.84f;
