@@ -48,6 +48,11 @@ Figures measure(Driver& driver, const std::string& scene) {
     driver.open(scene);
     driver.draw();
     const double open = Milliseconds(SteadyClock::now() - began).count();
+    // Past the opening pop-ins, into play.
+    for (int i = 0; i < 30; ++i) {
+        driver.engine().runFrame(Driver::kFrameSeconds);
+        driver.draw();
+    }
     std::vector<double> frames;
     const Vec2 size = driver.engine().device.windowSize();
     for (int i = 0; i < 120; ++i) {
