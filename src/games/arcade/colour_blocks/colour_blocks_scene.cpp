@@ -154,7 +154,10 @@ void defineTemplates(Scene& scene) {
         cell.add<Image>(kCell, Box{.radius = 0.3f});
         cell.add<GridUnitBlocks>();
     });
-    scene.defineTemplate(kPieceTemplate, [](Node& piece) { piece.add<PentominoHolder>(); });
+    scene.defineTemplate(kPieceTemplate, [](Node& piece) {
+        piece.tag = PentominoHolder::kTag;
+        piece.add<PentominoHolder>();
+    });
 }
 
 struct World {

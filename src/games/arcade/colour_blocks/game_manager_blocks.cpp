@@ -71,6 +71,8 @@ void GameManagerBlocks::ClearAll() {
         if (cell) cell->node().destroyNow();
     }
     gridUnitList.clear();
+    // The pieces wait under the holder, shown or not; set units stand on their own.
+    if (polyominoHolder) polyominoHolder->destroyChildrenNow();
     for (auto* piece : scenes().active().findAllWithTag(PentominoHolder::kTag)) piece->destroyNow();
     for (auto* unit : scenes().active().findAllWithTag(PentominoUnit::kTag)) unit->destroyNow();
 }

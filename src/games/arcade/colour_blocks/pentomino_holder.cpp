@@ -33,7 +33,6 @@ Vec2 pointerWorld() {
 }  // namespace
 
 void PentominoHolder::onCreate() {
-    node().tag = kTag;
     GameManagerBlocks::TouchStateChange.subscribe(*this, &PentominoHolder::OnTouchStateChanged);
 }
 

@@ -24,7 +24,6 @@ void GridUnitBlocks::OnPentominoSnapToGrid(PentominoUnit& unit, GridUnitBlocks& 
 }
 
 void PentominoUnit::onStart() {
-    node().tag = kTag;
     PentominoHolder::PentominoHolderMoved.subscribe(*this, &PentominoUnit::OnPentominoHolderMoved);
     PentominoHolder::PentominoHolderDroped.subscribe(*this, &PentominoUnit::OnPentominoHolderDroped);
     PentominoHolder::pentominoSnapToGrid.subscribe(*this, &PentominoUnit::OnPentominoSnapToGrid);

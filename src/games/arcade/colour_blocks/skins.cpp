@@ -16,6 +16,7 @@ void defineSkinTemplates(Scene& scene) {
         const Skin& skin = kSkins[static_cast<std::size_t>(i)];
         scene.defineTemplate(skinTemplatePath(i), [skin](Node& unit) {
             unit.anchors = Anchors::centered(Vec2{kUnitSize});
+            unit.tag = PentominoUnit::kTag;
             unit.add<Image>(resources().sprite(skin.picture));
             unit.add<PentominoUnit>();
             unit.add<CharacterBlocks>(skin.name, skin.price, skin.free);

@@ -145,6 +145,8 @@ TEST_F(ColourBlocksTest, APlayerFillsTheBoardUntilNoPieceFitsAndTheGameEndsOnce)
     EXPECT_EQ(prefs().getInt(Tessellix::ScoreManagerBlocks::HIGHSCORE), score());
     EXPECT_EQ(static_cast<bool>(driver.find("newBestScore/Text")), score() > 0);
     EXPECT_TRUE(scenes().active().findAllWithTag(PentominoUnit::kTag).empty()) << "the board is cleared";
+    EXPECT_EQ(bar().pieceCount(), 0) << "and so is the tray";
+    EXPECT_TRUE(game().gridUnitList.empty());
 
     driver.click("Play again");
     driver.wait(0.5);
