@@ -109,8 +109,8 @@ public:
     /// The board as the rules see it.
     Board board() const;
     BoardGeometry geometry() const;
-    /// The pointer in world units, when it is over the play surface.
-    std::optional<Vec2> pointerInWorld() const;
+    /// A window pixel in world units, when it is over the play surface.
+    std::optional<Vec2> worldAt(Vec2 pixel) const;
 
 protected:
     void onCreate() override;

@@ -66,10 +66,10 @@ void GameManagerBlocks::SetGridAtCenter() {
     }
 }
 
-std::optional<Vec2> GameManagerBlocks::pointerInWorld() const {
+std::optional<Vec2> GameManagerBlocks::worldAt(Vec2 pixel) const {
     const auto* camera = scene().findComponent<Camera>();
-    if (!camera || !camera->pixelViewport().contains(input().pointer())) return std::nullopt;
-    return camera->toWorld(input().pointer());
+    if (!camera || !camera->pixelViewport().contains(pixel)) return std::nullopt;
+    return camera->toWorld(pixel);
 }
 
 void GameManagerBlocks::CheckTouchState() {
@@ -80,7 +80,9 @@ void GameManagerBlocks::CheckTouchState() {
     };
     if (touching && stepReleased_) exit();
     if (held || (stepPressed_ && !touching)) {
-        const Vec2 p = pointerInWorld().value_or(Vec2{0});
+        // A touch is taken where it began, even when the finger has moved on before this step.
+        const Vec2 pixel = stepPressed_ && !touching ? input().pressOrigin() : input().pointer();
+        const Vec2 p = worldAt(pixel).value_or(Vec2{0});
         if (!touching) {
             lastRayPos = p;
             touchStartPos = p;

@@ -117,7 +117,9 @@ Task PentominoHolder::rotate() {
 PentominoHolder* PentominoHolder::FindClosedpolyominoHolder() {
     auto* bar = pentominoBar::Instance();
     if (!bar) return nullptr;
-    const Vec2 point = pointerWorld();
+    // Where the touch began, which may lie behind the pointer by now.
+    const auto* game = GameManagerBlocks::Instance();
+    const Vec2 point = game && game->touching ? game->touchStartPos : pointerWorld();
     const float spacing = gameSettings().spacing;
     PentominoHolder* found = nullptr;
     for (const auto& piece : bar->pentominoHolderList) {

@@ -187,6 +187,24 @@ TEST_F(ColourBlocksTest, ASlowDragIsADragAndAOneFrameClickStillTurnsThePiece) {
     EXPECT_EQ(piece.rotatePosition, 1) << "a drag never turns the piece";
 }
 
+TEST_F(ColourBlocksTest, AQuickFlickTakesThePieceWhereTheTouchBegan) {
+    startGame();
+    PentominoHolder& piece = *pieces().front();
+    // Each try is one frame longer than a multiple of six, so that the press meets every phase of the
+    // physics steps, one of which a frame of 1/60 s passes without.
+    for (int phase = 0; phase < 6; ++phase) {
+        driver.frames(1);
+        const Vec2 from = grip(piece);
+        driver.press(from);
+        driver.move(from + Vec2{90, 0});
+        driver.move(from + Vec2{150, 0});
+        driver.wait(0.2);
+        EXPECT_TRUE(piece.beingDrag) << "phase " << phase;
+        driver.release();
+        driver.wait(1.5);
+    }
+}
+
 TEST_F(ColourBlocksTest, APieceThatDoesNotFitGoesBackToItsSlotAndCanBeTakenAgain) {
     startGame();
     PentominoHolder& piece = *pieces().front();
