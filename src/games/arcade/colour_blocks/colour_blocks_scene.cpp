@@ -229,7 +229,7 @@ void illustration(Node& parent) {
     kit::sized(kit::area(row, "Right"), 0, 1);
 }
 
-void buildScreens(Scene& scene, UIManagerBlocks& ui, const kit::GamePage& page, BlockTutorial& tutorial) {
+void buildScreens(UIManagerBlocks& ui, const kit::GamePage& page, BlockTutorial& tutorial) {
     Node& board = page.board;
     Node& dim = kit::area(board, "backGround");
     dim.add<Image>(kit::kInk.withAlpha(0.72f), Box{.radius = kit::kCardRadius});
@@ -274,7 +274,6 @@ void buildScreens(Scene& scene, UIManagerBlocks& ui, const kit::GamePage& page, 
     notice.add<PopIn>();
     notice.setActive(false);
     ui.NoMoreMovesBlockUI = notice;
-    (void)scene;
 }
 
 void buildPauseDialog(Node& canvas, UIManagerBlocks& ui) {
@@ -339,7 +338,7 @@ void buildColourBlocksScene(Scene& scene) {
     playArea.setSiblingIndex(0);
 
     auto& tutorialHolder = canvas.addChild("Tutorial").add<BlockTutorial>();
-    buildScreens(scene, ui, page, tutorialHolder);
+    buildScreens(ui, page, tutorialHolder);
     buildPauseDialog(canvas, ui);
 
     const kit::HelpOverlay help = kit::helpOverlay(

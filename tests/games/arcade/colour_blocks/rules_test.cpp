@@ -3,7 +3,7 @@
 #include <cstring>
 #include <map>
 
-#include "games/arcade/colour_blocks/rules/board.h"
+#include "games/arcade/colour_blocks/rules/colouring.h"
 
 namespace qh::colour_blocks {
 namespace {

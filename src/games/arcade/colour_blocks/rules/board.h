@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "games/arcade/colour_blocks/rules/colouring.h"
+#include "games/arcade/colour_blocks/rules/shapes.h"
 #include "platform/base/geometry.h"
 
 namespace qh::colour_blocks {

@@ -3,23 +3,6 @@
 #include <algorithm>
 
 namespace qh::colour_blocks {
-namespace {
-
-constexpr std::array<Cell, 4> kSides{{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}};
-
-void collect(std::span<const PieceUnit> earlier, Cell from, int color, std::vector<int>& found) {
-    for (const Cell side : kSides) {
-        const Cell next{from.row + side.row, from.column + side.column};
-        for (int i = 0; i < std::ssize(earlier); ++i) {
-            const PieceUnit& unit = earlier[static_cast<std::size_t>(i)];
-            if (unit.index != next || unit.color != color || std::ranges::count(found, i) > 0) continue;
-            found.push_back(i);
-            collect(earlier, next, color, found);
-        }
-    }
-}
-
-}  // namespace
 
 int coloursInPlay(const ColouringSettings& settings, int score) {
     if (!settings.increaseNumberOfColorBaseOnPlayerScore) return 4;
@@ -28,14 +11,12 @@ int coloursInPlay(const ColouringSettings& settings, int score) {
     return std::clamp(colours, settings.numberOfStartColor, 5);
 }
 
-std::vector<int> sameColourNeighbours(std::span<const PieceUnit> earlier, Cell at, int color) {
-    std::vector<int> found;
-    collect(earlier, at, color, found);
-    return found;
-}
-
 bool colourAccepted(std::span<const PieceUnit> earlier, Cell at, int color, int groupMinimum) {
-    return std::ssize(sameColourNeighbours(earlier, at, color)) < groupMinimum - 1;
+    // The template is 5 x 5: lay the earlier units and the new one on a board of that size.
+    Board template5(5, 5);
+    for (const PieceUnit& unit : earlier) template5.set(unit.index, unit.color);
+    template5.set(at, color);
+    return std::ssize(template5.groupAt(at)) < groupMinimum;
 }
 
 int settleColour(std::span<const PieceUnit> earlier, Cell at, int first, int colours, int groupMinimum) {

@@ -3,15 +3,9 @@
 #include <span>
 #include <vector>
 
-#include "games/arcade/colour_blocks/rules/shapes.h"
+#include "games/arcade/colour_blocks/rules/board.h"
 
 namespace qh::colour_blocks {
-
-/// One square of a piece: where it sits in the shape's template, and its colour (1 to 5).
-struct PieceUnit {
-    Cell index;
-    int color = 0;
-};
 
 struct ColouringSettings {
     /// The smallest group that the board removes; no new piece should hold one.
@@ -23,10 +17,6 @@ struct ColouringSettings {
 
 /// How many colours new pieces use at this score: four, or more as the score grows when that is set.
 int coloursInPlay(const ColouringSettings& settings, int score);
-
-/// The earlier units of the same colour that a new unit at `at` would join, in the order a depth-first
-/// search finds them (up, down, left, right).
-std::vector<int> sameColourNeighbours(std::span<const PieceUnit> earlier, Cell at, int color);
 
 /// Whether a unit of that colour at `at` keeps its group below the clearing minimum.
 bool colourAccepted(std::span<const PieceUnit> earlier, Cell at, int color, int groupMinimum);

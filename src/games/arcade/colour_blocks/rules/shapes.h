@@ -15,6 +15,12 @@ struct Cell {
     bool operator==(const Cell&) const = default;
 };
 
+/// One square of a piece: where it sits in the shape's template, and its colour (1 to 5).
+struct PieceUnit {
+    Cell index;
+    int color = 0;
+};
+
 /// The shapes of the pieces. Each entry names up to five cells of a 5 x 5 template, numbered row by row
 /// from 1; a 0 is no unit.
 struct PentominoInfor {
