@@ -347,7 +347,7 @@ void buildColourBlocksScene(Scene& scene) {
           {kit::icon::kTouchApp, "Tap a piece to turn it a quarter turn."},
           {kit::icon::kGridOn, "Join three or more blocks of one colour to clear them and score."}}});
     help.close.onClick(tutorialHolder, &BlockTutorial::CloseSlidingtutorial);
-    tutorialHolder.BlocksTutorial = help.dialog.node();
+    tutorialHolder.overlay = help.dialog.node();
 }
 
 }  // namespace qh::colour_blocks

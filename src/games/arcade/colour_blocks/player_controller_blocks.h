@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/first_launch_help.h"
 #include "platform/scene/event.h"
 #include "platform/scene/node.h"
 
@@ -19,18 +20,15 @@ protected:
     void onEnable() override;
 };
 
-/// The first-launch help: shown until it is first closed.
-class BlockTutorial : public Component {
+/// The first-launch help: shown until it is first closed. Its `overlay` is the help panel.
+class BlockTutorial : public kit::FirstLaunchHelp {
 public:
     static constexpr const char* kFirstLaunchKey = "BlocksTutorial";
 
-    Handle<Node> BlocksTutorial;
+    BlockTutorial() : FirstLaunchHelp(kFirstLaunchKey) {}
 
-    void CloseSlidingtutorial();
-    void OpenSlidingtutorial();
-
-protected:
-    void onStart() override;
+    void CloseSlidingtutorial() { close(); }
+    void OpenSlidingtutorial() { open(); }
 };
 
 }  // namespace qh::colour_blocks

@@ -260,6 +260,17 @@ TEST_F(ColourBlocksTest, PausingDuringARefillFillsTheTrayOnceAndKeepsTheBoard) {
     EXPECT_GE(scenes().active().findAllWithTag(PentominoUnit::kTag).size(), units);
 }
 
+TEST_F(ColourBlocksTest, TheHelpShowsOnTheFirstVisitOnly) {
+    prefs().remove(BlockTutorial::kFirstLaunchKey);
+    driver.open(scene_name::kColourBlocks);
+    driver.wait(0.5);
+    EXPECT_TRUE(driver.shows("How to play"));
+    driver.click("Got it");
+    EXPECT_EQ(prefs().getInt(BlockTutorial::kFirstLaunchKey), 1);
+    startGame();
+    EXPECT_FALSE(driver.shows("Got it"));
+}
+
 TEST_F(ColourBlocksTest, TheMuteFollowsTheAppWideKeyAtEveryStartAndTheBackKeyLeavesAtAnyMoment) {
     startGame();
     EXPECT_FALSE(Tessellix::SoundManagerBlocks::Instance()->IsMuted());
