@@ -292,8 +292,9 @@ Dialog& buildRuleLayer(Node& canvas, Button*& back) {
     return layer;
 }
 
-/// The first-play panel, which the help button opens again.
-Dialog& buildTutorial(Node& canvas) {
+/// The first-play panel, which the help button opens again. Its manager lives on `host`, which is active from
+/// the start.
+Dialog& buildTutorial(Node& canvas, Node& host) {
     const HelpOverlay tutorial = helpOverlay(
         canvas, "Tutorial",
         {.lines = {{icon::kSwipe,
@@ -302,8 +303,8 @@ Dialog& buildTutorial(Node& canvas) {
                    {icon::kTouchApp,
                     "Tap the stock for new cards. Double-tap a card to send it to its suit."},
                    {icon::kLightbulb, "Stuck? Hint shows a move and Undo takes one back."}},
-         .firstLaunchKey = TutorialManagerSolitaire::FIRST_PLAY});
-    auto& manager = tutorial.dialog.node().add<TutorialManagerSolitaire>();
+         .firstLaunchKey = {}});
+    auto& manager = host.add<TutorialManagerSolitaire>();
     manager.Tutorial = tutorial.dialog.node();
     tutorial.close.onClick(manager, &TutorialManagerSolitaire::CloseTutorial);
     return tutorial.dialog;
@@ -363,7 +364,7 @@ void buildSolitaire(Scene& scene) {
                                    "Close Quillharbor? Your game is kept for next time.", "Quit", "Stay");
     const Question resume = question(canvas, "ContinueLayer", "Welcome back",
                                      "Continue your last game where you left it?", "New game", "Continue");
-    Dialog& tutorial = buildTutorial(canvas);
+    Dialog& tutorial = buildTutorial(canvas, managers);
 
     // The controller comes last, so that it is the first to end and still finds the table to save.
     auto& game =

@@ -227,6 +227,30 @@ TEST_F(SolitaireTest, BacksAndBackgroundsAreChosenInPagedPickersAndKept) {
     EXPECT_EQ(prefs().getString("CurrentShirt"), "back_stripes");
 }
 
+TEST_F(SolitaireTest, TheTutorialComesUpOnlyUntilItIsClosedOnce) {
+    driver.frames();
+    prefs().setInt("VuzidoredoraConsent", 1);
+    prefs().setInt("isSignupDone", 1);
+    driver.open("Solitaire");
+    driver.wait(0.05);
+    EXPECT_FALSE(driver.find("Tutorial/Card")) << "the table is dealt first";
+    driver.wait(0.1);
+    ASSERT_TRUE(driver.shows("Got it"));
+    driver.click("Got it");
+    driver.wait(0.2);
+    EXPECT_FALSE(driver.find("Tutorial/Card"));
+    EXPECT_EQ(prefs().getInt("FirstPlay"), 1);
+
+    driver.open("CS_StartMenu");
+    driver.open("Solitaire");
+    driver.wait(0.5);
+    driver.click("New game");
+    driver.wait(0.5);
+    EXPECT_FALSE(driver.find("Tutorial/Card"));
+    driver.click("Help");
+    EXPECT_TRUE(driver.shows("Got it")) << "the help button opens it again";
+}
+
 TEST_F(SolitaireTest, NothingIsCutOffAtAnySize) {
     open();
     for (const Vec2 size : {Vec2{540, 960}, Vec2{360, 800}, Vec2{960, 540}, Vec2{1200, 1920}}) {
