@@ -172,6 +172,33 @@ struct Actions {
     Button& autoComplete;
 };
 
+/// Four buttons side by side leave their labels too small in the narrow side column of landscape: there the
+/// first two go to a row of their own above the others.
+class ActionRows : public Component {
+public:
+    Handle<Node> actions;
+    Handle<Node> upper;
+    std::array<Handle<Node>, 2> moved;
+
+protected:
+    void onStart() override { arrange(); }
+    void onUpdate() override { arrange(); }
+
+private:
+    void arrange() {
+        const bool wide = Canvas::landscape();
+        if (wide == wide_) return;
+        wide_ = wide;
+        upper->setActive(wide);
+        for (std::size_t i = 0; i < moved.size(); ++i) {
+            moved.at(i)->setParent(wide ? *upper : *actions);
+            if (!wide) moved.at(i)->setSiblingIndex(static_cast<int>(i));
+        }
+    }
+
+    std::optional<bool> wide_;
+};
+
 Actions buildActions(Node& actions) {
     Button& newButton = button(actions, "New", {"New", icon::kAdd});
     Button& hintButton = button(actions, "Hint", {"Hint", icon::kLightbulb});
@@ -331,6 +358,13 @@ void buildSolitaire(Scene& scene) {
     CardLogic& logic = buildTable(page.board);
     HintManager& hints = *logic.hints;
     const Actions actions = buildActions(page.actions);
+    auto& actionRows = page.node.add<ActionRows>();
+    actionRows.actions = page.actions;
+    Node& upperRow = row(page.controls, "MoreActions");
+    upperRow.anchors = Anchors::bottom(kButtonHeight);
+    upperRow.setActive(false);
+    actionRows.upper = upperRow;
+    actionRows.moved = {actions.newGame.node(), actions.hint.node()};
 
     // The managers live on the page, which stays active while layers hide the table.
     Node& managers = page.node;

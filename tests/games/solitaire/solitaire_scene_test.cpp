@@ -259,6 +259,10 @@ TEST_F(SolitaireTest, NothingIsCutOffAtAnySize) {
         for (const auto& item : driver.screen())
             EXPECT_FALSE(item.overflows) << item.path << " at " << size.x;
         EXPECT_LT(driver.item("Pile7").rect.max.y, driver.item("New").rect.min.y);
+        // Wide enough that a label such as "Undo" keeps its size beside its icon.
+        const float unit = std::min(size.x, size.y) / 540;
+        for (const char* action : {"New", "Hint", "Undo", "Auto"})
+            EXPECT_GE(driver.item(action).rect.size().x / unit, 100) << action << " at " << size.x;
     }
 }
 
