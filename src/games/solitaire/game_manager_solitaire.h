@@ -12,6 +12,7 @@ namespace qh::solitaire {
 class CardLogic;
 class CongratulationManager;
 class StatisticsController;
+class TutorialManagerSolitaire;
 class UndoPerformer;
 
 enum class SoundType {
@@ -41,6 +42,7 @@ public:
     Handle<UndoPerformer> undo;
     Handle<StatisticsController> statistics;
     Handle<CongratulationManager> congratulations;
+    Handle<TutorialManagerSolitaire> tutorial;
     Handle<Node> _cardLayer;
     Handle<kit::Dialog> _gameLayer, _winLayer, _settingLayer, _ruleLayer, _statisticLayer, _exitLayer,
         _continueLayer;

@@ -321,7 +321,7 @@ Dialog& buildRuleLayer(Node& canvas, Button*& back) {
 
 /// The first-play panel, which the help button opens again. Its manager lives on `host`, which is active from
 /// the start.
-Dialog& buildTutorial(Node& canvas, Node& host) {
+TutorialManagerSolitaire& buildTutorial(Node& canvas, Node& host) {
     const HelpOverlay tutorial = helpOverlay(
         canvas, "Tutorial",
         {.lines = {{icon::kSwipe,
@@ -334,7 +334,7 @@ Dialog& buildTutorial(Node& canvas, Node& host) {
     auto& manager = host.add<TutorialManagerSolitaire>();
     manager.Tutorial = tutorial.dialog.node();
     tutorial.close.onClick(manager, &TutorialManagerSolitaire::CloseTutorial);
-    return tutorial.dialog;
+    return manager;
 }
 
 }  // namespace
@@ -398,7 +398,7 @@ void buildSolitaire(Scene& scene) {
                                    "Close Quillharbor? Your game is kept for next time.", "Quit", "Stay");
     const Question resume = question(canvas, "ContinueLayer", "Welcome back",
                                      "Continue your last game where you left it?", "New game", "Continue");
-    Dialog& tutorial = buildTutorial(canvas, managers);
+    TutorialManagerSolitaire& tutorial = buildTutorial(canvas, managers);
 
     // The controller comes last, so that it is the first to end and still finds the table to save.
     auto& game =
@@ -407,6 +407,7 @@ void buildSolitaire(Scene& scene) {
     game.undo = undo;
     game.statistics = statistics;
     game.congratulations = congratulations;
+    game.tutorial = tutorial;
     game._cardLayer = page.board;
     game._gameLayer = newGame.layer;
     game._winLayer = win.layer;
@@ -436,7 +437,7 @@ void buildSolitaire(Scene& scene) {
     stockTaps.tapped.subscribe(logic, [&logic, &autoComplete](const Pointer&) {
         if (!autoComplete.IsAutoCompleteActive) logic.OnClickPack();
     });
-    helpButton.onClick(tutorial, &Dialog::show);
+    helpButton.onClick(tutorial, [&tutorial] { tutorial.Tutorial->setActive(true); });
     page.bar.back.onClick(game, &GameManagerSolitaire::OnClickHomeBtn);
     soundButton.onClick(game, &GameManagerSolitaire::OnClickSoundSwitch);
     settingsButton.onClick(game, &GameManagerSolitaire::OnClickSettingBtn);

@@ -249,6 +249,10 @@ TEST_F(SolitaireTest, TheTutorialComesUpOnlyUntilItIsClosedOnce) {
     EXPECT_FALSE(driver.find("Tutorial/Card"));
     driver.click("Help");
     EXPECT_TRUE(driver.shows("Got it")) << "the help button opens it again";
+    driver.key(Key::Escape);
+    driver.wait(0.1);
+    EXPECT_FALSE(driver.find("Tutorial/Card")) << "the back key closes it";
+    EXPECT_EQ(scenes().activeName(), "Solitaire");
 }
 
 TEST_F(SolitaireTest, NothingIsCutOffAtAnySize) {
