@@ -231,6 +231,17 @@ NewGameLayer buildNewGameLayer(Node& canvas) {
     return {layer, one, three, random, replay, close};
 }
 
+/// A shower of confetti from the top of the win screen each time it opens.
+class Confetti : public Component {
+protected:
+    void onEnable() override {
+        if (auto* particles = node().get<Particles>()) particles->burst(140);
+    }
+    void onDisable() override {
+        if (auto* particles = node().get<Particles>()) particles->clear();
+    }
+};
+
 struct WinLayer {
     Dialog& layer;
     Text& time;
@@ -241,6 +252,16 @@ struct WinLayer {
 
 WinLayer buildWinLayer(Node& canvas, CongratulationManager& congratulations) {
     Dialog& layer = dialog(canvas, "WinLayer", "You won!");
+    // From the top of the screen, falling behind the card.
+    Node& confetti = layer.node().addChild("Confetti", Anchors::pinned({0.5f, 1}, Vec2{0}, {0, -8}));
+    confetti.setSiblingIndex(0);
+    confetti.add<Particles>(Particles::Settings{.lifetime = {1.6f, 2.6f},
+                                                .speed = {150, 650},
+                                                .direction = {195, 345},
+                                                .size = 9,
+                                                .gravity = {0, -420},
+                                                .colors = {kAmber, kTeal, kRed, kBlue, kWhite}});
+    confetti.add<Confetti>();
     congratulations.CongratsArray = {"Every card in its place. Well played!", "A clean sweep of the table!",
                                      "Four suits, ace to king. Splendid!", "That deck never stood a chance.",
                                      "Patience pays: a perfect finish!"};
