@@ -100,6 +100,9 @@ TEST_F(SolitaireTest, TheGameIsSavedOnLeavingWithItsRuleAndTheOfferToContinueKee
         driver.wait(0.1);
     }
     EXPECT_EQ(figure("Moves"), "3");
+    driver.background();
+    ASSERT_TRUE(saved()) << "going to the background saves the game";
+    EXPECT_EQ(saved()->Steps, 3);
     driver.click("Undo");
     EXPECT_EQ(figure("Moves"), "4");
     driver.click("Home");
