@@ -30,11 +30,11 @@ constexpr int kEntriesPerPage = 3;
 constexpr float kPickerHeight = 112;
 
 const char* kRulesText =
-    "Build four piles, one per suit, from ace up to king at the top of the table.\n"
+    "Build four piles, one per suit, from ace up to king at the top of the table.\n\n"
     "On the seven lower piles, lay a card on one a rank higher of the other colour; "
-    "only a king goes onto an empty pile. Drag a run to move it whole.\n"
+    "only a king goes onto an empty pile. Drag a run to move it whole.\n\n"
     "Tap the stock to turn one card, or three in draw three; tap it again when it is empty to turn the waste "
-    "over. A card sent to its suit scores 10; every 30 seconds costs 30.";
+    "over. A card sent to its suit scores 10; every 30 seconds costs 30, and a quick win earns a bonus.";
 
 /// A caption and its figure side by side, as the table shows its counters.
 Text& counter(Node& parent, std::string name, std::string caption) {
