@@ -44,9 +44,7 @@ void GameManagerSolitaire::onUpdate() {
     const auto open = [](const Handle<kit::Dialog>& layer) {
         return layer->showing() && layer->node().opacity >= 1;
     };
-    if (tutorial && tutorial->Tutorial && tutorial->Tutorial->active())
-        tutorial->CloseTutorial();
-    else if (open(_exitLayer))
+    if (open(_exitLayer))
         OnClickExitNoBtn();
     else if (open(_ruleLayer))
         OnClickRuleBackBtn();

@@ -12,7 +12,6 @@ namespace qh::solitaire {
 class CardLogic;
 class CongratulationManager;
 class StatisticsController;
-class TutorialManagerSolitaire;
 class UndoPerformer;
 
 enum class SoundType {
@@ -42,7 +41,6 @@ public:
     Handle<UndoPerformer> undo;
     Handle<StatisticsController> statistics;
     Handle<CongratulationManager> congratulations;
-    Handle<TutorialManagerSolitaire> tutorial;
     Handle<Node> _cardLayer;
     Handle<kit::Dialog> _gameLayer, _winLayer, _settingLayer, _ruleLayer, _statisticLayer, _exitLayer,
         _continueLayer;

@@ -8,6 +8,7 @@
 #include "games/solitaire/hint_manager.h"
 #include "games/solitaire/statistics_controller.h"
 #include "games/solitaire/undo_performer.h"
+#include "kit/back_key.h"
 #include "kit/fields.h"
 #include "kit/help_overlay.h"
 #include "kit/page.h"
@@ -355,6 +356,7 @@ TutorialManagerSolitaire& buildTutorial(Node& canvas, Node& host) {
     auto& manager = host.add<TutorialManagerSolitaire>();
     manager.Tutorial = tutorial.dialog.node();
     tutorial.close.onClick(manager, &TutorialManagerSolitaire::CloseTutorial);
+    tutorial.dialog.node().add<ClosesOnBack>(manager.guarded([&manager] { manager.CloseTutorial(); }));
     return manager;
 }
 
@@ -428,7 +430,6 @@ void buildSolitaire(Scene& scene) {
     game.undo = undo;
     game.statistics = statistics;
     game.congratulations = congratulations;
-    game.tutorial = tutorial;
     game._cardLayer = page.board;
     game._gameLayer = newGame.layer;
     game._winLayer = win.layer;
