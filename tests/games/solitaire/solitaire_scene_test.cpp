@@ -270,6 +270,11 @@ TEST_F(SolitaireTest, NothingIsCutOffAtAnySize) {
         const float unit = std::min(size.x, size.y) / 540;
         for (const char* action : {"New", "Hint", "Undo", "Auto"})
             EXPECT_GE(driver.item(action).rect.size().x / unit, 100) << action << " at " << size.x;
+        EXPECT_LT(driver.item("New").rect.min.x, driver.item("Hint").rect.min.x) << "at " << size.x;
+        if (size.x < size.y)
+            EXPECT_LT(driver.item("Hint").rect.max.x, driver.item("Undo").rect.min.x) << "at " << size.x;
+        else
+            EXPECT_LT(driver.item("Hint").rect.max.y, driver.item("Undo").rect.min.y) << "at " << size.x;
     }
 }
 
