@@ -2,8 +2,10 @@
 
 #include "app/home_scene.h"
 #include "app/launch_scene.h"
+#include "app/quiz_launch.h"
 #include "core/scene_names.h"
 #include "games/arcade/balls_vs_blocks/balls_vs_blocks_scene.h"
+#include "games/arcade/colour_blocks/colour_blocks_scene.h"
 #include "games/arcade/tallest_towers/tallest_towers_scene.h"
 #include "games/connect/scenes.h"
 #include "games/memory/chimp/chimp_scene.h"
@@ -29,10 +31,12 @@ void defineScenes(SceneManager& manager) {
     manager.define(scene_name::kLaunch, buildLaunchScene);
     manager.define(scene_name::kHome, buildHomeScene);
     manager.define(scene_name::kDailyQuiz, [](Scene& scene) {
-        quiz::buildNewsQuiz(scene, quiz::QuizKind::Daily, network().serverUrl() + "/XML/");
+        connectQuizScores(scene,
+                          quiz::buildNewsQuiz(scene, quiz::QuizKind::Daily, network().serverUrl() + "/XML/"));
     });
     manager.define(scene_name::kWeeklyQuiz, [](Scene& scene) {
-        quiz::buildNewsQuiz(scene, quiz::QuizKind::Weekly, network().serverUrl() + "/XML/");
+        connectQuizScores(
+            scene, quiz::buildNewsQuiz(scene, quiz::QuizKind::Weekly, network().serverUrl() + "/XML/"));
     });
     manager.define(scene_name::kCategoryChallenge, [](Scene& scene) { quiz::buildCategoryChallenge(scene); });
     manager.define(scene_name::kHangman, hangman::buildHangmanScene);
@@ -54,6 +58,8 @@ void defineScenes(SceneManager& manager) {
     manager.define(chimp::Common::HowToPlay, chimp::buildHowToPlayScene);
     manager.define(scene_name::kBallsVsBlocks, balls::buildBallsVsBlocksScene);
     manager.define(scene_name::kTallestTowers, towers::buildTallestTowersScene);
+    manager.define(scene_name::kColourBlocks, colour_blocks::buildColourBlocksScene);
+    manager.define(colour_blocks::kCharacterSelection, colour_blocks::buildCharacterSelectionScene);
     manager.define(scene_name::kSolitaire, solitaire::buildSolitaire);
 }
 

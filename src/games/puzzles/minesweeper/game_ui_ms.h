@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/first_launch_tutorial.h"
 #include "games/puzzles/minesweeper/board.h"
+#include "kit/first_launch_help.h"
 #include "platform/ui/button.h"
 
 namespace qh::minesweeper {
@@ -66,9 +66,9 @@ protected:
 };
 
 /// The first-launch help overlay.
-class MSTutorial : public FirstLaunchTutorial {
+class MSTutorial : public kit::FirstLaunchHelp {
 public:
-    MSTutorial() : FirstLaunchTutorial("MSfirstlaunch") {}
+    MSTutorial() : FirstLaunchHelp("MSfirstlaunch") {}
 
     void CloseMStutorial() { close(); }
     void OpenMStutorial() { open(); }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/first_launch_tutorial.h"
 #include "games/puzzles/slide_puzzle/sliding_puzzle.h"
+#include "kit/first_launch_help.h"
 #include "platform/scene/scene.h"
 
 namespace qh::slide_puzzle {
@@ -9,9 +9,9 @@ namespace qh::slide_puzzle {
 inline constexpr const char* kSceneName = "SlidePuzzle";
 
 /// The first-launch help overlay.
-class SlidingPuzzleTutorial : public FirstLaunchTutorial {
+class SlidingPuzzleTutorial : public kit::FirstLaunchHelp {
 public:
-    SlidingPuzzleTutorial() : FirstLaunchTutorial("Slidingfirstlaunch") {}
+    SlidingPuzzleTutorial() : FirstLaunchHelp("Slidingfirstlaunch") {}
 
     void CloseSlidingtutorial() { close(); }
     void OpenSlidingtutorial() { open(); }

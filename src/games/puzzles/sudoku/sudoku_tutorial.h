@@ -1,13 +1,13 @@
 #pragma once
 
-#include "core/first_launch_tutorial.h"
+#include "kit/first_launch_help.h"
 
 namespace qh::sudoku {
 
 /// The help overlay, and its enlarged example.
-class SudokuTutorial : public FirstLaunchTutorial {
+class SudokuTutorial : public kit::FirstLaunchHelp {
 public:
-    SudokuTutorial() : FirstLaunchTutorial("Sudokufirstlaunch") {}
+    SudokuTutorial() : FirstLaunchHelp("Sudokufirstlaunch") {}
 
     Handle<Node> ZoomImageSoduku;
 

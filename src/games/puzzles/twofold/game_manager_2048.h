@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/first_launch_tutorial.h"
 #include "games/puzzles/twofold/rules/board.h"
 #include "games/puzzles/twofold/tile_2048.h"
+#include "kit/first_launch_help.h"
 #include "platform/audio/audio_source.h"
 
 namespace qh::twofold {
@@ -90,9 +90,9 @@ private:
 };
 
 /// The first-launch help overlay.
-class Tutorial2048Classic : public FirstLaunchTutorial {
+class Tutorial2048Classic : public kit::FirstLaunchHelp {
 public:
-    Tutorial2048Classic() : FirstLaunchTutorial("Classic2048firstlaunch") {}
+    Tutorial2048Classic() : FirstLaunchHelp("Classic2048firstlaunch") {}
 
     void CloseSlidingtutorial() { close(); }
     void OpenSlidingtutorial() { open(); }
