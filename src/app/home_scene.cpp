@@ -11,6 +11,7 @@
 #include "core/privacy_consent.h"
 #include "core/scene_names.h"
 #include "core/sharing_and_contact.h"
+#include "kit/back_key.h"
 #include "kit/dialog.h"
 #include "kit/fields.h"
 #include "kit/page.h"
@@ -355,6 +356,8 @@ void buildFeedbackPanel(Node& canvas, SharingandContact& home) {
     Node& body = dialog.body();
     auto& sender = dialog.node().add<FeedbackSender>(network().serverUrl() + "/feedback");
     sender.feedbackPanel = dialog.node();
+    // The back key closes the form, which keeps what was typed, before it would quit the app.
+    dialog.node().add<kit::ClosesOnBack>(sender.guarded([&sender] { sender.closeFeedbackPanel(); }));
     kit::paragraph(
         body, "Note",
         "Leave your name and how to reach you, and we will get back to you within 1-2 business days.",

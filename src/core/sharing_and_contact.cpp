@@ -99,14 +99,7 @@ void SharingandContact::refreshQuizButtons() {
 
 void SharingandContact::onUpdate() {
     if (today() != prefs().getString(key::kToday)) scenes().load(scene_name::kHome);
-    if (!input().backPressed()) return;
-    // The contact form is closed first, and keeps what was typed; from the screen itself the app quits.
-    if (feedbackPanel && feedbackPanel->active()) {
-        input().takeBack();
-        feedbackPanel->setActive(false);
-        return;
-    }
-    device().quit();
+    if (input().backPressed()) device().quit();
 }
 
 void SharingandContact::showPanels(Panels state) {
