@@ -8,13 +8,17 @@ void CoinManager::Reset() {
     _coins = prefs().getInt(kCoinsKey, initialCoins);
 }
 
+int CoinManager::Coins() const {
+    return prefs().getInt(kCoinsKey, initialCoins);
+}
+
 void CoinManager::AddCoins(int amount) {
-    _coins += amount;
+    _coins = Coins() + amount;
     store();
 }
 
 void CoinManager::RemoveCoins(int amount) {
-    _coins -= amount;
+    _coins = Coins() - amount;
     store();
 }
 

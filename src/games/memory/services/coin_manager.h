@@ -19,7 +19,8 @@ public:
 
     static inline Event<int> CoinsUpdated;
 
-    int Coins() const { return _coins; }
+    /// Read from the store each time, so that clearing the scores empties the purse too.
+    int Coins() const;
     void Reset();
     /// Neither checks the balance: a caller that spends looks at Coins() first.
     void AddCoins(int amount);

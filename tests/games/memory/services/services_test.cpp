@@ -62,6 +62,12 @@ TEST_F(ServicesTest, APurseStartsAtTheInitialCoinsAndStoresEveryChange) {
     purse.AddCoins(5);
     purse.Reset();
     EXPECT_EQ(purse.Coins(), 30);
+
+    // Clearing the scores empties the store under a purse that lives on.
+    prefs().removeAll();
+    EXPECT_EQ(purse.Coins(), 40);
+    purse.RemoveCoins(10);
+    EXPECT_EQ(prefs().getInt(CoinManager::kCoinsKey), 30);
 }
 
 TEST_F(ServicesTest, OverlappingPlaysOfOneClipStopAtTheLimitUntilTheFirstOnesFade) {
