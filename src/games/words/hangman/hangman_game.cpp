@@ -4,6 +4,7 @@
 
 #include "core/scene_names.h"
 #include "core/sound_manager_ms.h"
+#include "core/stored_keys.h"
 #include "platform/base/random.h"
 #include "platform/base/strings.h"
 #include "platform/graphics/image.h"
@@ -39,6 +40,7 @@ void HMLetterButton::Click() {
 }
 
 void HMGameController::onStart() {
+    if (prefs().getInt(key::kLandscape) == 1) after(kLandscapeScaleDelay, [this] { ScaleForLandscape(); });
     WinScore->text = "WIN: " + std::to_string(prefs().getInt(kWinScoreKey));
     LoseScore->text = "LOSS: " + std::to_string(prefs().getInt(kLoseScoreKey));
     NewGameStartArrow->setActive(false);
@@ -131,6 +133,10 @@ void HMGameController::WrongLetter() {
     hangmanStates[currentHangmanState]->position = place;
     showStage(currentHangmanState, true);
     if (auto* service = sound()) service->MakeClickSound();
+}
+
+void HMGameController::ScaleForLandscape() {
+    keyboardWidened_ = true;
 }
 
 void HMGameController::Restart() {
