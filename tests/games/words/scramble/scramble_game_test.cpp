@@ -63,9 +63,13 @@ TEST_F(ScrambleTest, SpellingEveryWordFinishesTheLevelAndTheNextOneComesUp) {
     driver.wait(0.5);
     ASSERT_TRUE(game.ActiveBoardState);
     EXPECT_EQ(game.ActiveBoardState->wordBoardId, "Animals_0");
+    driver.takeEffects();
     spell(game, game.ActiveBoardState->words.front());
     EXPECT_TRUE(game.AnimatingWord);
     EXPECT_TRUE(game.IsLevelCompleted("Animals", 0));
+    const auto sounds = driver.takeEffects().sounds;
+    EXPECT_EQ(std::ranges::count(sounds, std::string("Sounds/click")), 4);
+    EXPECT_EQ(sounds.back(), "Sounds/win");
     driver.wait(0.6);
     EXPECT_FALSE(game.AnimatingWord);
     driver.wait(0.4);
@@ -84,8 +88,11 @@ TEST_F(ScrambleTest, AWrongOrRepeatedWordOnlyClearsTheSelection) {
     spell(game, first);
     driver.wait(0.6);
     const BoardState after = *game.ActiveBoardState;
+    driver.takeEffects();
     spell(game, first);
     EXPECT_EQ(*game.ActiveBoardState, after);
+    // Each tile taken ticks, but a word found before earns no chime.
+    EXPECT_THAT(driver.takeEffects().sounds, testing::Each(std::string("Sounds/click")));
     EXPECT_TRUE(game.letterBoard->selectedLetterTiles.empty());
     EXPECT_EQ(game.letterBoard->selectedWord, "");
 }
