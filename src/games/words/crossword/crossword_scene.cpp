@@ -17,7 +17,7 @@ constexpr float kControlsHeight = 56;
 constexpr float kKeyHeight = 46;
 constexpr float kKeyGap = 5;
 constexpr float kKeyboardHeight = 3 * kKeyHeight + 2 * kKeyGap;
-constexpr float kSectionHeight = 388;
+constexpr float kSectionHeight = 396;
 constexpr float kSideWidth = 420;
 constexpr std::string_view kKeys[] = {"QWERTYUIOP", "ASDFGHJKL", "[back]ZXCVBNM[done]"};
 
