@@ -238,19 +238,32 @@ void WordGrid::arrange(Node& container) {
         const float need = size * float(word.size()) + spaceBetweenLetters * float(word.size() - 1);
         if (need > width) size = (width - spaceBetweenLetters * float(word.size() - 1)) / float(word.size());
     }
-    shownTileSize_ = size;
-    std::vector<std::vector<const std::string*>> rows(1);
-    float used = 0;
-    for (const std::string& word : currentWords) {
-        const float need = size * float(word.size()) + spaceBetweenLetters * float(word.size() - 1);
-        const float gap = rows.back().empty() ? 0 : spaceBetweenWords;
-        if (!rows.back().empty() && used + gap + need > width) {
-            rows.emplace_back();
-            used = 0;
+    const auto rowsAt = [&](float side) {
+        std::vector<std::vector<const std::string*>> rows(1);
+        float used = 0;
+        for (const std::string& word : currentWords) {
+            const float need = side * float(word.size()) + spaceBetweenLetters * float(word.size() - 1);
+            const float gap = rows.back().empty() ? 0 : spaceBetweenWords;
+            if (!rows.back().empty() && used + gap + need > width) {
+                rows.emplace_back();
+                used = 0;
+            }
+            used += (rows.back().empty() ? 0 : spaceBetweenWords) + need;
+            rows.back().push_back(&word);
         }
-        used += (rows.back().empty() ? 0 : spaceBetweenWords) + need;
-        rows.back().push_back(&word);
+        return rows;
+    };
+    const auto heightOf = [&](std::size_t rows, float side) {
+        return float(rows) * side + float(rows - 1) * spaceBetweenRows;
+    };
+    // Many words make many rows: the tiles shrink until the rows fit the height as well.
+    auto rows = rowsAt(size);
+    constexpr float kSmallestTile = 12;
+    while (heightOf(rows.size(), size) > rect.size().y && size > kSmallestTile) {
+        size = std::max(kSmallestTile, size * 0.94f);
+        rows = rowsAt(size);
     }
+    shownTileSize_ = size;
     const float height = float(rows.size()) * size + float(rows.size() - 1) * spaceBetweenRows;
     float top = rect.center().y + height / 2;
     for (const auto& row : rows) {

@@ -81,6 +81,23 @@ TEST_F(ScrambleTest, SpellingEveryWordFinishesTheLevelAndTheNextOneComesUp) {
     EXPECT_EQ(game.CurrentHints, 3);
 }
 
+TEST_F(ScrambleTest, ABoardOfManyWordsKeepsItsBlanksClearOfTheButtons) {
+    for (const Vec2 window : {Vec2{360, 800}, Vec2{960, 540}}) {
+        driver.resize(window);
+        GameManager& game = open();
+        play(game, "Science", 14);
+        ASSERT_GE(game.ActiveBoardState->words.size(), 5u);
+        const Rect buttons = driver.item("Restart").rect;
+        int blanks = 0;
+        for (const ScreenItem& item : driver.screen()) {
+            if (item.path.find("WordGrid/Tiles/") == std::string::npos) continue;
+            ++blanks;
+            EXPECT_TRUE(item.rect.max.y <= buttons.min.y || item.rect.max.x <= buttons.min.x) << item.path;
+        }
+        EXPECT_GT(blanks, 20);
+    }
+}
+
 TEST_F(ScrambleTest, AWrongOrRepeatedWordOnlyClearsTheSelection) {
     GameManager& game = open();
     play(game, "Animals", 5);
