@@ -148,6 +148,7 @@ void HMGameController::onUpdate() {
         scenes().load(scene_name::kHome);
         return;
     }
+    if (HangMantutorial && HangMantutorial->active()) return;
     for (const auto& key : keys) {
         if (key && input().keyPressed(keyFor(char(std::tolower(key->letter()))))) key->Click();
     }

@@ -51,6 +51,8 @@ public:
     Handle<Node> KeyBoardObj;
     /// The page that holds the board, the figures and the keys.
     Handle<Node> CanvasObj;
+    /// The help panel; while it shows, typed letters guess nothing.
+    Handle<Node> HangMantutorial;
     /// In order; stage 0 shows at the start and the last one when the game is lost.
     std::vector<Handle<Node>> hangmanStates;
     Handle<Node> hangmanWin;

@@ -137,6 +137,7 @@ void buildHangmanScene(Scene& scene) {
 
     const auto overlay = kit::helpOverlay(canvas, "HangTutorial", kHelp);
     help.onClick(overlay.dialog, &kit::Dialog::show);
+    game.HangMantutorial = overlay.dialog.node();
 }
 
 }  // namespace qh::hangman

@@ -102,6 +102,16 @@ TEST_F(HangmanTest, TheHardwareKeyboardPressesTheKeysAndEscapeGoesHome) {
     driver.key(keyFor('x'));
     EXPECT_EQ(game.solveText(), "O--");
     EXPECT_EQ(game.currentHangmanState, 1);
+
+    // Letters typed while the help shows guess nothing.
+    driver.click("Help");
+    driver.key(keyFor('w'));
+    driver.key(keyFor('q'));
+    EXPECT_EQ(game.solveText(), "O--");
+    EXPECT_EQ(game.currentHangmanState, 1);
+    driver.click("Got it");
+    driver.key(keyFor('w'));
+    EXPECT_EQ(game.solveText(), "OW-");
     driver.key(Key::Escape);
     driver.frames(2);
     EXPECT_EQ(scenes().activeName(), "CS_StartMenu");
