@@ -12,7 +12,9 @@ namespace {
 constexpr size_t kMaxBodyBytes = 16 * 1024;
 
 /// Whether this thread's request was read to its end. If not, what follows it is no request.
-thread_local bool requestConsumed = false;
+// Aligned to a word: the linker mislays a lone one-byte thread-local block, and the program then fails to
+// load.
+alignas(8) thread_local bool requestConsumed = false;
 
 /// Splits before decoding, so that an encoded slash cannot add a step.
 std::vector<std::string> stepsOf(std::string_view target) {

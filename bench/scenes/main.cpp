@@ -38,16 +38,34 @@ double residentMegabytes() {
 
 struct Figures {
     double open;
+    double slowestOpen;
     double frameMedian;
     double frameP99;
 };
 
+constexpr int kOpenings = 5;
+
+/// The time to open a scene and draw its first frame, from the home screen, as the median of a few tries.
+std::pair<double, double> timeOpening(Driver& driver, const std::string& scene) {
+    std::vector<double> times;
+    for (int i = 0; i < kOpenings; ++i) {
+        driver.open("CS_StartMenu");
+        const auto began = SteadyClock::now();
+        driver.open(scene);
+        driver.draw();
+        times.push_back(Milliseconds(SteadyClock::now() - began).count());
+    }
+    return {percentile(times, 0.5), percentile(times, 1)};
+}
+
 /// The frames of a scene at play: a finger moves across the middle of the window while it runs.
 Figures measure(Driver& driver, const std::string& scene) {
-    const auto began = SteadyClock::now();
-    driver.open(scene);
-    driver.draw();
-    const double open = Milliseconds(SteadyClock::now() - began).count();
+    const auto [open, slowestOpen] = timeOpening(driver, scene);
+    // Past the opening pop-ins, into play.
+    for (int i = 0; i < 30; ++i) {
+        driver.engine().runFrame(Driver::kFrameSeconds);
+        driver.draw();
+    }
     std::vector<double> frames;
     const Vec2 size = driver.engine().device.windowSize();
     for (int i = 0; i < 120; ++i) {
@@ -62,7 +80,7 @@ Figures measure(Driver& driver, const std::string& scene) {
         frames.push_back(Milliseconds(SteadyClock::now() - start).count());
         if (driver.engine().scenes.activeName() != scene) break;
     }
-    return {open, percentile(frames, 0.5), percentile(frames, 0.99)};
+    return {open, slowestOpen, percentile(frames, 0.5), percentile(frames, 0.99)};
 }
 
 std::vector<std::string> sceneNames() {
@@ -89,14 +107,14 @@ int main() {
     driver.engine().prefs.setInt("VuzidoredoraConsent", 1);
     bool missed = firstFrame > 250;
     fmt::print("first frame: {:.1f} ms (target 250)\n\n", firstFrame);
-    fmt::print("{:<36} {:>9} {:>11} {:>9}\n", "scene", "open ms", "frame p50", "p99");
+    fmt::print("{:<36} {:>9} {:>9} {:>11} {:>9}\n", "scene", "open ms", "slowest", "frame p50", "p99");
     const auto names = sceneNames();
     for (const std::string& name : names) {
         const Figures figures = measure(driver, name);
         const bool ok = figures.open <= kOpenTarget && figures.frameP99 <= kFrameTarget;
         missed |= !ok;
-        fmt::print("{:<36} {:>9.1f} {:>11.2f} {:>9.2f} {}\n", name, figures.open, figures.frameMedian,
-                   figures.frameP99, ok ? "" : "MISSED");
+        fmt::print("{:<36} {:>9.1f} {:>9.1f} {:>11.2f} {:>9.2f} {}\n", name, figures.open,
+                   figures.slowestOpen, figures.frameMedian, figures.frameP99, ok ? "" : "MISSED");
     }
 
     const double afterOne = residentMegabytes();

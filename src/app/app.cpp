@@ -2,6 +2,7 @@
 
 #include "app/scene_list.h"
 #include "kit/alert_view.h"
+#include "kit/back_key.h"
 #include "kit/browser_view.h"
 #include "platform/base/files.h"
 #include "server/server.h"
@@ -34,6 +35,7 @@ App::App(const AppOptions& options, Engine::Backends backends)
     engine_.frameBegan.subscribe(*this, [this] { network_->deliver(); });
     kit::installBrowserView(engine_.scenes.active());
     kit::installAlertView(engine_.scenes.active());
+    kit::installBackKeyPanels(engine_.scenes.active());
     defineScenes(engine_.scenes);
     if (!engine_.scenes.load(options.firstScene)) engine_.scenes.load(scene_name::kLaunch);
 }

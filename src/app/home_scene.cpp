@@ -291,6 +291,8 @@ void buildSettingsMenu(Node& parent, SharingandContact& home, QHDeviceDetector& 
 
     menuItem(list, "EditProfile", "Edit nickname", kit::icon::kPerson)
         .onClick(home, &SharingandContact::EditProfileBTN);
+    // The account connects it to its friend-group editor.
+    menuItem(list, "FriendGroupsBTN", "Friend groups", kit::icon::kGroup);
     Button& orientation = menuItem(list, "LandScapeOption", "Orientation", kit::icon::kScreenRotation);
     orientation.onClick(detector, &QHDeviceDetector::OrientationBtn);
     detector.LandScapeOption = orientation.node();

@@ -3,10 +3,17 @@
 namespace qh {
 
 class SharingandContact;
+class Scene;
 
-/// The launch buttons of the daily, yesterday's and weekly quiz: each says which set to play and opens its
-/// quiz. The results buttons' handlers, and the sign-up panel's pages in "FirstSignup", belong to the
-/// scores component, which attaches them here.
+namespace quiz {
+class KVRGameController;
+}
+
+/// Gives the home screen its account: the scores component, whose handlers serve the quiz and results
+/// buttons, the sign-up's pages in "FirstSignup", and the friend-group editor of the settings.
 void connectQuizLaunch(SharingandContact& home);
+
+/// Hands a news quiz's kept result to the scores, which post it and show the results and boards.
+void connectQuizScores(Scene& scene, quiz::KVRGameController& controller);
 
 }  // namespace qh

@@ -2,6 +2,7 @@
 
 #include "app/home_scene.h"
 #include "app/launch_scene.h"
+#include "app/quiz_launch.h"
 #include "core/scene_names.h"
 #include "games/arcade/balls_vs_blocks/balls_vs_blocks_scene.h"
 #include "games/arcade/tallest_towers/tallest_towers_scene.h"
@@ -10,22 +11,42 @@
 #include "games/memory/chimp/fifteen_controler.h"
 #include "games/memory/matchit/matchit_scene.h"
 #include "games/memory/patterns/patterns_scene.h"
+#include "games/puzzles/minesweeper/minesweeper_scene.h"
+#include "games/puzzles/slide_puzzle/slide_puzzle_scene.h"
+#include "games/puzzles/sudoku/sudoku_scene.h"
+#include "games/puzzles/twofold/twofold_scene.h"
 #include "games/solitaire/solitaire_scene.h"
 #include "games/words/crossword/crossword_scene.h"
 #include "games/words/hangman/hangman_scene.h"
 #include "games/words/scramble/scramble_scene.h"
 #include "games/words/wordsearch/word_search_scene.h"
+#include "platform/net/network.h"
 #include "platform/scene/scene_manager.h"
+#include "quiz/play/quiz_scenes.h"
 
 namespace qh {
 
 void defineScenes(SceneManager& manager) {
     manager.define(scene_name::kLaunch, buildLaunchScene);
     manager.define(scene_name::kHome, buildHomeScene);
+    manager.define(scene_name::kDailyQuiz, [](Scene& scene) {
+        connectQuizScores(scene,
+                          quiz::buildNewsQuiz(scene, quiz::QuizKind::Daily, network().serverUrl() + "/XML/"));
+    });
+    manager.define(scene_name::kWeeklyQuiz, [](Scene& scene) {
+        connectQuizScores(
+            scene, quiz::buildNewsQuiz(scene, quiz::QuizKind::Weekly, network().serverUrl() + "/XML/"));
+    });
+    manager.define(scene_name::kCategoryChallenge, [](Scene& scene) { quiz::buildCategoryChallenge(scene); });
     manager.define(scene_name::kHangman, hangman::buildHangmanScene);
     manager.define(scene_name::kWordSearch, wordsearch::buildWordSearchScene);
     manager.define(scene_name::kWordScramble, scramble::buildWordScrambleScene);
     manager.define(scene_name::kCrossword, crossword::buildCrosswordScene);
+    manager.define(scene_name::kSudoku, [](Scene& scene) { sudoku::buildSudoku(scene); });
+    manager.define(scene_name::k2048, [](Scene& scene) { twofold::buildTwofold(scene); });
+    manager.define(scene_name::kMinesweeper, [](Scene& scene) { minesweeper::buildMinesweeper(scene); });
+    manager.define(scene_name::kSlidePuzzle, [](Scene& scene) { slide_puzzle::buildSlidePuzzle(scene); });
+    manager.define(minesweeper::kTitleScene, [](Scene& scene) { minesweeper::buildMinesweeperTitle(scene); });
     connect::defineScenes(manager);
     manager.define(scene_name::kPatterns, patterns::buildPatternsScene);
     manager.define(scene_name::kMatchIt, matchit::buildMatchItScene);

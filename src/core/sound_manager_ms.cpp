@@ -59,6 +59,10 @@ void SoundButtonMS::followKey() {
     MSSoundOffButtonGame->setActive(!*muted);
 }
 
+void playGameSound(void (SoundManagerMS::*effect)()) {
+    if (SoundManagerMS* sound = SoundManagerMS::Instance()) (sound->*effect)();
+}
+
 SoundManagerMS& addGameSound(Node& topBar) {
     Button& mute = kit::iconButton(topBar, "MSSoundOffButtonGame", kit::icon::kVolumeUp);
     Button& unmute = kit::iconButton(topBar, "MSSoundOnButtonGame", kit::icon::kVolumeOff);

@@ -54,6 +54,9 @@ private:
     void followKey();
 };
 
+/// Plays one of the service's effects, when the scene has the service.
+void playGameSound(void (SoundManagerMS::*effect)());
+
 /// Adds the service with the app's usual clips, and its switch to the end of a top bar.
 SoundManagerMS& addGameSound(Node& topBar);
 

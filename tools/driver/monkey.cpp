@@ -12,8 +12,10 @@ constexpr std::array kSizes{Vec2{540, 960}, Vec2{960, 540}, Vec2{360, 800}, Vec2
 
 }  // namespace
 
-void Monkey::play(int events) {
-    for (int i = 0; i < events && !driver_.hasQuit(); ++i) once();
+int Monkey::play(int events) {
+    int played = 0;
+    for (; played < events && !driver_.hasQuit(); ++played) once();
+    return played;
 }
 
 Vec2 Monkey::anywhere() {

@@ -12,7 +12,8 @@ class Monkey {
 public:
     Monkey(Driver& driver, std::uint64_t seed) : driver_(driver), random_(seed) {}
 
-    void play(int events);
+    /// Returns how many were played.
+    int play(int events);
 
 private:
     Vec2 anywhere();

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace qh::sdl {
@@ -63,18 +64,90 @@ Vec2 squareEdgeAt(float turns) {
 
 }  // namespace
 
+Renderer::Renderer(Owned<SDL_Renderer> target, Fonts& fonts)
+    : target_(std::move(target)), cache_(*target_, fonts) {
+    SDL_RendererInfo info;
+    keepsPicture_ =
+        SDL_GetRendererInfo(target_.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 void Renderer::draw(const DrawList& list) {
-    SDL_RenderSetClipRect(target_.get(), nullptr);
+    const auto part = changedPart(list);
+    if (part && SDL_RectEmpty(&*part)) {
+        cache_.endFrame();
+        return;
+    }
+    drawCommands(list, part ? &*part : nullptr);
+    if (keepsPicture_) shown_ = list;
+    cache_.endFrame();
+}
+
+void Renderer::drawCommands(const DrawList& list, const SDL_Rect* within) {
+    SDL_RenderSetClipRect(target_.get(), within);
     setColor(target_.get(), list.background.withAlpha(1));
-    SDL_RenderClear(target_.get());
+    if (within) {
+        SDL_RenderFillRect(target_.get(), within);
+    } else {
+        SDL_RenderClear(target_.get());
+    }
     for (const DrawCommand& command : list.commands) {
-        const SDL_Rect clip = snapped(command.clip);
+        SDL_Rect clip = snapped(command.clip);
+        if (within && !SDL_IntersectRect(&clip, within, &clip)) continue;
         if (SDL_RectEmpty(&clip)) continue;
         SDL_RenderSetClipRect(target_.get(), &clip);
         std::visit([&](const auto& what) { draw(what, command); }, command.what);
     }
     SDL_RenderFlush(target_.get());
-    cache_.endFrame();
+}
+
+namespace {
+
+/// Every pixel that a command may touch, with room for soft edges and for text that spills a little.
+Rect reach(const DrawCommand& command) {
+    float overhang = 0;
+    if (const auto* box = std::get_if<Box>(&command.what)) overhang = box->softness + box->stroke;
+    // Emoji and tall letters may reach well past the box of their text.
+    if (const auto* run = std::get_if<GlyphRun>(&command.what)) overhang = 2 * run->size;
+    const Rect pixels = command.toPixels.bounds(command.rect.grown(overhang)).grown(2);
+    return pixels.intersection(command.clip);
+}
+
+}  // namespace
+
+std::optional<SDL_Rect> Renderer::changedPart(const DrawList& list) const {
+    if (!shown_ || shown_->size != list.size || shown_->background != list.background) return std::nullopt;
+    const auto blurs = [](const DrawList& each) {
+        return std::ranges::any_of(each.commands,
+                                   [](const DrawCommand& c) { return std::holds_alternative<Blur>(c.what); });
+    };
+    if (blurs(list) || blurs(*shown_)) return std::nullopt;
+
+    const auto& before = shown_->commands;
+    const auto& after = list.commands;
+    std::size_t same = 0;
+    while (same < before.size() && same < after.size() && before[same] == after[same]) ++same;
+    std::size_t sameAtEnd = 0;
+    while (sameAtEnd < before.size() - same && sameAtEnd < after.size() - same &&
+           before[before.size() - 1 - sameAtEnd] == after[after.size() - 1 - sameAtEnd]) {
+        ++sameAtEnd;
+    }
+    std::optional<Rect> changed;
+    const auto add = [&](const std::vector<DrawCommand>& commands) {
+        for (std::size_t i = same; i < commands.size() - sameAtEnd; ++i) {
+            const Rect each = reach(commands[i]);
+            if (each.empty()) continue;
+            changed =
+                changed ? Rect{glm::min(changed->min, each.min), glm::max(changed->max, each.max)} : each;
+        }
+    };
+    add(before);
+    add(after);
+    if (!changed) return SDL_Rect{0, 0, 0, 0};
+    const SDL_Rect part = snapped(changed->intersection({Vec2{0}, list.size}));
+    // Past most of the picture, drawing it whole costs no more.
+    constexpr double kMostOfIt = 0.7;
+    if (static_cast<double>(part.w) * part.h > kMostOfIt * list.size.x * list.size.y) return std::nullopt;
+    return part;
 }
 
 void Renderer::draw(const Box& box, const DrawCommand& command) {
@@ -103,6 +176,9 @@ void Renderer::drawUprightBox(const Box& box, const DrawCommand& command) {
         return;
     }
 
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(target_.get(), &clip);
+    if (SDL_RectEmpty(&clip)) SDL_RenderGetViewport(target_.get(), &clip);
     const Size size{area.w, area.h};
     const Size maskSize = glm::min(size, 2 * corner + 1);
     SDL_Texture* mask = cache_.box(box, maskSize, margin).texture.get();
@@ -117,10 +193,21 @@ void Renderer::drawUprightBox(const Box& box, const DrawCommand& command) {
                 return SDL_Rect{x + lines[column].x, y + lines[row].y, lines[column + 1].x - lines[column].x,
                                 lines[row + 1].y - lines[row].y};
             };
-            const SDL_Rect source = cell(from, 0, 0);
-            const SDL_Rect destination = cell(to, area.x, area.y);
+            SDL_Rect source = cell(from, 0, 0);
+            SDL_Rect destination = cell(to, area.x, area.y);
             const bool plainMiddle = row == 1 && column == 1 && edge == Size{corner};
             if (SDL_RectEmpty(&destination) || (plainMiddle && box.stroke > 0)) continue;
+            // A strip one texel across is the same all along it, so it is cut to the clip here, where the
+            // renderer's own clipping of so steep a stretch could lose it.
+            if (source.w == 1 || source.h == 1) {
+                SDL_Rect cut;
+                if (!SDL_IntersectRect(&destination, &clip, &cut)) continue;
+                if (source.w == destination.w)
+                    source = {source.x + cut.x - destination.x, source.y, cut.w, source.h};
+                if (source.h == destination.h)
+                    source = {source.x, source.y + cut.y - destination.y, source.w, cut.h};
+                destination = cut;
+            }
             plainMiddle ? SDL_RenderFillRect(target_.get(), &destination)
                         : SDL_RenderCopy(target_.get(), mask, &source, &destination);
         }

@@ -35,6 +35,7 @@ void MainBall::onStart() {
 
 void MainBall::onEnable() {
     pressSeen_ = false;
+    enabledFrame_ = appClock().frame();
     if (ballNumberText) ballNumberText->setActive(true);
     BallColorAndSprite();
 }
@@ -60,7 +61,8 @@ void MainBall::showBallCount() {
 void MainBall::onUpdate() {
     const Vec2 pixel = input().pointer();
     const Vec2 pointer = camera->toWorld(pixel);
-    if (input().pointerPressed()) {
+    // A press in the frame that brought the launcher on belongs to the button that did it.
+    if (input().pointerPressed() && appClock().frame() > enabledFrame_) {
         pressSeen_ = true;
         pressOnInterface_ = ui().targetAt(input().pressOrigin()) != nullptr;
     }

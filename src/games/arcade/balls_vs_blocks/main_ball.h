@@ -49,6 +49,7 @@ private:
     /// The press began on a button of the interface, so its release is that button's.
     bool pressOnInterface_ = false;
     bool pressSeen_ = false;
+    std::uint64_t enabledFrame_ = 0;
 };
 
 }  // namespace qh::balls

@@ -40,7 +40,11 @@ protected:
 };
 
 TEST_F(BallsVsBlocksTest, AGameIsPlayedToItsEndContinuedRestartedAndLeft) {
-    driver.click("play");
+    // A click as quick as a mouse's, pressed and released within one frame.
+    const Vec2 play = driver.item("playButton").rect.center();
+    driver.engine().post(PointerEvent{PointerEvent::Kind::Press, play});
+    driver.engine().post(PointerEvent{PointerEvent::Kind::Release, play});
+    driver.frames(3);
     EXPECT_TRUE(launcher().canShoot) << "the press on the play button must not shoot";
     EXPECT_EQ(driver.engine().prefs.getInt("numberOfGames"), 1);
 

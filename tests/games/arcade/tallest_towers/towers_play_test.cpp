@@ -78,6 +78,18 @@ TEST_F(TowersTest, PerfectDropsStackAndAMissEndsTheGameAndSavesTheBest) {
     EXPECT_TRUE(scenes().active().findAllWithTag("Block").size() == 1);
 }
 
+TEST_F(TowersTest, TheCameraClimbsWithTheTowerAndComesBackDownAfterAGame) {
+    Node& camera = *scenes().active().find("Main Camera");
+    const float start = camera.position.y;
+    for (int i = 0; i < 14; ++i) dropOnTarget();
+    driver.wait(3);
+    EXPECT_GT(camera.position.y, start + 3);
+    EXPECT_LT(camera.position.y, game().activeBlock->position.y);
+    miss();
+    driver.wait(8);
+    EXPECT_FLOAT_EQ(camera.position.y, start);
+}
+
 TEST_F(TowersTest, ProgressSurvivesLeavingTheSceneAndABrokenFileIsSetAside) {
     for (int i = 0; i < 5; ++i) dropOnTarget();
     miss();

@@ -1,0 +1,154 @@
+#include "account/player_scores.h"
+
+#include "account/account_keys.h"
+#include "account/stored_scores.h"
+#include "core/scene_names.h"
+#include "core/stored_keys.h"
+#include "platform/base/log.h"
+#include "platform/base/strings.h"
+#include "platform/net/network.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/storage/preferences.h"
+
+namespace qh::account {
+namespace {
+
+DatabaseValue toDatabase(const SortValue& value) {
+    return std::visit(
+        [](auto number) -> DatabaseValue {
+            if constexpr (std::is_same_v<decltype(number), float>) {
+                return static_cast<double>(number);
+            } else {
+                return static_cast<std::int64_t>(number);
+            }
+        },
+        value);
+}
+
+void logSignIn(const SignInResult& result) {
+    if (!result.ok()) {
+        log::error("The anonymous sign-in failed: {}", result.error);
+    } else {
+        log::info("User signed in successfully: {} ({})", result.user.displayName, result.user.id);
+    }
+}
+
+void logFailedWrite(const WriteResult& result) {
+    if (!result.ok()) log::warning("A score was not posted: {}", result.error);
+}
+
+}  // namespace
+
+bool PlayerScores::inScene(const char* name) const {
+    return equalsIgnoringCase(scenes().activeName(), name);
+}
+
+bool PlayerScores::inQuiz() const {
+    return inScene(scene_name::kDailyQuiz) || inScene(scene_name::kWeeklyQuiz) ||
+           inScene(scene_name::kCategoryChallenge);
+}
+
+void PlayerScores::onCreate() {
+    PosttoDB_ = prefs().getInt(qh::key::kOptedOut);
+    if (PosttoDB_ == 0) authenticateUSERforDB();
+}
+
+void PlayerScores::authenticateUSERforDB() {
+    if (optedOut(prefs())) return;
+    Auth& auth = network().auth();
+    if (!auth.currentUser()) {
+        auth.signInAnonymously(logSignIn);
+        if (const auto& user = auth.currentUser()) {
+            snapshot.QHUserIDnum = user->id;
+            prefs().setString(qh::key::kPlayerId, user->id);
+        }
+    }
+    mDatabaseRef = network().database().root();
+}
+
+void PlayerScores::UpdateAllDBFields() {
+    const Preferences& store = prefs();
+    snapshot.refresh(readStoredScores(store), store.getString(qh::key::kNickname), readGroups(store));
+    showGroupLabels();
+}
+
+void PlayerScores::showGroupLabels() {
+    const auto groups = readGroups(prefs());
+    for (int i = 0; i < 3; ++i) {
+        if (views.FGroupBTN[i]) views.FGroupBTN[i]->text = groups[i].empty() ? "Empty" : groups[i];
+    }
+}
+
+void PlayerScores::FriendGroupCaseSwitch() {
+    updateGroupCode(prefs());
+}
+
+void PlayerScores::writeRecords(const std::string& boardNode) {
+    // The opt-out is read at each write, so that one made a moment ago already holds.
+    if (!mDatabaseRef || optedOut(prefs()) || boardNode.empty()) return;
+    const std::string player = prefs().getString(qh::key::kPlayerId);
+    if (player.empty()) {
+        log::warning("No player id is stored, so no score is posted");
+        return;
+    }
+    const StoredScores scores = readStoredScores(prefs());
+    for (const RecordWrite& write : recordsAfterQuiz(scores, isWeekly_)) {
+        const DatabaseReference record = mDatabaseRef->child(write.node()).child(boardNode).child(player);
+        record.child(kNameField).set(snapshot.playerName, logFailedWrite);
+        record.child(sortField(write.period)).set(toDatabase(write.value), logFailedWrite);
+    }
+}
+
+void PlayerScores::writeGroupRecords(int number) {
+    UpdateAllDBFields();
+    writeRecords(snapshot.group(number));
+}
+
+void PlayerScores::writeGroupsOfCode() {
+    for (const int group : groupsOfCode(prefs().getInt(key::kGroupCode))) writeGroupRecords(group);
+}
+
+void PlayerScores::SubmitScore() {
+    checkFriendGroupBTN();
+    if (inScene(scene_name::kDailyQuiz)) {
+        isWeekly_ = false;
+        UpdateAllDBFields();
+        FriendGroupCaseSwitch();
+        writeGroupsOfCode();
+        fillResults(prefs().getInt(qh::key::kPlayingYesterday) == 1 ? ResultsKind::Yesterday
+                                                                    : ResultsKind::Today);
+    } else if (inScene(scene_name::kWeeklyQuiz)) {
+        isWeekly_ = true;
+        writeGroupsOfCode();
+        fillResults(ResultsKind::ThisWeek);
+    }
+    OnSubmit();
+}
+
+void PlayerScores::OnSubmit() {
+    if (views.ResultsBTN) views.ResultsBTN->setActive(false);
+    if (PosttoDB_ != 0) {
+        showRanking(false);
+        return;
+    }
+    showRanking(true);
+    authenticateUSERforDB();
+    PostToDatabase();
+}
+
+void PlayerScores::PostToDatabase() {
+    authenticateUSERforDB();
+    UpdateAllDBFields();
+    if (inScene(scene_name::kDailyQuiz)) {
+        isWeekly_ = false;
+        writeRecords(kAllPlayers);
+        LoadLeaderboard();
+    } else if (inScene(scene_name::kWeeklyQuiz)) {
+        isWeekly_ = true;
+        writeRecords(kAllPlayers);
+        LoadWeekQScoreData();
+        LoadWeekQYearScoreData();
+    }
+}
+
+}  // namespace qh::account

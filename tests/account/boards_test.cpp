@@ -1,0 +1,190 @@
+#include "account/account_keys.h"
+#include "account_fixture.h"
+
+namespace qh::account {
+namespace {
+
+/// A player who finished today's quiz and is back on the home screen.
+class HomeBoards : public testing::Test {
+protected:
+    HomeBoards() {
+        device.keepDaily("Ada", "p-ada", 87.6f, 1200);
+        device.open(scene_name::kDailyQuiz);
+        device.scores->SubmitScore();
+        device.open(scene_name::kHome);
+    }
+
+    std::vector<std::string> names() { return cells("username"); }
+    std::vector<std::string> cells(const std::string& cell) {
+        std::vector<std::string> shown;
+        for (const auto& item : device.driver.screen()) {
+            if (item.path.ends_with("(Clone)/Cells/" + cell)) shown.push_back(item.text.value_or(""));
+        }
+        return shown;
+    }
+
+    void putRecord(const std::string& path, const std::string& field, DatabaseValue value) {
+        const auto record = device.driver.net().database().reference(path);
+        record.child("userName").set(std::string("Bo"));
+        record.child(field).set(value);
+        device.driver.frames();
+    }
+
+    Device device;
+};
+
+TEST_F(HomeBoards, TheResultsScreenShowsOneValuePerLineAndTheRanks) {
+    for (int opened = 0; opened < 2; ++opened) {
+        device.scores->BTNDailyResults();
+        device.driver.wait(2);
+    }
+    EXPECT_EQ(device.text("TopBar/Title"), "DAILY QUIZ RESULTS");
+    EXPECT_EQ(device.text("DatePlayed"), "DATE: 2030-03-14");
+    EXPECT_EQ(device.text("correctText"), "CORRECT: 7 / 10");
+    EXPECT_EQ(device.text("userRank"), "RANK(D): 1");
+    EXPECT_EQ(device.text("monthlyRanktext"), "RANK(M): 1");
+
+    device.scores->BTNYesterDayResults();
+    device.driver.wait(2);
+    EXPECT_EQ(device.text("TopBar/Title"), "YESTERDAY'S RESULTS");
+    EXPECT_EQ(device.text("correctText"), "CORRECT: 0 / 0");
+    EXPECT_EQ(device.text("DatePlayed"), "DATE: ");
+    EXPECT_EQ(device.text("userRank"), "RANK(D): Not Top 50 ");
+
+    device.press("Back");
+    EXPECT_FALSE(device.shows("CanvasVictory"));
+}
+
+TEST_F(HomeBoards, TheTabsShowOneBoardAtATimeAndGoingBackRestoresTheResults) {
+    putRecord("MQ-203003/all/p-bo", "userScoreMonthlySort", std::int64_t{-5000});
+    device.scores->BTNDailyResults();
+    device.driver.frames();
+    device.press("Day");
+    EXPECT_EQ(device.text("TopBar/Title"), "DAILY-GLOBAL");
+    if (const char* folder = std::getenv("QH_SHOTS")) device.driver.shot(std::string(folder) + "/board.png");
+    EXPECT_THAT(names(), testing::ElementsAre("Ada"));
+    EXPECT_EQ(device.driver.item("LeaderBoardCard(Clone)/Cells/score").color,
+              (Color{0.77f, 0.32f, 0.32f, 1}));
+
+    // Both boards load; only the one in view fills the list, and each fills its own rank.
+    device.scores->LoadLeaderboard();
+    device.driver.frames(2);
+    EXPECT_THAT(names(), testing::ElementsAre("Ada"));
+    EXPECT_EQ(device.scores->views.monthlyRanktext->text, "RANK(M): 2");
+
+    device.press("Month");
+    EXPECT_EQ(device.text("TopBar/Title"), "DAILY(M)-GLOBAL");
+    EXPECT_THAT(names(), testing::ElementsAre("Bo", "Ada"));
+    EXPECT_THAT(cells("score"), testing::ElementsAre("5000", "1200"));
+    EXPECT_THAT(cells("rank"), testing::ElementsAre("1", "2"));
+
+    device.press("ResultsBTN");
+    EXPECT_EQ(device.text("TopBar/Title"), "DAILY QUIZ RESULTS");
+    EXPECT_THAT(names(), testing::IsEmpty());
+    device.scores->BTNWeekQCurrentResults();
+    device.driver.frames();
+    device.press("Week");
+    EXPECT_EQ(device.text("TopBar/Title"), "WEEKLY-GLOBAL");
+    device.press("ResultsBTN");
+    EXPECT_EQ(device.text("TopBar/Title"), "WEEKLY QUIZ RESULTS");
+}
+
+TEST_F(HomeBoards, TheYearlyBoardListsFiftyTwoAndScrollsToTheLast) {
+    device.keepWeekly(1, 1);
+    for (int i = 0; i < 60; ++i) {
+        putRecord(fmt::format("YQ-2030/all/p-{}", i), "userScoreWeekQYearSort", std::int64_t{-1000 - i});
+    }
+    device.scores->BTNWeekQCurrentResults();
+    device.driver.frames();
+    device.press("Year");
+    EXPECT_EQ(device.scores->views.rowContainer->children().size(), 52u);
+    const auto list = device.driver.item("Top10/Rows");
+    for (int notch = 0; notch < 100; ++notch) device.driver.scroll(list.rect.center(), -3);
+    device.driver.wait(1);
+    EXPECT_TRUE(device.driver.shows("1008")) << "the 52nd score";
+    EXPECT_EQ(cells("rank").back(), "52");
+    device.press("Week");
+    device.press("Year");
+    EXPECT_EQ(cells("rank").front(), "1");
+}
+
+TEST_F(HomeBoards, AnEmptyBoardAndALoadingOneEachSaySo) {
+    device.scores->BTNYesterDayResults();
+    device.driver.frames();
+    device.press("Day");
+    EXPECT_EQ(device.text("boardNotice"), "No scores on this board yet.");
+
+    device.driver.waitsForNetwork = false;
+    device.scores->TopMonthlyScores();
+    EXPECT_EQ(device.scores->views.boardNotice->text, "Loading the board…");
+    device.driver.waitsForNetwork = true;
+    device.driver.frames(2);
+}
+
+TEST_F(HomeBoards, FriendGroupsAreSavedWrittenAndInvitedTo) {
+    device.scores->BTNDailyResults();
+    device.driver.frames();
+    device.press("Friends day");
+    EXPECT_EQ(device.text("TopBar/Title"), "DAILY-FRIEND");
+    EXPECT_TRUE(device.driver.shows("No friend groups yet"));
+    EXPECT_FALSE(device.scores->views.FriendsGroupSettings.buttons[0]->interactable);
+
+    device.press("Add a group");
+    device.press("FriendGroup1");
+    device.driver.type("ab");
+    device.press("BTNSaveGroup1");
+    ASSERT_NE(alerts().showing(), nullptr);
+    EXPECT_EQ(alerts().showing()->title, "Invalid Group Name");
+    device.press("OK");
+    device.press("FriendGroup1");
+    device.driver.type("Chess");
+    device.driver.takeEffects();
+    device.press("BTNSaveGroup1");
+    EXPECT_EQ(alerts().showing()->message, "Your first group is updated to abchess");
+    EXPECT_THAT(device.driver.takeEffects().sounds, testing::ElementsAre(testing::HasSubstr("success")));
+    device.press("OK");
+    EXPECT_EQ(device.store().getString(key::kFriendGroups[0]), "abchess");
+    EXPECT_EQ(device.store().getInt(key::kGroupCode), 1);
+    EXPECT_TRUE(device.scores->views.FriendsGroupSettings.buttons[0]->interactable);
+    EXPECT_EQ(device.read("DQ-2030-03-14/abchess", "userScoreDailySort").size(), 1u);
+
+    // Having just opted out, the player posts nothing through the editor.
+    device.store().setInt(key::kOptedOut, 1);
+    device.press("FriendGroup2");
+    device.driver.type("cards");
+    device.press("BTNSaveGroup2");
+    device.press("OK");
+    EXPECT_EQ(device.store().getInt(key::kGroupCode), 5);
+    EXPECT_TRUE(device.read("DQ-2030-03-14/cards", "userScoreDailySort").empty());
+
+    // No group chosen yet: the first saved one shows.
+    device.press("Done");
+    for (const char* saved : {"abchess", "cards"}) {
+        ASSERT_NE(alerts().showing(), nullptr);
+        EXPECT_THAT(alerts().showing()->message, testing::EndsWith(saved));
+        device.press("OK");
+    }
+    if (const char* folder = std::getenv("QH_SHOTS"))
+        device.driver.shot(std::string(folder) + "/friends.png");
+    EXPECT_TRUE(device.shows("Top10"));
+    EXPECT_THAT(names(), testing::ElementsAre("Ada"));
+    EXPECT_EQ(device.text("FriendGroupBTN2/Text"), "cards");
+
+    device.press("FriendGroupBTN2");
+    EXPECT_EQ(device.store().getInt(key::kChosenGroup), 2);
+    EXPECT_THAT(names(), testing::IsEmpty());
+    EXPECT_EQ(device.text("boardNotice"), "No scores on this board yet.");
+
+    device.driver.takeEffects();
+    device.scores->EmailFriends();
+    device.driver.frames();
+    EXPECT_EQ(alerts().showing()->title, "EMAIL A FRIEND");
+    device.press("OK");
+    const auto effects = device.driver.takeEffects();
+    EXPECT_THAT(effects.analytics, testing::Contains("email_friend_button"));
+    ASSERT_EQ(effects.links.size(), 1u);
+    EXPECT_THAT(effects.links[0], testing::HasSubstr("Group%201:%20abchess%0AGroup%202:%20cards%0A"));
+}
+
+}  // namespace
+}  // namespace qh::account

@@ -1,0 +1,132 @@
+#include "account/account_keys.h"
+#include "account/results_daily_quiz.h"
+#include "account_fixture.h"
+
+namespace qh::account {
+namespace {
+
+TEST(Posting, ADailyQuizWritesTheAllAndGroupRecordsAndRanksThePlayer) {
+    Device device;
+    device.keepDaily("Ada", "20301431093012-17", 87.6f, 1200.9f);
+    device.store().setString(key::kFriendGroups[0], "chess");
+    device.store().setInt(key::kGroupWeights[0], 1);
+    device.open(scene_name::kDailyQuiz);
+    device.scores->SubmitScore();
+    device.driver.wait(0.2);
+
+    for (const char* board : {"all", "chess"}) {
+        const auto day = device.read(std::string("DQ-2030-03-14/") + board, "userScoreDailySort");
+        ASSERT_EQ(day.size(), 1u) << board;
+        EXPECT_EQ(day[0].key, "20301431093012-17");
+        EXPECT_EQ(day[0].text("userName"), "Ada");
+        EXPECT_EQ(day[0].fields.at("userScoreDailySort"), DatabaseValue(std::int64_t{-87}));
+        const auto month = device.read(std::string("MQ-203003/") + board, "userScoreMonthlySort");
+        ASSERT_EQ(month.size(), 1u);
+        // Yesterday's month carries the exact total; it is written after the current month's whole one.
+        EXPECT_EQ(month[0].fields.at("userScoreMonthlySort"), DatabaseValue(-1200.9f * 1.0));
+    }
+    // No yesterday's quiz was played, so no record went to a day without a name.
+    EXPECT_TRUE(device.read("DQ-/all", "userScoreDailySort").empty());
+
+    EXPECT_EQ(device.text("userRank"), "RANK(D): 1");
+    EXPECT_EQ(device.text("monthlyRanktext"), "RANK(M): 1");
+    EXPECT_EQ(device.text("TopBar/Title"), "DAILY QUIZ RESULTS");
+    EXPECT_EQ(device.text("scoreText"), "SCORE: 88");
+    EXPECT_EQ(device.text("lifeTimeScore"), "LIFETIME: 1,201");
+    EXPECT_FALSE(device.shows("CompeteOnBtN"));
+}
+
+TEST(Posting, AWeeklyQuizWritesTheWeekAndTheYear) {
+    Device device;
+    device.keepDaily("Ada", "p-1", 10, 10);
+    device.keepWeekly(55.5f, 310.2f);
+    device.open(scene_name::kWeeklyQuiz);
+    device.scores->SubmitScore();
+    device.driver.wait(0.2);
+    const auto week = device.read("WQ-20300315/all", "userScoreWeekQSort");
+    ASSERT_EQ(week.size(), 1u);
+    EXPECT_EQ(week[0].fields.at("userScoreWeekQSort"), DatabaseValue(std::int64_t{-55}));
+    const auto year = device.read("YQ-2030/all", "userScoreWeekQYearSort");
+    ASSERT_EQ(year.size(), 1u);
+    EXPECT_EQ(year[0].fields.at("userScoreWeekQYearSort"), DatabaseValue(std::int64_t{-310}));
+    EXPECT_EQ(device.text("userRank"), "RANK(W): 1");
+    EXPECT_EQ(device.text("monthlyRanktext"), "RANK(Y): 1");
+    EXPECT_EQ(device.text("monthlyScore"), "YEARLY: 310");
+}
+
+TEST(Posting, AnOptedOutPlayerCausesNoTrafficUntilTakingPartAgain) {
+    Device device;
+    device.keepDaily("Ada", "p-1", 50, 50);
+    device.store().setInt(key::kOptedOut, 1);
+    device.store().setString(key::kFriendGroups[0], "chess");
+    device.store().setInt(key::kGroupWeights[0], 1);
+    device.driver.net().waitUntilIdle();
+    device.open(scene_name::kDailyQuiz);
+    device.scores->SubmitScore();
+    EXPECT_FALSE(device.driver.net().busy());
+    device.driver.frames();
+    EXPECT_EQ(device.text("lifeTimeScore"), "LIFETIME: 50");
+    EXPECT_FALSE(device.shows("dailyRank"));
+    EXPECT_TRUE(device.shows("CompeteOnBtN"));
+    EXPECT_FALSE(device.scores->views.DailyScoreBTN->interactable);
+    EXPECT_TRUE(device.read("DQ-2030-03-14/all", "userScoreDailySort").empty());
+    EXPECT_TRUE(device.read("DQ-2030-03-14/chess", "userScoreDailySort").empty());
+
+    if (const char* folder = std::getenv("QH_SHOTS"))
+        device.driver.shot(std::string(folder) + "/opted_out.png");
+    device.driver.click("CompeteOnBtN");
+    EXPECT_EQ(device.store().getInt(key::kOptedOut), 0);
+    ASSERT_NE(alerts().showing(), nullptr);
+    EXPECT_EQ(alerts().showing()->title, "Submit Score");
+    device.driver.click("Yes");
+    EXPECT_TRUE(device.shows("dailyRank"));
+    EXPECT_TRUE(device.scores->views.DailyScoreBTN->interactable);
+    // The quiz just played counts from the next one on.
+    EXPECT_EQ(device.text("userRank"), "RANK(D): Not Top 50 ");
+}
+
+TEST(Posting, TheQuizScenesLockTheBackKeyAndConfirmTheQuit) {
+    Device device;
+    device.keepDaily("Ada", "p-1", 50, 50);
+    for (const char* scene : {scene_name::kDailyQuiz, scene_name::kWeeklyQuiz}) {
+        device.open(scene);
+        device.driver.key(Key::Escape);
+        ASSERT_NE(alerts().showing(), nullptr);
+        EXPECT_EQ(alerts().showing()->title, "Sorry, you are not allowed to go back during a quiz.");
+        device.driver.click("Ok");
+        device.scores->QuitGameBTN();
+        device.driver.frames();
+        EXPECT_EQ(alerts().showing()->message,
+                  "Ada If you exit the game now, you will foreit your score. \n\n Are you sure?");
+        device.driver.click("Cancel");
+        device.scores->QuitGameBTN();
+        device.driver.frames();
+        device.driver.click("Yes");
+    }
+    EXPECT_EQ(device.exits, 2);
+    device.open(scene_name::kHome);
+    device.driver.key(Key::Escape);
+    EXPECT_EQ(alerts().showing(), nullptr);
+}
+
+}  // namespace
+}  // namespace qh::account
+
+namespace qh::account {
+namespace {
+
+TEST(ResultsDailyQuizCheck, LogsTheJoinedTextAndWhatWasReadBack) {
+    Device device;
+    device.driver.engine().scenes.define("Check",
+                                         [](Scene& scene) { scene.add("Check").add<ResultsDailyQuiz>(); });
+    device.driver.takeEffects();
+    device.open("Check");
+    std::vector<std::string> lines;
+    for (const auto& line : device.driver.takeEffects().log) {
+        if (line.text.starts_with("Step")) lines.push_back(line.text);
+    }
+    EXPECT_THAT(lines, testing::ElementsAre("Step 1: 20190231.1000002", "Step 2: 2.019023E+07"));
+}
+
+}  // namespace
+}  // namespace qh::account

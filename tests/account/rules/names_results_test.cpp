@@ -1,0 +1,59 @@
+#include <gmock/gmock.h>
+
+#include "account/rules/names.h"
+#include "account/rules/results.h"
+
+namespace qh::account {
+namespace {
+
+TEST(Names, KeepLettersAndDigitsUpToFourteen) {
+    EXPECT_EQ(filterName("Ada Lovelace, 1815!"), "AdaLovelace181");
+    EXPECT_EQ(filterName("Zoë"), "Zo");
+    EXPECT_EQ(filterName("abcdefghijklmnop"), "abcdefghijklmn");
+}
+
+TEST(Names, AreSavedFromThreeCharactersAndKeptOnClosingFromOne) {
+    struct Case {
+        const char* name;
+        bool savable;
+        bool keepable;
+    };
+    for (const auto& [name, savable, keepable] :
+         {Case{"", false, false}, Case{"ab", false, true}, Case{"abc", true, true},
+          Case{"    ", false, false}, Case{"abcdefghijklmn", true, true}}) {
+        EXPECT_EQ(isSavableName(name), savable) << name;
+        EXPECT_EQ(isKeepableName(name), keepable) << name;
+    }
+}
+
+TEST(Invitation, ListsTheGroupsAfterTheEncodedSite) {
+    const std::string link = invitationLink("http://127.0.0.1:8080", {"chess", "", "cards"});
+    EXPECT_THAT(link, testing::StartsWith("mailto:?subject=Quillharbor&body=I%20found"));
+    EXPECT_THAT(link, testing::HasSubstr("Check%20it%20out%20at%20http%3A%2F%2F127.0.0.1%3A8080%0A%0AIf"));
+    EXPECT_THAT(link,
+                testing::EndsWith(
+                    "Group%201:%20chess%0AGroup%202:%20%0AGroup%203:%20cards%0A%0AHave%20a%20great%20day!"));
+    EXPECT_THAT(invitationLink("x", {"a&b=c", "", ""}), testing::HasSubstr("Group%201:%20a%26b%3Dc%0A"));
+}
+
+TEST(ResultsLines, GiveEachLabelOneValue) {
+    const QuizResult result{"2030-01-31", 7, 10, 1234.6f, 5000, 12345};
+    const auto today = resultsLines(ResultsKind::Today, result);
+    EXPECT_EQ(today.title, "DAILY QUIZ RESULTS");
+    EXPECT_EQ(today.date, "DATE: 2030-01-31");
+    EXPECT_EQ(today.correct, "CORRECT: 7 / 10");
+    EXPECT_EQ(today.score, "SCORE: 1,235");
+    EXPECT_EQ(today.periodTotal, "MONTHLY: 5,000");
+    EXPECT_EQ(today.lifetime, "LIFETIME: 12,345");
+
+    EXPECT_EQ(resultsLines(ResultsKind::Yesterday, {}).title, "YESTERDAY'S RESULTS");
+    EXPECT_EQ(resultsLines(ResultsKind::Yesterday, {}).date, "DATE: ");
+    EXPECT_EQ(resultsLines(ResultsKind::Yesterday, {}).correct, "CORRECT: 0 / 0");
+    const auto lastWeek = resultsLines(ResultsKind::LastWeek, result);
+    EXPECT_EQ(lastWeek.title, "WEEKLY QUIZ RESULTS");
+    EXPECT_EQ(lastWeek.date, "DATE: LAST WEEK");
+    EXPECT_EQ(lastWeek.periodTotal, "YEARLY: 5,000");
+}
+
+}  // namespace
+}  // namespace qh::account

@@ -1,0 +1,363 @@
+#include <httplib.h>
+
+#include <fmt/format.h>
+
+#include <thread>
+
+#include "platform/storage/resources.h"
+#include "quiz_fixture.h"
+
+namespace qh::quiz {
+namespace {
+
+using namespace std::chrono_literals;
+
+const Preferences::Values kTodaysQuiz{{"Isplayingtodaydailyquiz", 0},
+                                      {"QHUSERID", std::string("me-1")},
+                                      {"ZedaziziroroRerar", 0},
+                                      {"QHistalking", 0}};
+
+TEST_F(QuizPlay, ADailyQuizWonByTappingKeepsItsResultOnceAndReadsAloud) {
+    publish(kToday, sampleSet());
+    open("CS_Game", kTodaysQuiz);
+    int kept = 0;
+    quiz().resultKept.subscribe(*driver, [&] { ++kept; });
+    EXPECT_TRUE(driver->shows("Getting the questions"));
+    ASSERT_TRUE(waitFor([&] { return quiz().questionOpen(); }));
+    EXPECT_TRUE(driver->find("Tab3"));
+    EXPECT_FALSE(driver->find("Tab4"));
+    EXPECT_THAT(driver->takeEffects().speech, testing::Contains(quiz().shownQuestion()->question));
+
+    // The link of an explained question opens once the player says yes.
+    while (quiz().shownQuestion()->question != "Which colour is a clear daytime sky?") {
+        answer(true);
+        moveOn();
+    }
+    answer(true);
+    ASSERT_TRUE(waitFor([&] { return driver->find("ButtonContinue").has_value(); }, 2));
+    EXPECT_TRUE(driver->shows("Air scatters blue light more than red."));
+    driver->click("Read the article");
+    ASSERT_NE(alerts().showing(), nullptr);
+    EXPECT_EQ(alerts().showing()->title, "Are You Sure?");
+    driver->click("Yes");
+    const auto effects = driver->takeEffects();
+    EXPECT_THAT(effects.links, testing::ElementsAre("https://example.org/sky"));
+    EXPECT_THAT(effects.analytics, testing::Contains("Source_Link_Selected"));
+    moveOn();
+
+    playThrough([](int) { return true; });
+    ASSERT_TRUE(driver->find("VictoryCanvas/Card"));
+    EXPECT_TRUE(driver->shows("Quiz complete"));
+    EXPECT_EQ(driver->item("ScoreTexts/TextScore/Text").text, "600");
+    EXPECT_EQ(driver->item("ScoreTexts/Correct/Text").text, "3 / 3");
+    EXPECT_EQ(prefs().getInt("LastDailyCorrectResult"), 3);
+    EXPECT_EQ(prefs().getInt("LastDailyTotalQuestions"), 3);
+    EXPECT_EQ(prefs().getFloat("QHDailyScore"), 600);
+    EXPECT_EQ(prefs().getFloat("QHLifetimeScore"), 600);
+    EXPECT_EQ(prefs().getString("qhlastgameplay_time"), kToday);
+    // A question text never reaches the app's own keys.
+    EXPECT_EQ(prefs().getString("QHUSERID"), "me-1");
+    EXPECT_EQ(prefs().getInt("asked:QHUSERID"), 1);
+
+    quiz().UserExitedGame();
+    driver->wait(1);
+    EXPECT_EQ(kept, 1);
+    EXPECT_EQ(prefs().getFloat("QHLifetimeScore"), 600);
+    for (const auto& item : driver->screen()) EXPECT_FALSE(item.overflows) << item.path;
+    driver->click("Home");
+    driver->wait(0.2);
+    EXPECT_EQ(scenes().activeName(), "CS_StartMenu");
+}
+
+TEST_F(QuizPlay, ADailyQuizLostToTheClockAndMistakesKeepsNoResult) {
+    publish(kToday, sampleSet(8));
+    open("CS_Game",
+         {{"Isplayingtodaydailyquiz", 0}, {"QHDailyScore", 999.0f}, {"qhlastgameplay_time", "2026-12-28"}});
+    ASSERT_TRUE(waitFor([&] { return quiz().questionOpen(); }));
+    EXPECT_EQ(prefs().getFloat("QHDailyScore"), 0);
+    EXPECT_EQ(prefs().getString("qhlastgameplay_time"), kToday);
+
+    driver->wait(29);
+    EXPECT_TRUE(quiz().questionOpen());
+    driver->wait(1.5);
+    EXPECT_FALSE(quiz().questionOpen());
+    EXPECT_EQ(quiz().players()[0].lives, 4);
+    EXPECT_EQ(driver->item("Tab1").color, Color::hex(0xC45252));
+    moveOn();
+
+    playThrough([](int) { return false; });
+    EXPECT_TRUE(driver->shows("Out of lives"));
+    EXPECT_EQ(quiz().round().wrongAnswers(), 5);
+    EXPECT_EQ(prefs().getFloat("QHDailyScore"), 0);
+    EXPECT_EQ(prefs().getFloat("QHLifetimeScore"), 0);
+    EXPECT_EQ(prefs().getString("qhlastgameplay_time"), kToday);
+}
+
+TEST_F(QuizPlay, QuittingWithAQuestionShowingEndsTheQuizAndKeepsWhatWasWon) {
+    publish(kToday, sampleSet());
+    open("CS_Game", kTodaysQuiz);
+    ASSERT_TRUE(waitFor([&] { return quiz().questionOpen(); }));
+    // Nothing is answered yet, and still the quit ends the quiz.
+    ASSERT_EQ(quiz().round().questionCount(), 0);
+    driver->click("Back");
+    ASSERT_NE(alerts().showing(), nullptr);
+    driver->click("Stay");
+    EXPECT_FALSE(quiz().isGameOver());
+    driver->click("Back");
+    driver->click("Leave");
+    driver->wait(1.5);
+    EXPECT_TRUE(driver->shows("Quiz complete"));
+    EXPECT_EQ(prefs().getInt("LastDailyTotalQuestions"), 0);
+
+    open("CS_Game", kTodaysQuiz);
+    ASSERT_TRUE(waitFor([&] { return quiz().questionOpen(); }));
+    // Left at once, while the score on screen is still climbing to 100.
+    answer(true);
+    driver->click("Back");
+    EXPECT_LT(quiz().players()[0].score, 100);
+    driver->click("Leave");
+    driver->wait(1.5);
+    EXPECT_TRUE(driver->shows("Quiz complete"));
+    EXPECT_EQ(prefs().getInt("LastDailyCorrectResult"), 1);
+    EXPECT_EQ(prefs().getInt("LastDailyTotalQuestions"), 1);
+    EXPECT_EQ(prefs().getFloat("QHDailyScore"), 100);
+    EXPECT_EQ(prefs().getFloat("QHLifetimeScore"), 100);
+}
+
+TEST_F(QuizPlay, TheBackKeyOnlySaysThatAQuizCannotBeLeftSo) {
+    publish(kToday, sampleSet());
+    open("CS_Game", kTodaysQuiz);
+    ASSERT_TRUE(waitFor([&] { return quiz().questionOpen(); }));
+    driver->key(Key::Escape);
+    ASSERT_NE(alerts().showing(), nullptr);
+    EXPECT_EQ(alerts().showing()->title, "Sorry, you are not allowed to go back during a quiz.");
+    driver->click("Ok");
+    EXPECT_EQ(alerts().showing(), nullptr);
+    EXPECT_EQ(scenes().activeName(), "CS_Game");
+    EXPECT_TRUE(quiz().questionOpen());
+}
+
+TEST_F(QuizPlay, KeyboardPlayPicksAnswersWithTheArrowsAndEnter) {
+    publish(kToday, sampleSet());
+    open("CS_Game", kTodaysQuiz);
+    ASSERT_TRUE(waitFor([&] { return quiz().questionOpen(); }));
+    driver->key(Key::Down);
+    EXPECT_TRUE(quiz().keyboardControls());
+    driver->key(Key::Enter);
+    EXPECT_FALSE(quiz().questionOpen() && quiz().round().mistakeCount() == 0);
+}
+
+TEST_F(QuizPlay, AWeeklyQuizWonClosesTheWeekAndOneLeftEarlyKeepsNothing) {
+    publish("qhweekq", sampleSet());
+    open("CS_GameWeekQ", {{"NextWeeklyQuiz_time", 20261225}, {"QHWeekQScore", 250.0f}});
+    EXPECT_EQ(driver->item("TopBar/Title").text, "Weekly quiz");
+    playThrough([](int number) { return number != 1; });
+    EXPECT_TRUE(driver->shows("Quiz complete"));
+    EXPECT_EQ(prefs().getInt("WeekQCorrectResult"), 2);
+    EXPECT_EQ(prefs().getInt("WeekQTotalQuestions"), 3);
+    EXPECT_EQ(prefs().getFloat("QHWeekQScore"), 400);
+    EXPECT_EQ(prefs().getFloat("LastQHWeekQScore"), 250);
+    EXPECT_EQ(prefs().getInt("NextWeeklyQuiz_time"), 20270101);
+    EXPECT_EQ(prefs().getInt("PreviousWeeklyQuiz_time"), 20261225);
+
+    open("CS_GameWeekQ", {{"NextWeeklyQuiz_time", 0}});
+    ASSERT_TRUE(waitFor([&] { return quiz().questionOpen(); }));
+    answer(true);
+    moveOn();
+    driver->click("Back");
+    driver->click("Leave");
+    driver->wait(1.5);
+    EXPECT_TRUE(driver->shows("Out of lives"));
+    EXPECT_EQ(prefs().getInt("NextWeeklyQuiz_time"), 0);
+    EXPECT_EQ(prefs().getFloat("QHWeekQScore"), 400);
+}
+
+/// Serves today's set three seconds late, and tomorrow's and the day after's broken.
+class QuestionServer {
+public:
+    QuestionServer() {
+        server_.Get(R"(/XML/([-\w]+)\.xml)", [](const httplib::Request& request,
+                                                httplib::Response& response) {
+            const std::string name = request.matches[1];
+            if (name == "2026-12-29") {
+                std::this_thread::sleep_for(3s);
+                response.set_content(sampleSet(), "application/xml");
+            } else if (name == "2026-12-30") {
+                response.set_content("<data-set><record><Question>Half", "application/xml");
+            } else if (name == "2026-12-31") {
+                response.set_content("<data-set><record><Question>No answers</Question></record></data-set>",
+                                     "application/xml");
+            } else {
+                response.status = 404;
+            }
+        });
+        url_ = "http://127.0.0.1:" + std::to_string(server_.bind_to_any_port("127.0.0.1"));
+        thread_ = std::jthread([this] { server_.listen_after_bind(); });
+        while (!server_.is_running()) std::this_thread::yield();
+    }
+    ~QuestionServer() { server_.stop(); }
+
+    const std::string& url() const { return url_; }
+
+private:
+    httplib::Server server_;
+    std::string url_;
+    std::jthread thread_;
+};
+
+TEST_F(QuizPlay, ASlowSetIsWaitedForAndTheQuizIsBuiltFromIt) {
+    QuestionServer server;
+    startApp(server.url());
+    open("CS_Game", kTodaysQuiz);
+    driver->waitsForNetwork = false;
+    const auto began = std::chrono::steady_clock::now();
+    driver->wait(1.5);
+    EXPECT_FALSE(quiz().isGameOver());
+    while (!quiz().questionOpen() && std::chrono::steady_clock::now() - began < 10s) {
+        if (quiz().questions().empty()) {
+            EXPECT_TRUE(driver->shows("Getting the questions"));
+        }
+        std::this_thread::sleep_for(20ms);
+        driver->frames();
+    }
+    ASSERT_TRUE(quiz().questionOpen());
+    EXPECT_GE(std::chrono::steady_clock::now() - began, 2900ms);
+    EXPECT_TRUE(driver->find("Tab3"));
+    EXPECT_EQ(quiz().questions().size(), 3u);
+    driver->waitsForNetwork = true;
+    playThrough([](int) { return true; });
+    EXPECT_EQ(prefs().getInt("LastDailyCorrectResult"), 3);
+}
+
+TEST_F(QuizPlay, ASetThatIsMissingBrokenOrEmptyShowsTheErrorAndReopensTheQuiz) {
+    QuestionServer server;
+    for (const char* day : {"2027-01-01", "2026-12-30", "2026-12-31"}) {
+        SCOPED_TRACE(day);
+        driver = std::make_unique<Driver>(AppOptions{
+            .dataFolder = data.path(), .serverUrl = server.url(), .now = DateTime::parse(day, "yyyy-MM-dd")});
+        open("CS_Game", {{"Isplayingtodaydailyquiz", 0}});
+        ASSERT_TRUE(waitFor([&] { return driver->shows("The quiz could not be loaded"); }, 5));
+        EXPECT_EQ(prefs().getString("qhlastgameplay_time"), "0000-00-00");
+        EXPECT_FALSE(quiz().questionOpen());
+        driver->click("Try again");
+        driver->wait(0.1);
+        EXPECT_EQ(scenes().activeName(), "CS_Game");
+        ASSERT_TRUE(waitFor([&] { return driver->shows("The quiz could not be loaded"); }, 5));
+        driver->click("Home");
+        driver->wait(0.1);
+        EXPECT_EQ(scenes().activeName(), "CS_StartMenu");
+    }
+    open("CS_GameWeekQ", {{"NextWeeklyQuiz_time", 20270101}});
+    ASSERT_TRUE(waitFor([&] { return driver->shows("The quiz could not be loaded"); }, 5));
+    EXPECT_EQ(prefs().getInt("NextWeeklyQuiz_time"), 0);
+}
+
+TEST_F(QuizPlay, YesterdaysQuizFetchesYesterdaysSetAndKeepsItsOwnResult) {
+    publish("2026-12-28", sampleSet());
+    open("CS_Game", {{"Isplayingtodaydailyquiz", 1}, {"yesterday_time", "2026-12-28"}});
+    EXPECT_EQ(driver->item("TopBar/Title").text, "Yesterday\u2019s quiz");
+    playThrough([](int) { return true; });
+    EXPECT_EQ(prefs().getInt("YesterdayLastDailyCorrectResult"), 3);
+    EXPECT_EQ(prefs().getString("qhyesterdaygameplay_time"), "2026-12-28");
+    EXPECT_EQ(prefs().getInt("LastDailyCorrectResult"), 0);
+    EXPECT_TRUE(driver->shows("DATE: 2026-12-28"));
+}
+
+}  // namespace
+}  // namespace qh::quiz
+
+namespace qh::quiz {
+namespace {
+
+TEST_F(QuizPlay, TheLongestQuestionAndSixLongAnswersFitEveryScreen) {
+    std::string words;
+    while (words.size() < 299) words += "Which long question is this one? ";
+    words.resize(299);
+    std::string answers;
+    for (int slot = 1; slot <= 7; ++slot) {
+        std::string text;
+        while (text.size() < 80) text += "answer " + std::to_string(slot) + " ";
+        text.resize(80);
+        answers += fmt::format(R"(<Answer{0} correct="{1}">{2}</Answer{0}>)", slot,
+                               slot == 7 ? "true" : "false", text);
+    }
+    publish(kToday, R"(<data-set><record><Question>)" + words + "?</Question><Answers>" + answers +
+                        "</Answers><Followup>" + std::string(180, 'f') +
+                        "</Followup><Bonus>100</Bonus></record></data-set>");
+    open("CS_Game", {{"Isplayingtodaydailyquiz", 0}});
+    ASSERT_TRUE(waitFor([&] { return quiz().questionOpen(); }));
+    // Seven answers, six buttons: the one that is right is among those shown.
+    EXPECT_TRUE(driver->find("Answer6"));
+    EXPECT_TRUE(tap(true));
+    for (const Vec2 size : {Vec2{540, 960}, Vec2{360, 800}, Vec2{960, 540}, Vec2{1200, 1920}}) {
+        driver->resize(size);
+        driver->frames(2);
+        for (const auto& item : driver->screen())
+            EXPECT_FALSE(item.overflows) << item.path << " at " << size.x;
+    }
+    moveOn();
+}
+
+}  // namespace
+}  // namespace qh::quiz
+
+namespace qh::quiz {
+namespace {
+
+const char* kPictureSet = R"(<data-set><record>
+  <Question>Which flag is this?</Question><Image>flag_norway</Image><Sound>game_over_music</Sound>
+  <Answers><Answer1 correct="true" sound="pop">Norway</Answer1><Answer2>Sweden</Answer2></Answers>
+  <Followup sound="success">It has a blue cross edged in white.</Followup><Bonus>100</Bonus>
+</record></data-set>)";
+
+TEST_F(QuizPlay, APicturedQuestionEnlargesAndItsSoundsWaitForEachOther) {
+    publish(kToday, kPictureSet);
+    open("CS_Game", {{"Isplayingtodaydailyquiz", 0}, {"ZedaziziroroRerar", 0}, {"QHistalking", 1}});
+    ASSERT_TRUE(waitFor([&] { return quiz().questionOpen(); }));
+    const std::string tick = resources().clip("Sounds/game_over_music").name;
+    const float length = resources().clip("Sounds/game_over_music").length;
+    auto heard = driver->takeEffects();
+    EXPECT_THAT(heard.sounds, testing::Contains(tick));
+    EXPECT_TRUE(heard.speech.empty());
+
+    driver->click("Question/ButtonPlaySound");
+    EXPECT_THAT(driver->takeEffects().sounds, testing::Not(testing::Contains(tick)));
+    driver->wait(length + 0.1);
+    driver->click("Question/ButtonPlaySound");
+    EXPECT_THAT(driver->takeEffects().sounds, testing::Contains(tick));
+
+    driver->click("Question/Image");
+    EXPECT_TRUE(driver->find("LargerImageCanvas/Card"));
+    EXPECT_TRUE(driver->item("LargerImageCanvas/Card/Image").sprite.has_value());
+    driver->click("Close");
+    EXPECT_FALSE(driver->find("LargerImageCanvas/Card"));
+
+    answer(true);
+    driver->wait(1);
+    EXPECT_THAT(driver->takeEffects().sounds, testing::Contains(resources().clip("Sounds/success").name));
+    EXPECT_TRUE(driver->shows("It has a blue cross edged in white."));
+}
+
+TEST_F(QuizPlay, WhileMutedNothingIsReadUntilReadingIsSwitchedOnAgain) {
+    publish(kToday, sampleSet());
+    open("CS_Game", {{"Isplayingtodaydailyquiz", 0}, {"ZedaziziroroRerar", 1}, {"QHistalking", 0}});
+    ASSERT_TRUE(waitFor([&] { return quiz().questionOpen(); }));
+    answer(true);
+    moveOn();
+    EXPECT_TRUE(driver->takeEffects().speech.empty());
+    driver->click("TalkingBTN");
+    EXPECT_EQ(prefs().getInt("QHistalking"), 1);
+    driver->click("TalkingBTN");
+    EXPECT_EQ(prefs().getInt("QHistalking"), 0);
+    driver->frames(2);
+    EXPECT_THAT(driver->takeEffects().speech, testing::ElementsAre(quiz().shownQuestion()->question));
+    // Sound comes back with the switch in the bar.
+    driver->click("SoundButton");
+    EXPECT_EQ(prefs().getInt("ZedaziziroroRerar"), 0);
+    answer(true);
+    driver->frames(2);
+    EXPECT_THAT(driver->takeEffects().sounds, testing::Contains(resources().clip("Sounds/correct").name));
+}
+
+}  // namespace
+}  // namespace qh::quiz
