@@ -163,13 +163,14 @@ void SelectionLine::paint(Painter& painter) {
     if (!board || board->selectedLetterTiles.empty() || !board->enableLine) return;
     const float width = board->currentTileSize * 0.28f;
     Vec2 previous = board->cellCentre(board->selectedLetterTiles.front()->TileIndex);
-    painter.box(Rect::around(previous, Vec2{width * 1.6f}), Box{width}, color);
     for (const Handle<LetterTile>& tile : board->selectedLetterTiles) {
         if (!tile) continue;
         const Vec2 centre = board->cellCentre(tile->TileIndex);
         painter.line(previous, centre, width, color);
         previous = centre;
     }
+    // The line's end marks the tile taken last, where the finger is.
+    painter.box(Rect::around(previous, Vec2{width * 1.6f}), Box{width * 0.8f}, color);
 }
 
 void WordGrid::Initialize() {
