@@ -5,6 +5,7 @@
 #include "app/quiz_launch.h"
 #include "core/scene_names.h"
 #include "games/arcade/balls_vs_blocks/balls_vs_blocks_scene.h"
+#include "games/arcade/colour_blocks/colour_blocks_scene.h"
 #include "games/arcade/tallest_towers/tallest_towers_scene.h"
 #include "games/connect/scenes.h"
 #include "games/memory/chimp/chimp_scene.h"
@@ -57,6 +58,8 @@ void defineScenes(SceneManager& manager) {
     manager.define(chimp::Common::HowToPlay, chimp::buildHowToPlayScene);
     manager.define(scene_name::kBallsVsBlocks, balls::buildBallsVsBlocksScene);
     manager.define(scene_name::kTallestTowers, towers::buildTallestTowersScene);
+    manager.define(scene_name::kColourBlocks, colour_blocks::buildColourBlocksScene);
+    manager.define(colour_blocks::kCharacterSelection, colour_blocks::buildCharacterSelectionScene);
     manager.define(scene_name::kSolitaire, solitaire::buildSolitaire);
 }
 

@@ -47,7 +47,11 @@ protected:
     void onCreate() override {
         if (_hintButton) _hintButton->interactable = false;
     }
-    void onDestroy() override { ResetHint(); }
+    /// The table goes with the scene, so nothing is put back.
+    void onDestroy() override {
+        running_.cancel();
+        IsHintProcess = false;
+    }
 
 private:
     Task HintTranslate(float time, bool isNeedSetCard, int card);

@@ -96,6 +96,14 @@ TEST_F(SolitairePlayTest, AHintSlidesTheCardThereAndBackAndNothingElseMoves) {
     EXPECT_EQ(figure("Moves"), "0");
 }
 
+TEST_F(SolitairePlayTest, LeavingWhileAHintRunsTakesTheTableDownQuietly) {
+    resume(tableOf({{kFirstBottom, {20}}, {kFirstBottom + 1, {32}}}));
+    driver.click("Hint");
+    driver.wait(0.2);
+    driver.open("CS_StartMenu");
+    EXPECT_EQ(scenes().activeName(), "CS_StartMenu");
+}
+
 TEST_F(SolitairePlayTest, NoMoveLeavesHintDisabledAndAutoHidden) {
     // Every card on the tableau, face down under black tops that no other top takes, and no ace among them.
     const std::array<int, 7> tops{1, 3, 5, 33, 35, 37, 12};

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "games/memory/services/coin_manager.h"
 #include "platform/scene/scene.h"
 
 namespace qh::patterns {
 
 /// Coins that a new player holds: enough for some of colour blocks' skins.
-inline constexpr int kInitialCoins = 300;
+inline constexpr int kInitialCoins = Tolvo::CoinManager::kStartingCoins;
 
 void buildPatternsScene(Scene& scene);
 

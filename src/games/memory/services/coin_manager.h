@@ -9,6 +9,8 @@ namespace qh::Tolvo {
 class CoinManager : public Component, public game_services::KeptInstance<CoinManager> {
 public:
     static constexpr const char* kCoinsKey = "TOLVO_COINS";
+    /// Coins that a new player holds, whichever game makes the purse first.
+    static constexpr int kStartingCoins = 300;
 
     explicit CoinManager(int initial = 0) : initialCoins(initial) {}
 

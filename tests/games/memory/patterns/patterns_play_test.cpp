@@ -159,8 +159,8 @@ TEST_F(PatternsTest, EffectsFollowTheAppWideMuteAtEveryVisitAndTheSwitchSetsBoth
 }
 
 TEST_F(PatternsTest, TheSkinsAreOfferedOnlyOnceTheirSceneExists) {
-    EXPECT_FALSE(driver.find("MenuButtons")) << "a panel of nothing but links that lead nowhere";
-    scenes().define("CharacterSelection", [](Scene&) {});
+    // The app has the skin carousel, so the menu offers it.
+    ASSERT_THAT(scenes().names(), testing::Contains("CharacterSelection"));
     driver.open("Patterns");
     driver.click("MenuButtons");
     EXPECT_TRUE(driver.shows("300 coins"));
