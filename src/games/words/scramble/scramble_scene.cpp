@@ -8,6 +8,7 @@
 #include "kit/page.h"
 #include "platform/graphics/canvas.h"
 #include "platform/storage/resources.h"
+#include "platform/ui/layout.h"
 
 namespace qh::scramble {
 namespace {
@@ -216,6 +217,11 @@ void buildComplete(Node& canvas, UIScreenController& controller) {
     pill.add<Image>(kit::kAmber, Box{24});
     kit::label(pill, "Text", "💡 +1 HINT", kit::kLabel, kit::kInk);
     screen.hintGained = hint;
+    // Without the hint the card closes up round what it says.
+    Handle<Node> gained = hint;
+    screen.node().add<CustomLayout>([&card, gained](Node&) {
+        card.anchors = Anchors::centered({400, gained && gained->active() ? 360 : 360 - 52 - kit::kGap});
+    });
 }
 
 }  // namespace
