@@ -161,16 +161,25 @@ Vec2 LetterBoard::cellCentre(int index) const {
 
 void SelectionLine::paint(Painter& painter) {
     if (!board || board->selectedLetterTiles.empty() || !board->enableLine) return;
-    const float width = board->currentTileSize * 0.28f;
+    const float size = board->currentTileSize;
+    const float width = size * 0.2f;
+    // The line joins the tiles between their letters and keeps off the letters themselves.
+    const float clear = size * 0.3f;
     Vec2 previous = board->cellCentre(board->selectedLetterTiles.front()->TileIndex);
     for (const Handle<LetterTile>& tile : board->selectedLetterTiles) {
         if (!tile) continue;
         const Vec2 centre = board->cellCentre(tile->TileIndex);
-        painter.line(previous, centre, width, color);
+        const Vec2 step = centre - previous;
+        const float length = glm::length(step);
+        if (length > 2 * clear) {
+            const Vec2 along = step / length;
+            painter.line(previous + along * clear, centre - along * clear, width, color);
+        }
         previous = centre;
     }
-    // The line's end marks the tile taken last, where the finger is.
-    painter.box(Rect::around(previous, Vec2{width * 1.6f}), Box{width * 0.8f}, color);
+    // The line's end rings the tile taken last, where the finger is.
+    const float ring = width * 0.4f;
+    painter.box(Rect::around(previous, Vec2{size + 2 * ring}), Box{size * 0.14f + ring, ring}, color);
 }
 
 void WordGrid::Initialize() {

@@ -170,7 +170,7 @@ void buildGame(Node& canvas, UIScreenController& controller, GameManager& manage
     board.lineContainer = lines;
     auto& line = lines.add<SelectionLine>();
     line.board = board;
-    line.color = kit::kTeal.withAlpha(0.55f);
+    line.color = kit::kTeal.withAlpha(0.85f);
     manager.letterBoard = board;
 
     Node& controls = kit::column(page.controls, "Words", 6);
