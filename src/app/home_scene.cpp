@@ -11,6 +11,7 @@
 #include "core/privacy_consent.h"
 #include "core/scene_names.h"
 #include "core/sharing_and_contact.h"
+#include "kit/back_key.h"
 #include "kit/dialog.h"
 #include "kit/fields.h"
 #include "kit/page.h"
@@ -29,7 +30,10 @@ using kit::Emphasis;
 constexpr float kCardSpacing = 200;
 constexpr float kCardWidth = 184;
 constexpr float kSmallestCard = 176;
-constexpr float kTallestCard = 236;
+/// The height that a card has where the screen leaves no room to spare, and the most it grows to.
+constexpr float kUsualCard = 236;
+constexpr float kTallestCard = 300;
+constexpr float kPictureSize = 84;
 constexpr float kQuizRowHeight = 72;
 constexpr float kSmallRowHeight = 60;
 constexpr Color kSoftAmber = Color::hex(0xFFE08A);
@@ -162,8 +166,8 @@ void addDots(Node& parent, SortRectSnapMainMenu& row) {
 
 /// The row of games, game k centred when the content has moved 200 (k - 1) to the left. It runs on to
 /// the edges of the screen.
-void buildCarousel(Node& parent, SharingandContact& home) {
-    Node& slot = kit::sized(kit::area(parent, "Carousel"), kTallestCard + 8);
+Node& buildCarousel(Node& parent, SharingandContact& home) {
+    Node& slot = kit::sized(kit::area(parent, "Carousel"), kUsualCard + 8);
     Node& view = kit::area(slot, "View");
     slot.add<CustomLayout>([&view](Node& /*self*/) {
         view.anchors = Anchors::fill({Canvas::landscape() ? 0 : -kit::kMargin, 0, -kit::kMargin, 0});
@@ -198,19 +202,41 @@ void buildCarousel(Node& parent, SharingandContact& home) {
         const float rows = static_cast<float>(content.children().size() - 1);
         content.anchors = {{{0, 0}, {0, 1}}, {{0, 0}, {size.x + rows * kCardSpacing, 0}}};
         const Vec2 card{kCardWidth, std::clamp(size.y - 8, kSmallestCard, kTallestCard)};
+        const float picture = kPictureSize * std::max(1.0f, card.y / kUsualCard);
         float left = (size.x - card.x) / 2;
         for (Node* each : content.children()) {
             each->anchors = Anchors::pinned({0, 0.5f}, card, {left, 0});
+            each->find("Picture")->get<Text>()->style.size = picture;
             left += kCardSpacing;
         }
+    });
+    return slot;
+}
+
+/// A tall screen gives the cards some of its spare height, and the rest goes evenly above the games'
+/// title and below the dots, so that the row stands in the middle of what is left. In landscape the games
+/// start at the top, beside the quizzes.
+void shareSpareHeight(Node& panel, Node& above, Node& carousel) {
+    panel.add<CustomLayout>([&above, &carousel](Node& self) {
+        auto& extent = *carousel.get<Extent>();
+        const float others = self.get<Stack>()->neededLength() - extent.length;
+        const float spare = self.rect().size().y - others - (kUsualCard + 8);
+        const bool landscape = Canvas::landscape();
+        const float length =
+            kUsualCard + 8 + std::clamp(landscape ? spare : spare / 2, 0.0f, kTallestCard - kUsualCard);
+        const bool changed = extent.length != length || above.active() == landscape;
+        extent.length = length;
+        above.setActive(!landscape);
+        if (changed) self.scene().layOutAgain();
     });
 }
 
 void buildBonusGames(Node& parent, SharingandContact& home) {
     Node& panel = kit::column(parent, "BonusGamesPanels", kit::kGap);
     home.BonusGamesPanels = panel;
+    Node& above = kit::sized(kit::area(panel, "SpaceAbove"), 0, 1);
     kit::sized(kit::label(panel, "Title", "Bonus games", kit::aligned(kit::kTitle, align::kLeft)), 36);
-    buildCarousel(panel, home);
+    Node& carousel = buildCarousel(panel, home);
     kit::area(panel, "Space");
     Node& more = kit::sized(kit::row(panel, "More", kit::kWideGap), 64);
     kit::button(more, "Crossword", {"Crossword", kit::icon::kGridOn}).onClick(home, [] {
@@ -218,6 +244,7 @@ void buildBonusGames(Node& parent, SharingandContact& home) {
     });
     kit::button(more, "LatestNews", {"Latest news", kit::icon::kArticle})
         .onClick(home, &SharingandContact::ReadTheNewsBTN);
+    shareSpareHeight(panel, above, carousel);
 }
 
 MenuAnimation& addPopIn(Node& panel) {
@@ -329,6 +356,8 @@ void buildFeedbackPanel(Node& canvas, SharingandContact& home) {
     Node& body = dialog.body();
     auto& sender = dialog.node().add<FeedbackSender>(network().serverUrl() + "/feedback");
     sender.feedbackPanel = dialog.node();
+    // The back key closes the form, which keeps what was typed, before it would quit the app.
+    dialog.node().add<kit::ClosesOnBack>(sender.guarded([&sender] { sender.closeFeedbackPanel(); }));
     kit::paragraph(
         body, "Note",
         "Leave your name and how to reach you, and we will get back to you within 1-2 business days.",

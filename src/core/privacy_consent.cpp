@@ -9,13 +9,15 @@ namespace qh {
 namespace {
 
 constexpr const char* kConsent = "VuzidoredoraConsent";
+constexpr const char* kTitle = "WE VALUE YOUR PRIVACY ";
 
 }  // namespace
 
 void VuzidoredoraConsent::onStart() {
-    if (prefs().getInt(kConsent) != 0) return;
+    // A scene that reopens while the player still reads the question asks it once, not twice.
+    if (prefs().getInt(kConsent) != 0 || alerts().asking(kTitle)) return;
     alerts().show(
-        {.title = "WE VALUE YOUR PRIVACY ",
+        {.title = kTitle,
          .message =
              "We do not sell personal information to third party vendors.\n\n"
              "Quillharbor runs on its own game engine, and counts which screens are opened with its own "

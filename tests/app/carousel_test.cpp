@@ -77,27 +77,44 @@ TEST_F(Carousel, TheFourteenthGameOpensAt2600AndThe2048CardOpensItsMenu) {
     expectOpened(scene_name::k2048);
 }
 
-TEST_F(Carousel, EveryCardOpensItsGame) {
+TEST_F(Carousel, EveryCardRemembersItsNumberAndOpensItsGame) {
     driver.frames(2);
-    const std::pair<const char*, const char*> games[] = {{"Colour blocks", scene_name::kColourBlocks},
-                                                         {"General trivia", scene_name::kCategoryChallenge},
-                                                         {"Balls vs blocks", scene_name::kBallsVsBlocks},
-                                                         {"Crossword", scene_name::kCrossword}};
-    for (const auto& [card, scene] : games) {
+    // In row order: game k is remembered as k.
+    const std::pair<const char*, const char*> games[] = {
+        {"Colour blocks", scene_name::kColourBlocks},
+        {"Minesweeper", scene_name::kMinesweeper},
+        {"Connect", scene_name::kConnect},
+        {"Patterns", scene_name::kPatterns},
+        {"Hangman", scene_name::kHangman},
+        {"Sudoku", scene_name::kSudoku},
+        {"Word search", scene_name::kWordSearch},
+        {"Word scramble", scene_name::kWordScramble},
+        {"Slide puzzle", scene_name::kSlidePuzzle},
+        {"Chimp test", scene_name::kChimpTest},
+        {"General trivia", scene_name::kCategoryChallenge},
+        {"Match-it", scene_name::kMatchIt},
+        {"Solitaire", scene_name::kSolitaire},
+        {"Tallest towers", scene_name::kTallestTowers},
+        {"Balls vs blocks", scene_name::kBallsVsBlocks},
+    };
+    for (int number = 2; const auto& [card, scene] : games) {
+        SCOPED_TRACE(card);
         driver.open(scene_name::kHome);
-        // The fifth opening asks for a rating.
+        // A rating may be asked for at an opening.
         if (alerts().showing()) driver.click("Later");
         auto* row = scenes().active().findComponent<SortRectSnapMainMenu>();
-        const auto found =
-            std::ranges::find_if(row->bttn, [&](const auto& each) { return each->node().name == card; });
-        if (found != row->bttn.end()) {
-            row->panel->position.x = -200.0f * static_cast<float>(found - row->bttn.begin());
-            driver.wait(0.5);
-        }
+        ASSERT_EQ(row->bttn[static_cast<std::size_t>(number - 1)]->node().name, card);
+        row->panel->position.x = -200.0f * static_cast<float>(number - 1);
+        driver.wait(0.5);
         driver.click(card);
-        driver.frames(2);
+        EXPECT_EQ(prefs().getInt(SortRectSnapMainMenu::kLastGame), number++);
         expectOpened(scene);
+        driver.frames(2);
     }
+    driver.open(scene_name::kHome);
+    driver.click("Crossword");
+    driver.frames(2);
+    expectOpened(scene_name::kCrossword);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "core/bonus_carousel.h"
 #include "core/scene_names.h"
 #include "core/sharing_and_contact.h"
+#include "core/sound_manager_ms.h"
 #include "driver/driver.h"
 #include "platform/device/notifications.h"
 #include "platform/net/network.h"
@@ -97,8 +98,63 @@ TEST_F(HomeScreen, SetsEachQuizButtonFromTheStoredPlayDates) {
             EXPECT_EQ(pressable(buttons[i]), each.pressable[i]) << buttons[i];
         EXPECT_EQ(text("DailyQuiz/Header/Status"), each.dailyStatus);
         EXPECT_EQ(text("WeeklyQuiz/Header/Status"), each.weeklyStatus);
+        // A quiz that waits for its next day is greyed out, and its status names the day in red.
+        for (const auto& [quiz, status, open] :
+             {std::tuple{"QuillHarborBTN", "DailyQuiz", each.pressable[0]},
+              std::tuple{"QuillHarborWeekQBTN", "WeeklyQuiz", each.pressable[4]}}) {
+            const Color label = *driver->item(std::string(quiz) + "/Text").color;
+            const Color shown = *driver->item(std::string(status) + "/Header/Status").color;
+            EXPECT_NEAR(label.a, open ? 1 : SharingandContact::kLockedLabel.a, 0.01) << quiz;
+            EXPECT_EQ(shown == SharingandContact::kNextDate, !open) << status;
+        }
         EXPECT_EQ(prefs().getString("date_time"), each.now.format("yyyy-MM-dd"));
         EXPECT_EQ(prefs().getString("yesterday_time"), each.now.plusDays(-1).format("yyyy-MM-dd"));
+    }
+}
+
+/// Nothing cut off, off the window or under another control.
+void expectTidy(Driver& driver, Vec2 window) {
+    const std::vector<ScreenItem> items = driver.screen();
+    const Rect whole{{0, 0}, window};
+    for (const ScreenItem& item : items) {
+        EXPECT_FALSE(item.overflows) << item.path;
+        if (!item.pressable) continue;
+        // The row of games runs on past the edges.
+        if (item.path.find("/Content/") == std::string::npos) {
+            EXPECT_EQ(item.rect.intersection(whole), item.rect) << item.path;
+        }
+        for (const ScreenItem& other : items) {
+            if (other.pressable && &other < &item) {
+                EXPECT_FALSE(item.rect.overlaps(other.rect)) << item.path << " and " << other.path;
+            }
+        }
+    }
+}
+
+TEST_F(HomeScreen, EveryPanelFitsEachWindowAndTheGamesStandInTheSpareHeight) {
+    const Preferences::Values played{{"qhlastgameplay_time", "2026-12-29"},
+                                     {"NextWeeklyQuiz_time", 20270101}};
+    for (const Vec2 window : {Vec2{540, 960}, Vec2{360, 800}, Vec2{960, 540}, Vec2{1200, 1920}}) {
+        SCOPED_TRACE(testing::PrintToString(window));
+        for (const auto& keys : {Preferences::Values{}, played}) {
+            open(keys);
+            driver->resize(window);
+            driver->wait(0.5);
+            expectTidy(*driver, window);
+        }
+        if (window.x < window.y) {
+            const float aboveTitle =
+                driver->item("BonusGamesPanels/Title").rect.min.y - driver->item("WeeklyQuiz").rect.max.y;
+            const float belowDots =
+                driver->item("Crossword").rect.min.y - driver->item("Dots/Dot").rect.max.y;
+            EXPECT_NEAR(aboveTitle, belowDots, window.y / 20) << "the games are not left at the top";
+        }
+        for (const char* menu : {"Share", "Settings"}) {
+            driver->click(menu);
+            driver->wait(0.5);
+            expectTidy(*driver, window);
+            driver->click("Back");
+        }
     }
 }
 
@@ -156,6 +212,14 @@ TEST_F(HomeScreen, AFirstOpeningMakesALocalIdAndTheConsentAsksUntilAccepted) {
     EXPECT_EQ(prefs().getInt("QHistalking"), 1);
 }
 
+TEST_F(HomeScreen, AReopeningAtMidnightAsksForConsentOnlyOnce) {
+    Driver home(homeAt({2026, 12, 29, 23, 59, 58}));
+    home.wait(3);
+    ASSERT_EQ(prefs().getString("date_time"), "2026-12-30");
+    home.click("ACCEPT");
+    EXPECT_EQ(alerts().showing(), nullptr);
+}
+
 TEST_F(HomeScreen, ClearScoresKeepsExactlyThePlayerAndLeavesFilesAlone) {
     open({{"QHUSERID", "20265929125901-17"},
           {"QHLeaderBoardName", "Tern42"},
@@ -180,9 +244,10 @@ TEST_F(HomeScreen, ClearScoresKeepsExactlyThePlayerAndLeavesFilesAlone) {
     std::vector<std::string> kept;
     for (const auto& [name, value] : prefs().all()) kept.push_back(name);
     // The reopened home screen writes the dates again and counts a request of the rate prompt.
-    EXPECT_THAT(kept, UnorderedElementsAreArray({"QHUSERID", "QHLeaderBoardName", "IsUserSubmittingScores",
-                                                 "isSignupDone", "date_time", "yesterday_time",
-                                                 "RatePromptRequests"}));
+    EXPECT_THAT(
+        kept, UnorderedElementsAreArray({"QHUSERID", "QHLeaderBoardName", "IsUserSubmittingScores",
+                                         "isSignupDone", "date_time", "yesterday_time", "RatePromptRequests",
+                                         "RatePromptDays", "RatePromptLastDay"}));
     EXPECT_EQ(prefs().getString("QHUSERID"), "20265929125901-17");
     EXPECT_EQ(prefs().getString("QHLeaderBoardName"), "Tern42");
     EXPECT_EQ(prefs().getInt("IsUserSubmittingScores"), 1);
@@ -238,6 +303,45 @@ TEST_F(HomeScreen, MenusSwapThePanelsAndOpenTheirPages) {
     EXPECT_THAT(effects.links, ElementsAre(server + "/privacy/", server + "/help/", server + "/getthenews/"));
     EXPECT_THAT(effects.analytics, testing::IsSupersetOf({"setting_menu_button", "private_policy_button",
                                                           "Help", "back_tohome_button"}));
+}
+
+TEST_F(HomeScreen, AsksForARatingOnASecondDayAfterFiveOpeningsThenEveryTwentiethUntilAnswered) {
+    open();
+    std::vector<int> asked;
+    for (int opening = 2; opening <= 60; ++opening) {
+        // Ten openings on the first day, the rest on the next.
+        if (opening == 11) appClock().setCalendar(kTuesday.plusDays(1));
+        driver->open(scene_name::kHome);
+        if (!alerts().showing()) continue;
+        asked.push_back(opening);
+        driver->click(opening < 51 ? "Later" : "No, thanks");
+    }
+    EXPECT_THAT(asked, ElementsAre(11, 31, 51));
+
+    driver->click("Share");
+    driver->click("Rate Quillharbor");
+    driver->click("Rate now");
+    EXPECT_THAT(driver->takeEffects().links, ElementsAre(network().serverUrl() + "/"));
+}
+
+TEST_F(HomeScreen, TheSoundSwitchMutesTheGamesOpenedAfterIt) {
+    open();
+    driver->click("Settings");
+    driver->click("Sound is on");
+    EXPECT_EQ(prefs().getInt("ZedaziziroroRerar"), 1);
+    EXPECT_TRUE(driver->find("TBMSoundOFFBTN"));
+    driver->open(scene_name::kHangman);
+    driver->frames(2);
+    EXPECT_EQ(SoundManagerMS::Instance()->mySources->volume(), 0);
+    EXPECT_TRUE(driver->find("MSSoundOnButtonGame")) << "the game shows its muted face";
+
+    driver->open(scene_name::kHome);
+    driver->click("Settings");
+    driver->click("Sound is off");
+    EXPECT_EQ(prefs().getInt("ZedaziziroroRerar"), 0);
+    driver->open(scene_name::kHangman);
+    driver->frames(2);
+    EXPECT_EQ(SoundManagerMS::Instance()->mySources->volume(), 1);
 }
 
 TEST_F(HomeScreen, CleaningMonthlyScoresStartsANewMonthOnlyOnce) {

@@ -42,5 +42,20 @@ TEST(LaunchScreen, SignsInOnceDrainsItsBarAndOpensHomeAtFiveSeconds) {
     }
 }
 
+TEST(LaunchScreen, AFailedSignInIsLoggedAndHomeOpensAtFiveSecondsAnyway) {
+    Driver driver({.serverUrl = "http://127.0.0.1:9"});
+    driver.wait(4.9);
+    EXPECT_EQ(scenes().activeName(), scene_name::kLaunch);
+    driver.wait(0.2);
+    EXPECT_EQ(scenes().activeName(), scene_name::kHome);
+    const auto effects = driver.takeEffects();
+    EXPECT_FALSE(signedIn(effects));
+    EXPECT_TRUE(std::ranges::any_of(effects.log, [](const auto& line) {
+        return line.level == log::Level::Error && line.text.starts_with("The anonymous sign-in failed");
+    }));
+    EXPECT_THAT(prefs().getString("QHUSERID"), testing::MatchesRegex("[0-9]{14}-[0-9]+"))
+        << "the home screen makes a local id";
+}
+
 }  // namespace
 }  // namespace qh

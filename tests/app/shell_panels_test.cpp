@@ -65,6 +65,13 @@ TEST(FeedbackForm, KeepsThePanelAndTheTextWhenTheMessageCannotBeSent) {
     driver.click("OK");
     EXPECT_EQ(driver.item("feedbackPanel/Card/Name/Text").text, "Ada & Zoë");
     EXPECT_TRUE(driver.item("Send").pressable);
+
+    driver.key(Key::Escape);
+    EXPECT_FALSE(driver.hasQuit()) << "the back key closes the form first";
+    EXPECT_FALSE(driver.find("feedbackPanel/Card"));
+    driver.click("Help and contact");
+    driver.click("Contact");
+    EXPECT_EQ(driver.item("feedbackPanel/Card/Name/Text").text, "Ada & Zoë");
 }
 
 TEST(Orientation, ATabletTurnsTheWindowAndReopensTheHomeScreen) {

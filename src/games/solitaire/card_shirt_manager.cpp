@@ -103,6 +103,12 @@ void TutorialManagerSolitaire::CloseTutorial() {
     if (Tutorial) Tutorial->setActive(false);
 }
 
+void TutorialManagerSolitaire::onStart() {
+    after(kShowDelay, guarded([this] {
+              if (!IsHasKey() && Tutorial) Tutorial->setActive(true);
+          }));
+}
+
 bool TutorialManagerSolitaire::IsHasKey() {
     return prefs().has(FIRST_PLAY);
 }

@@ -72,11 +72,17 @@ private:
 class TutorialManagerSolitaire : public Component {
 public:
     static constexpr const char* FIRST_PLAY = "FirstPlay";
+    /// How long after the screen opens the panel comes up, once the table has been dealt.
+    static constexpr float kShowDelay = 0.1f;
 
     Handle<Node> Tutorial;
 
     void CloseTutorial();
     static bool IsHasKey();
+
+protected:
+    /// The panel shows only while the player has never closed it.
+    void onStart() override;
 };
 
 /// A text of praise for the win screen.

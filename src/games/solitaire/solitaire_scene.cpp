@@ -8,6 +8,7 @@
 #include "games/solitaire/hint_manager.h"
 #include "games/solitaire/statistics_controller.h"
 #include "games/solitaire/undo_performer.h"
+#include "kit/back_key.h"
 #include "kit/fields.h"
 #include "kit/help_overlay.h"
 #include "kit/page.h"
@@ -30,11 +31,11 @@ constexpr int kEntriesPerPage = 3;
 constexpr float kPickerHeight = 112;
 
 const char* kRulesText =
-    "Build four piles, one per suit, from ace up to king at the top of the table.\n"
+    "Build four piles, one per suit, from ace up to king at the top of the table.\n\n"
     "On the seven lower piles, lay a card on one a rank higher of the other colour; "
-    "only a king goes onto an empty pile. Drag a run to move it whole.\n"
+    "only a king goes onto an empty pile. Drag a run to move it whole.\n\n"
     "Tap the stock to turn one card, or three in draw three; tap it again when it is empty to turn the waste "
-    "over. A card sent to its suit scores 10; every 30 seconds costs 30.";
+    "over. A card sent to its suit scores 10; every 30 seconds costs 30, and a quick win earns a bonus.";
 
 /// A caption and its figure side by side, as the table shows its counters.
 Text& counter(Node& parent, std::string name, std::string caption) {
@@ -172,6 +173,33 @@ struct Actions {
     Button& autoComplete;
 };
 
+/// Four buttons side by side leave their labels too small in the narrow side column of landscape: there the
+/// first two go to a row of their own above the others.
+class ActionRows : public Component {
+public:
+    Handle<Node> actions;
+    Handle<Node> upper;
+    std::array<Handle<Node>, 2> moved;
+
+protected:
+    void onStart() override { arrange(); }
+    void onUpdate() override { arrange(); }
+
+private:
+    void arrange() {
+        const bool wide = Canvas::landscape();
+        if (wide == wide_) return;
+        wide_ = wide;
+        upper->setActive(wide);
+        for (std::size_t i = 0; i < moved.size(); ++i) {
+            moved.at(i)->setParent(wide ? *upper : *actions);
+            if (!wide) moved.at(i)->setSiblingIndex(static_cast<int>(i));
+        }
+    }
+
+    std::optional<bool> wide_;
+};
+
 Actions buildActions(Node& actions) {
     Button& newButton = button(actions, "New", {"New", icon::kAdd});
     Button& hintButton = button(actions, "Hint", {"Hint", icon::kLightbulb});
@@ -204,6 +232,17 @@ NewGameLayer buildNewGameLayer(Node& canvas) {
     return {layer, one, three, random, replay, close};
 }
 
+/// A shower of confetti from the top of the win screen each time it opens.
+class Confetti : public Component {
+protected:
+    void onEnable() override {
+        if (auto* particles = node().get<Particles>()) particles->burst(140);
+    }
+    void onDisable() override {
+        if (auto* particles = node().get<Particles>()) particles->clear();
+    }
+};
+
 struct WinLayer {
     Dialog& layer;
     Text& time;
@@ -214,6 +253,16 @@ struct WinLayer {
 
 WinLayer buildWinLayer(Node& canvas, CongratulationManager& congratulations) {
     Dialog& layer = dialog(canvas, "WinLayer", "You won!");
+    // From the top of the screen, falling behind the card.
+    Node& confetti = layer.node().addChild("Confetti", Anchors::pinned({0.5f, 1}, Vec2{0}, {0, -8}));
+    confetti.setSiblingIndex(0);
+    confetti.add<Particles>(Particles::Settings{.lifetime = {1.6f, 2.6f},
+                                                .speed = {150, 650},
+                                                .direction = {195, 345},
+                                                .size = 9,
+                                                .gravity = {0, -420},
+                                                .colors = {kAmber, kTeal, kRed, kBlue, kWhite}});
+    confetti.add<Confetti>();
     congratulations.CongratsArray = {"Every card in its place. Well played!", "A clean sweep of the table!",
                                      "Four suits, ace to king. Splendid!", "That deck never stood a chance.",
                                      "Patience pays: a perfect finish!"};
@@ -292,8 +341,9 @@ Dialog& buildRuleLayer(Node& canvas, Button*& back) {
     return layer;
 }
 
-/// The first-play panel, which the help button opens again.
-Dialog& buildTutorial(Node& canvas) {
+/// The first-play panel, which the help button opens again. Its manager lives on `host`, which is active from
+/// the start.
+TutorialManagerSolitaire& buildTutorial(Node& canvas, Node& host) {
     const HelpOverlay tutorial = helpOverlay(
         canvas, "Tutorial",
         {.lines = {{icon::kSwipe,
@@ -302,11 +352,12 @@ Dialog& buildTutorial(Node& canvas) {
                    {icon::kTouchApp,
                     "Tap the stock for new cards. Double-tap a card to send it to its suit."},
                    {icon::kLightbulb, "Stuck? Hint shows a move and Undo takes one back."}},
-         .firstLaunchKey = TutorialManagerSolitaire::FIRST_PLAY});
-    auto& manager = tutorial.dialog.node().add<TutorialManagerSolitaire>();
+         .firstLaunchKey = {}});
+    auto& manager = host.add<TutorialManagerSolitaire>();
     manager.Tutorial = tutorial.dialog.node();
     tutorial.close.onClick(manager, &TutorialManagerSolitaire::CloseTutorial);
-    return tutorial.dialog;
+    tutorial.dialog.node().add<ClosesOnBack>(manager.guarded([&manager] { manager.CloseTutorial(); }));
+    return manager;
 }
 
 }  // namespace
@@ -330,6 +381,13 @@ void buildSolitaire(Scene& scene) {
     CardLogic& logic = buildTable(page.board);
     HintManager& hints = *logic.hints;
     const Actions actions = buildActions(page.actions);
+    auto& actionRows = page.node.add<ActionRows>();
+    actionRows.actions = page.actions;
+    Node& upperRow = row(page.controls, "MoreActions");
+    upperRow.anchors = Anchors::bottom(kButtonHeight);
+    upperRow.setActive(false);
+    actionRows.upper = upperRow;
+    actionRows.moved = {actions.newGame.node(), actions.hint.node()};
 
     // The managers live on the page, which stays active while layers hide the table.
     Node& managers = page.node;
@@ -363,7 +421,7 @@ void buildSolitaire(Scene& scene) {
                                    "Close Quillharbor? Your game is kept for next time.", "Quit", "Stay");
     const Question resume = question(canvas, "ContinueLayer", "Welcome back",
                                      "Continue your last game where you left it?", "New game", "Continue");
-    Dialog& tutorial = buildTutorial(canvas);
+    TutorialManagerSolitaire& tutorial = buildTutorial(canvas, managers);
 
     // The controller comes last, so that it is the first to end and still finds the table to save.
     auto& game =
@@ -401,7 +459,7 @@ void buildSolitaire(Scene& scene) {
     stockTaps.tapped.subscribe(logic, [&logic, &autoComplete](const Pointer&) {
         if (!autoComplete.IsAutoCompleteActive) logic.OnClickPack();
     });
-    helpButton.onClick(tutorial, &Dialog::show);
+    helpButton.onClick(tutorial, [&tutorial] { tutorial.Tutorial->setActive(true); });
     page.bar.back.onClick(game, &GameManagerSolitaire::OnClickHomeBtn);
     soundButton.onClick(game, &GameManagerSolitaire::OnClickSoundSwitch);
     settingsButton.onClick(game, &GameManagerSolitaire::OnClickSettingBtn);

@@ -99,11 +99,22 @@ void UndoPerformer::SaveGame(int time, int steps, int score) {
     prefs().setString(_lastGameKey, rules::toJson(data));
 }
 
+const std::optional<rules::UndoData>& UndoPerformer::readGame() const {
+    static const std::optional<rules::UndoData> kNone;
+    if (!prefs().has(_lastGameKey)) return kNone;
+    std::string text = prefs().getString(_lastGameKey);
+    if (text != readText_) {
+        read_ = rules::parseSavedGame(text);
+        readText_ = std::move(text);
+    }
+    return read_;
+}
+
 bool UndoPerformer::LoadGame() {
-    if (!prefs().has(_lastGameKey)) return false;
-    auto data = rules::parseSavedGame(prefs().getString(_lastGameKey));
-    if (!data) return false;
-    StatesData = std::move(*data);
+    if (!readGame()) return false;
+    StatesData = std::move(*read_);
+    read_.reset();
+    readText_.clear();
     logic->hints->ResetHint();
     logic->table.IsNeedResetPack = false;
     IsCountable = StatesData.IsCountable;
@@ -120,7 +131,7 @@ bool UndoPerformer::LoadGame() {
 }
 
 bool UndoPerformer::IsHasGame() const {
-    return prefs().has(_lastGameKey) && rules::parseSavedGame(prefs().getString(_lastGameKey)).has_value();
+    return readGame().has_value();
 }
 
 void UndoPerformer::InitCardsNumberArray() {

@@ -52,6 +52,12 @@ protected:
 private:
     rules::UndoStates snapshot() const;
     void restoreLast();
+    /// The stored game, read once: a long one takes a while to read, and the offer to continue reads it
+    /// before the player answers.
+    const std::optional<rules::UndoData>& readGame() const;
+
+    mutable std::string readText_;
+    mutable std::optional<rules::UndoData> read_;
 
     int _availableUndoCounts = 0;
     bool animating_ = false;

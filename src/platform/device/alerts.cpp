@@ -1,5 +1,7 @@
 #include "platform/device/alerts.h"
 
+#include <algorithm>
+
 namespace qh {
 
 std::vector<Alert::Choice> Alert::choices() const {
@@ -12,6 +14,10 @@ void Alerts::show(Alert alert) {
     if (alert.choices().empty()) alert.positive.label = "OK";
     queue_.push_back(std::move(alert));
     if (queue_.size() == 1) changed.raise();
+}
+
+bool Alerts::asking(std::string_view title) const {
+    return std::ranges::any_of(queue_, [title](const Alert& alert) { return alert.title == title; });
 }
 
 void Alerts::choose(std::size_t index) {

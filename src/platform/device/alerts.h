@@ -3,6 +3,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/scene/event.h"
 
@@ -33,6 +34,8 @@ public:
 
     void show(Alert alert);
     const Alert* showing() const { return queue_.empty() ? nullptr : &queue_.front(); }
+    /// An alert of that title is showing or waiting its turn.
+    bool asking(std::string_view title) const;
     /// Closes the alert and then runs the action of that one of its choices.
     void choose(std::size_t index);
 

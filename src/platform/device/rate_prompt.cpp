@@ -2,6 +2,8 @@
 
 #include "platform/device/alerts.h"
 #include "platform/device/links.h"
+#include "platform/scene/clock.h"
+#include "platform/services.h"
 #include "platform/storage/preferences.h"
 
 namespace qh {
@@ -10,14 +12,28 @@ namespace {
 constexpr const char* kRequests = "RatePromptRequests";
 /// 1 once the player rated, or said never.
 constexpr const char* kAnswered = "RatePromptAnswered";
+/// The days on which a request came, and the last of them as yyyyMMdd.
+constexpr const char* kDays = "RatePromptDays";
+constexpr const char* kLastDay = "RatePromptLastDay";
+/// The request at which the prompt was last shown; 0 before it ever was.
+constexpr const char* kShownAt = "RatePromptShownAt";
 
 }  // namespace
 
 void RatePrompt::show() {
     const int requests = store_.getInt(kRequests) + 1;
     store_.setInt(kRequests, requests);
-    if (store_.getInt(kAnswered) == 1 || requests < rules.firstAfter) return;
-    if ((requests - rules.firstAfter) % std::max(1, rules.thenEvery) == 0) forceShow();
+    const int today = appClock().now().dayNumber();
+    if (store_.getInt(kLastDay) != today) {
+        store_.setInt(kLastDay, today);
+        store_.setInt(kDays, store_.getInt(kDays) + 1);
+    }
+    if (store_.getInt(kAnswered) == 1 || requests < rules.firstAfter || store_.getInt(kDays) < rules.days)
+        return;
+    const int shownAt = store_.getInt(kShownAt);
+    if (shownAt != 0 && requests - shownAt < rules.thenEvery) return;
+    store_.setInt(kShownAt, requests);
+    forceShow();
 }
 
 void RatePrompt::forceShow() {

@@ -15,6 +15,8 @@ public:
         /// Requests before the first showing, and between later ones.
         int firstAfter = 5;
         int thenEvery = 20;
+        /// Days of use before the first showing, so that a new player is not asked on the first day.
+        int days = 2;
     };
 
     RatePrompt(Preferences& store, Alerts& alerts, Links& links)

@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "driver/driver.h"
+#include "games/solitaire/card_logic.h"
+#include "games/solitaire/hint_manager.h"
 #include "games/solitaire/rules/saved_game.h"
 #include "games/solitaire/rules/score.h"
+#include "platform/base/random.h"
+#include "platform/scene/scene_manager.h"
 #include "platform/storage/preferences.h"
 
 namespace qh::solitaire {
@@ -179,6 +183,74 @@ TEST_F(SolitairePlayTest, EachRuleKeepsItsOwnStatistics) {
     const auto one = rules::StatisticsRecord::parse(prefs().getString("STATISTICS_ONE_DECK_RULE"));
     EXPECT_EQ(one._movesAmount, 1);
     EXPECT_EQ(one._playedGamesAmount, 1);
+}
+
+TEST_F(SolitairePlayTest, LongRandomPlayWithUndoAndResumeKeepsTheCardsWholeOnScreen) {
+    driver.frames();
+    prefs().setInt("FirstPlay", 1);
+    prefs().setInt("VuzidoredoraConsent", 1);
+    prefs().setInt("isSignupDone", 1);
+    prefs().setInt("RatePromptAnswered", 1);
+    driver.open("Solitaire");
+    driver.wait(0.3);
+    const auto table = [] { return scenes().active().findComponent<CardLogic>(); };
+    Random random(7);
+    int moves = 0;
+    for (int step = 0; step < 500 && !driver.find("WinLayer/Card"); ++step) {
+        CardLogic& logic = *table();
+        const int roll = random.below(10);
+        const auto undo = driver.find("Undo");
+        if (step == 200) {
+            // The second half is played in draw three.
+            driver.click("New");
+            driver.click("Draw three");
+            driver.click("New deal");
+            driver.wait(0.6);
+            moves = 0;
+        } else if (step % 100 == 99) {
+            driver.click("Home");
+            driver.open("Solitaire");
+            driver.wait(0.3);
+            driver.click("Continue");
+            driver.wait(0.6);
+            const auto saved = rules::parseSavedGame(prefs().getString("LastGameKey"));
+            ASSERT_TRUE(saved);
+            ASSERT_EQ(saved->Steps, moves);
+        } else if (roll < 2 && undo && undo->pressable) {
+            driver.click("Undo");
+            ++moves;
+        } else if (roll < 5 || logic.hints->Hints.empty()) {
+            driver.tap(at("Stock"));
+            ++moves;
+        } else {
+            // A covered card is taken by the strip of it that shows.
+            const HintElement move = random.pick(logic.hints->Hints);
+            const Rect card = driver.item(logic.card(move.HintCard).node().name).rect;
+            const int top = logic.table.deck(move.Destination).GetTopCard();
+            const std::string onto =
+                top == rules::kNone ? logic.deck(move.Destination).node().name : logic.card(top).node().name;
+            driver.drag({card.center().x, card.min.y + 6},
+                        driver.item(onto).rect.center() - Vec2{0, card.center().y - card.min.y - 6});
+            ++moves;
+        }
+        driver.wait(0.25);
+        CardLogic& now = *table();
+        ASSERT_TRUE(now.table.isWhole()) << "step " << step;
+        ASSERT_EQ(figure("Moves"), std::to_string(moves)) << "step " << step;
+        for (int index = 0; index < rules::CARD_NUMS; ++index) {
+            const rules::Card& card = now.table.card(index);
+            const Image& face = now.card(index).BackgroundImage();
+            ASSERT_TRUE(face.sprite);
+            ASSERT_EQ(face.sprite.picture->name,
+                      card.faceUp() ? "Sprites/cards/" + card.faceName() : "Sprites/cards/back_stripes")
+                << "step " << step;
+            // Each card lies in its pile's column; only the waste fans out to the side.
+            if (card.Deck != rules::pile::kWaste) {
+                ASSERT_EQ(now.card(index).node().position.x, now.deck(card.Deck).position().x)
+                    << "step " << step;
+            }
+        }
+    }
 }
 
 }  // namespace

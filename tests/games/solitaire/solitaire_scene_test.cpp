@@ -100,6 +100,9 @@ TEST_F(SolitaireTest, TheGameIsSavedOnLeavingWithItsRuleAndTheOfferToContinueKee
         driver.wait(0.1);
     }
     EXPECT_EQ(figure("Moves"), "3");
+    driver.background();
+    ASSERT_TRUE(saved()) << "going to the background saves the game";
+    EXPECT_EQ(saved()->Steps, 3);
     driver.click("Undo");
     EXPECT_EQ(figure("Moves"), "4");
     driver.click("Home");
@@ -227,6 +230,34 @@ TEST_F(SolitaireTest, BacksAndBackgroundsAreChosenInPagedPickersAndKept) {
     EXPECT_EQ(prefs().getString("CurrentShirt"), "back_stripes");
 }
 
+TEST_F(SolitaireTest, TheTutorialComesUpOnlyUntilItIsClosedOnce) {
+    driver.frames();
+    prefs().setInt("VuzidoredoraConsent", 1);
+    prefs().setInt("isSignupDone", 1);
+    driver.open("Solitaire");
+    driver.wait(0.05);
+    EXPECT_FALSE(driver.find("Tutorial/Card")) << "the table is dealt first";
+    driver.wait(0.1);
+    ASSERT_TRUE(driver.shows("Got it"));
+    driver.click("Got it");
+    driver.wait(0.2);
+    EXPECT_FALSE(driver.find("Tutorial/Card"));
+    EXPECT_EQ(prefs().getInt("FirstPlay"), 1);
+
+    driver.open("CS_StartMenu");
+    driver.open("Solitaire");
+    driver.wait(0.5);
+    driver.click("New game");
+    driver.wait(0.5);
+    EXPECT_FALSE(driver.find("Tutorial/Card"));
+    driver.click("Help");
+    EXPECT_TRUE(driver.shows("Got it")) << "the help button opens it again";
+    driver.key(Key::Escape);
+    driver.wait(0.1);
+    EXPECT_FALSE(driver.find("Tutorial/Card")) << "the back key closes it";
+    EXPECT_EQ(scenes().activeName(), "Solitaire");
+}
+
 TEST_F(SolitaireTest, NothingIsCutOffAtAnySize) {
     open();
     for (const Vec2 size : {Vec2{540, 960}, Vec2{360, 800}, Vec2{960, 540}, Vec2{1200, 1920}}) {
@@ -235,6 +266,15 @@ TEST_F(SolitaireTest, NothingIsCutOffAtAnySize) {
         for (const auto& item : driver.screen())
             EXPECT_FALSE(item.overflows) << item.path << " at " << size.x;
         EXPECT_LT(driver.item("Pile7").rect.max.y, driver.item("New").rect.min.y);
+        // Wide enough that a label such as "Undo" keeps its size beside its icon.
+        const float unit = std::min(size.x, size.y) / 540;
+        for (const char* action : {"New", "Hint", "Undo", "Auto"})
+            EXPECT_GE(driver.item(action).rect.size().x / unit, 100) << action << " at " << size.x;
+        EXPECT_LT(driver.item("New").rect.min.x, driver.item("Hint").rect.min.x) << "at " << size.x;
+        if (size.x < size.y)
+            EXPECT_LT(driver.item("Hint").rect.max.x, driver.item("Undo").rect.min.x) << "at " << size.x;
+        else
+            EXPECT_LT(driver.item("Hint").rect.max.y, driver.item("Undo").rect.min.y) << "at " << size.x;
     }
 }
 

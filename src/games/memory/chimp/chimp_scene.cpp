@@ -225,6 +225,7 @@ void buildChimpMenuScene(Scene& scene) {
     Node& body = kit::column(page, "Menu", kit::kWideGap,
                              Insets{kit::kMargin, kit::kTopBarHeight + 40, kit::kMargin, kit::kMargin});
     body.get<Stack>()->settings.alignment = 0.5f;
+    menu.choices = body;
     kit::sized(kit::glyph(body, "Icon", "🐵", 110), 130);
     kit::sized(kit::label(body, "Name", "How far can you count from memory?", kit::kTitle), 80);
     kit::sized(kit::button(body, "Classic", {"Classic", kit::icon::kGridOn, kit::Emphasis::Primary}),

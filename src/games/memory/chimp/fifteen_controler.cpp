@@ -365,6 +365,8 @@ void FifteenControler::Toggle_Difficulty(bool Is17Easyon) {
 }
 
 void FifteenControler::showHelperScreenBtn() {
+    // Reading the help costs no time: a running bar waits behind the pause panel.
+    Pause_Click();
     show(HelperScreenUI, true);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/device/links.h"
 #include "platform/scene/node.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/ui/button.h"
 
 namespace qh::chimp {
 
@@ -12,6 +13,13 @@ void MenuControler::onStart() {
 }
 
 void MenuControler::loadLater(const char* scene) {
+    if (std::exchange(leaving_, true)) return;
+    if (choices) {
+        for (Node* choice : choices->children()) {
+            if (auto* button = choice->get<Button>(); button && choice->name != scene)
+                button->interactable = false;
+        }
+    }
     after(kLoadDelay, [scene] { scenes().load(scene); });
 }
 

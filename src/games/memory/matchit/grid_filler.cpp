@@ -13,6 +13,21 @@ Vec2 Grid::cellSize(Vec2 size, Vec2 spacing) const {
     return {width, height};
 }
 
+void Grid::onLayout() {
+    const Rect area = node().rect();
+    const Vec2 cell = cellSize(area.size(), settings_.spacing);
+    int index = 0;
+    for (Node* child : node().children()) {
+        const int column = index % settings_.x;
+        const int row = index / settings_.x;
+        ++index;
+        const Vec2 low{area.min.x + static_cast<float>(column) * (cell.x + settings_.spacing.x),
+                       area.max.y - static_cast<float>(row + 1) * cell.y -
+                           static_cast<float>(row) * settings_.spacing.y};
+        child->anchors = Anchors::exactly({low, low + cell}, area);
+    }
+}
+
 Task Grid::fill() {
     const int cells = settings_.x * settings_.y;
     for (int made = 0; made < cells; ++made) {

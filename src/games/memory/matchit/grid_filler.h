@@ -16,6 +16,8 @@ public:
         float effectTime = 0.5f;
         /// Cells as high as they are wide; otherwise they share the height.
         bool square = true;
+        /// Gaps between columns and between rows.
+        Vec2 spacing{0};
     };
 
     Grid(Settings settings, std::function<void(Node&)> cell) : settings_(settings), cell_(std::move(cell)) {}
@@ -25,6 +27,8 @@ public:
 
 protected:
     void onStart() override { start(fill()); }
+    /// Rows from the top, each filled from the left.
+    void onLayout() override;
 
 private:
     Task fill();

@@ -105,7 +105,7 @@ void buildMatchItScene(Scene& scene) {
     Text& time = kit::statTile(page.stats, "Time", "TIME", "0.0");
     Text& pairs = kit::statTile(page.stats, "Pairs", "PAIRS LEFT");
     const std::string bestCaption = "BEST · " + toUpper(MemoryGame::kLevelNames[index]);
-    Text& best = kit::statTile(page.stats, "Best", bestCaption, "0.0");
+    Text& best = kit::statTile(page.stats, "Best", bestCaption, "–");
 
     Node& grid = addBoard(page.board, level);
     auto& game = page.node.add<MemoryGame>(BoardSettings{.levels = levels()}, makeCard);
@@ -147,6 +147,10 @@ void buildMatchItScene(Scene& scene) {
     auto& tutorial = canvas.add<memoryTutorial>();
     tutorial.overlay = overlay.dialog.node();
     overlay.close.onClick(tutorial, &memoryTutorial::CloseMemorytutorial);
+    // Reading the help costs no time: a running clock waits behind the pause panel.
+    help.onClick(game, [&game] {
+        if (game.timer) game.openLevelUI();
+    });
     help.onClick(tutorial, &memoryTutorial::OpenMemorytutorial);
 }
 

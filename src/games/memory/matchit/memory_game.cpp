@@ -50,9 +50,7 @@ void MemoryGame::onStart() {
         y_ = level.y;
         images_ = level.images;
     }
-    if (bestLabel && bestTimeRecorderSwitch >= 0 && bestTimeRecorderSwitch < 4) {
-        bestLabel->text = seconds1(prefs().getFloat(kBestKeys[bestTimeRecorderSwitch]));
-    }
+    showBestLabel();
     Deal cards = deal({x_, y_, images_}, chance());
     for (const std::string& error : cards.errors) log::error("{}", error);
     pairsLeft = x_ * y_ / 2;
@@ -64,6 +62,13 @@ void MemoryGame::showBestTimes() {
     for (int level = 0; level < 4; ++level) {
         if (texts[level]) texts[level]->text = "Best: " + seconds1(prefs().getFloat(kBestKeys[level]));
     }
+}
+
+void MemoryGame::showBestLabel() {
+    if (!bestLabel || bestTimeRecorderSwitch < 0 || bestTimeRecorderSwitch >= 4) return;
+    // A difficulty never cleared has no time to show yet.
+    const char* key = kBestKeys[bestTimeRecorderSwitch];
+    bestLabel->text = prefs().has(key) ? seconds1(prefs().getFloat(key)) : "–";
 }
 
 Task MemoryGame::dealing(Deal cards) {
@@ -121,15 +126,21 @@ Task MemoryGame::checkPair(MemoryTile* first, MemoryTile* second) {
 
 void MemoryGame::done() {
     timer = false;
+    bool newBest = false;
     if (bestTimeRecorderSwitch >= 0 && bestTimeRecorderSwitch < 4) {
         const char* key = kBestKeys[bestTimeRecorderSwitch];
         const std::optional<float> stored =
             prefs().has(key) ? std::optional(prefs().getFloat(key)) : std::nullopt;
-        if (isNewBest(stored, time)) prefs().setFloat(key, time);
+        newBest = isNewBest(stored, time);
+        if (newBest) prefs().setFloat(key, time);
         showBestTimes();
-        if (bestLabel) bestLabel->text = seconds1(prefs().getFloat(key));
+        showBestLabel();
     }
-    if (solvedTime) solvedTime->text = "You cleared the board in " + seconds1(time) + " s.";
+    if (solvedTime) {
+        solvedTime->text = "You cleared the board in " + seconds1(time) + " s.";
+        if (newBest)
+            solvedTime->text += fmt::format(" Your best on {}!", kLevelNames[bestTimeRecorderSwitch]);
+    }
     if (settings_.useLevels) levelUpdated = true;
     if (PopUPRestartMemory) PopUPRestartMemory->setActive(false);
     if (PopUPSolvedMemory) PopUPSolvedMemory->setActive(true);

@@ -82,6 +82,7 @@ protected:
 private:
     void newGameAt(int level);
     void showBestTimes();
+    void showBestLabel();
     Task dealing(Deal cards);
     Task checkPair(MemoryTile* first, MemoryTile* second);
     void done();

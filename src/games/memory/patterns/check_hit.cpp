@@ -40,6 +40,10 @@ void CheckHit::onUpdate() {
 
 void CheckHit::press(ChangePic& tile) {
     if (count >= numberOfHit || isFail || !pickRandom || !pickRandom->canClick) return;
+    // A game ended from its button takes no more taps while its last screen comes.
+    if (const GameManager* manager = GameManager::Instance();
+        manager && manager->gameState() != GameState::Playing)
+        return;
     if (tile.enabled()) {
         if (tile.isHit) return;
         DeactiveParticle();

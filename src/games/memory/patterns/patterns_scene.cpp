@@ -120,13 +120,21 @@ Circles addCircles(Node& board) {
     return {node, score, track, best, figure, verdict, bestText, bestFigure};
 }
 
-/// Keeps the preview as high as its picture's shape asks at the width it has.
+/// Keeps the preview as high as its picture's shape asks at the width it has, or, scaled to the height,
+/// as wide.
 class PreviewHeight : public Component {
 public:
     explicit PreviewHeight(ShareUIController& panel) : panel_(panel) {}
 
 protected:
     void onLayout() override {
+        if (panel_->scaleMode == ScaleMode::AutoWidth) {
+            const Vec2 room = node().size();
+            const float width = std::min(room.y * panel_->previewAspect(), room.x);
+            if (panel_->staticImage) panel_->staticImage->node().anchors = Anchors::centered({width, room.y});
+            return;
+        }
+        if (panel_->staticImage) panel_->staticImage->node().anchors = Anchors::fill();
         const float height = std::min(node().size().x / panel_->previewAspect(), 520.0f);
         auto* extent = node().get<Extent>();
         if (!extent || std::abs(extent->length - height) < 0.5f) return;
@@ -241,6 +249,11 @@ void buildPatternsScene(Scene& scene) {
     restart.onClick(ui, &UIManager::ButtonClickSound);
     restart.onClick(ui, &UIManager::RestartGame);
     ui.reStartBtn = restart.node();
+    Button& endGame =
+        kit::button(page.actions, "EndGameBtn", {"End game", kit::icon::kClose, kit::Emphasis::Plain});
+    endGame.onClick(ui, &UIManager::ButtonClickSound);
+    endGame.onClick(ui, &UIManager::EndGame);
+    ui.endGameBtn = endGame.node();
 
     ui.PatternSoundOnButton = ui.soundOnBtn = soundOn.node();
     ui.PatternSoundOffButton = ui.soundOffBtn = soundOff.node();

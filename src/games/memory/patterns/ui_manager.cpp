@@ -64,8 +64,8 @@ void UIManager::onDisable() {
 }
 
 void UIManager::reset() {
-    for (const auto& node :
-         {scoreCirlces, header, title, tapToStart, menuButtons, reStartBtn, settingsUI, shareUI, bestText})
+    for (const auto& node : {scoreCirlces, header, title, tapToStart, menuButtons, reStartBtn, endGameBtn,
+                             settingsUI, shareUI, bestText})
         show(node, false);
     show(scoreCircleImage, false);
     show(scoreBestCircleImage, false);
@@ -91,6 +91,7 @@ void UIManager::showPlayScreen() {
     const GameManager* manager = GameManager::Instance();
     if (!manager || manager->settings.showRemainedTilesCount) showTile(countText, true);
     for (const auto& node : {title, HelpButton, tapToStart, reStartBtn}) show(node, false);
+    show(endGameBtn, true);
     show(scoreTextWhenGameOver, false);
 }
 
@@ -111,7 +112,10 @@ void UIManager::onUpdate() {
 
 void UIManager::gameStateChanged(GameState state, GameState /*old*/) {
     if (state == GameState::Playing) showPlayScreen();
-    if (state == GameState::GameOver) start(showGameOverScreen());
+    if (state == GameState::GameOver) {
+        show(endGameBtn, false);
+        start(showGameOverScreen());
+    }
 }
 
 void UIManager::scoreUpdated(int /*newScore*/) {

@@ -24,6 +24,8 @@ public:
     Handle<Node> scoreCirlces;
     Handle<Node> bestText;
     Handle<Node> reStartBtn;
+    /// Gives up the running game; shown only while playing.
+    Handle<Node> endGameBtn;
     Handle<Node> shareBtn;
     Handle<Node> leaderboardBtn;
     Handle<Node> achievementBtn;

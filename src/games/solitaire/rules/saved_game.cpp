@@ -224,7 +224,7 @@ std::string toJson(const UndoData& data) {
 
 std::optional<UndoData> parseSavedGame(std::string_view text) {
     Reader reader;
-    if (!Json::sax_parse(text, &reader, nlohmann::detail::input_format_t::json, false)) return std::nullopt;
+    if (!Json::sax_parse(text, &reader, nlohmann::detail::input_format_t::json, true)) return std::nullopt;
     UndoData& data = reader.data;
     if (!isPermutation(reader.order) || data.States.empty()) return std::nullopt;
     std::ranges::copy(reader.order, data.CardsNums.begin());

@@ -52,6 +52,10 @@ void Table::PushCard(int index, int cardIndex) {
     deck(index).CardsArray.push_back(cardIndex);
 }
 
+void Table::PushCardArray(int index, const std::vector<int>& cards) {
+    for (int each : cards) PushCard(index, each);
+}
+
 int Table::Pop(int index) {
     Deck& from = deck(index);
     if (from.CardsArray.empty()) return kNone;
@@ -192,7 +196,7 @@ void Table::MoveWasteToPack() {
 
 void Table::moveRun(int cardIndex, int target) {
     const int source = card(cardIndex).Deck;
-    for (int each : PopFromCard(source, cardIndex)) PushCard(target, each);
+    PushCardArray(target, PopFromCard(source, cardIndex));
     UpdateCardsState(target, false);
     UpdateCardsState(source, false);
 }

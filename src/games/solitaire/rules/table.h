@@ -92,6 +92,8 @@ public:
 
     // Pile operations.
     void PushCard(int deck, int card);
+    /// Each card in order, the first one lowest.
+    void PushCardArray(int deck, const std::vector<int>& cards);
     int Pop(int deck);
     /// The card and every card above it, bottom first; empty for a card not in the pile.
     std::vector<int> PopFromCard(int deck, int card);

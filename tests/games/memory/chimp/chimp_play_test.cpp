@@ -111,6 +111,29 @@ TEST_F(ChimpTest, ClassicCountsAttemptsWhenTheNumbersHideAndWinsAsAShare) {
     EXPECT_EQ(prefs().getFloat(FifteenControler::kAverageKey), 50);
 }
 
+TEST_F(ChimpTest, PastTheMostNumbersEachClearRaisesTheMultiplierAndTheLevelStays) {
+    open("Challenge");
+    auto& game = *scenes().active().findComponent<FifteenControler>();
+    game.total = 6;  // the same rule as at 17, two levels sooner
+    for (int round = 0; round < 3; ++round) {
+        driver.click("Start");
+        playLevel();
+        driver.wait(3.2);
+    }
+    EXPECT_EQ(numbers().size(), 6u) << "the level stays at the most numbers";
+    EXPECT_EQ(driver.item("ButtonScore/Line/Multiplier").text, "x2");
+    EXPECT_EQ(driver.item("ButtonHighScore/Line/Multiplier").text, "x2");
+    EXPECT_EQ(prefs().getInt(Common::HighMultiply), 2);
+    EXPECT_EQ(prefs().getInt(Common::HighScore), 6);
+
+    driver.click("Start");
+    tapNumber(2);
+    driver.click("Play again");
+    driver.frames(2);
+    EXPECT_FALSE(driver.find("ButtonScore/Line/Multiplier")) << "replay clears the multiplier";
+    EXPECT_EQ(driver.item("ButtonHighScore/Line/Multiplier").text, "x2");
+}
+
 TEST_F(ChimpTest, PauseHoldsTheBarAndTheTaps) {
     Common::currentValue = 3;  // as a lost level leaves it
     open("Challenge");
@@ -120,7 +143,12 @@ TEST_F(ChimpTest, PauseHoldsTheBarAndTheTaps) {
     EXPECT_THAT(driver.takeEffects().sounds, testing::ElementsAre("Sounds/tick")) << "each visit starts at 1";
     driver.click("ImagePause");
     EXPECT_TRUE(driver.find("PanelGamePause"));
+    driver.wait(15);
+    driver.click("Resume");
+    driver.click("Help");
+    EXPECT_TRUE(driver.find("PanelGamePause")) << "the help pauses a running bar";
     driver.wait(25);
+    driver.click("Got it");
     driver.click("Resume");
     EXPECT_FALSE(over());
     playLevel();
@@ -140,6 +168,9 @@ TEST_F(ChimpTest, TheMenuOpensEachModeAndTheHelp) {
     driver.click("Back to the menu");
     driver.frames(2);
     driver.click("Classic");
+    driver.frames(2);
+    EXPECT_FALSE(driver.item("Challenge").pressable) << "the other choices dim while the chosen one opens";
+    EXPECT_TRUE(driver.item("Classic").pressable);
     driver.wait(1.6);
     EXPECT_EQ(scenes().activeName(), "Classic");
     EXPECT_EQ(prefs().getInt(FifteenControler::kModeKey), 1);

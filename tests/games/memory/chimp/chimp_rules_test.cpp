@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "games/memory/chimp/marrowind_utils.h"
 #include "games/memory/chimp/rules/chimp_rules.h"
 
 namespace qh::chimp {
@@ -35,6 +36,18 @@ TEST(ChimpRules, TheWinPercentageRoundsHalvesToEven) {
     for (const Case c : {Case{0, 0, 0}, {0, 1, 0}, {1, 2, 50}, {1, 8, 12}, {3, 8, 38}, {2, 3, 67}}) {
         EXPECT_EQ(winPercentage(c.wins, c.attempts), c.percent) << c.wins << "/" << c.attempts;
     }
+}
+
+TEST(ChimpDevice, OnlyAnInterfaceThatIsUpWithAnAddressAndNotTheLoopbackLeadsOut) {
+    using Interface = Marrowind::Utils::Interface;
+    const Interface loopback{.up = true, .loopback = true, .hasAddress = true};
+    const Interface down{.up = false, .hasAddress = true};
+    const Interface unaddressed{.up = true};
+    const Interface wifi{.up = true, .hasAddress = true};
+    EXPECT_FALSE(Marrowind::Utils::anyLeadsOut({}));
+    EXPECT_FALSE(Marrowind::Utils::anyLeadsOut(std::vector{loopback, down, unaddressed}));
+    EXPECT_TRUE(Marrowind::Utils::anyLeadsOut(std::vector{loopback, wifi}));
+    EXPECT_EQ(Marrowind::Utils::GetOS(), "ANDROID");
 }
 
 }  // namespace

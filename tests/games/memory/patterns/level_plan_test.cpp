@@ -26,6 +26,7 @@ TEST(LevelPlan, EachStageAsksForMoreTilesOnALargerGrid) {
         EXPECT_EQ(tilesToFind(level.won), level.tiles) << level.won;
         EXPECT_EQ(gridAfter(level.won).columns, level.columns) << level.won;
     }
+    EXPECT_EQ(tilesToFind(5000), kMaxTargets) << "never more than a pattern holds";
 }
 
 TEST(LevelPlan, TheGridGrowsOnlyAtTheStartOfAStageByOneRowAndColumn) {

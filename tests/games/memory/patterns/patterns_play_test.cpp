@@ -3,6 +3,9 @@
 #include "core/stored_keys.h"
 #include "driver/driver.h"
 #include "games/memory/patterns/game_manager.h"
+#include "games/memory/patterns/screenshot_sharer.h"
+#include "games/memory/patterns/share_ui_controller.h"
+#include "games/memory/patterns/ui_manager.h"
 #include "games/memory/services/tolvo.h"
 #include "kit/theme.h"
 
@@ -105,6 +108,20 @@ TEST_F(PatternsTest, APlayerClearsLevelsOnAGrowingGridUntilAWrongTileEndsTheGame
 
     driver.click("Share");
     EXPECT_TRUE(driver.find("ShareUI/Card/Container/StaticImage")->sprite);
+    auto& panel = *scenes().active().findComponent<ShareUIController>();
+    panel.SwitchFormat();
+    driver.frames(2);
+    EXPECT_FALSE(driver.find("StaticImage"));
+    EXPECT_TRUE(driver.find("ClipPlayer/NoClipMsg")) << "no clip is ever recorded";
+    panel.SwitchFormat();
+    driver.frames();
+    EXPECT_FALSE(driver.find("ClipPlayer"));
+    EXPECT_TRUE(driver.find("StaticImage")->sprite) << "back to the picture";
+    panel.scaleMode = ScaleMode::AutoWidth;
+    driver.frames(2);
+    const Vec2 preview = panel.staticImage->node().size();
+    EXPECT_NEAR(preview.x / preview.y, 540.0f / 960, 0.02f);
+    EXPECT_NEAR(preview.y, panel.container->size().y, 1) << "the height is kept";
     driver.click("Close");
     EXPECT_FALSE(driver.find("ShareUI"));
     driver.click("Share");
@@ -120,6 +137,48 @@ TEST_F(PatternsTest, APlayerClearsLevelsOnAGrowingGridUntilAWrongTileEndsTheGame
     EXPECT_EQ(scenes().activeName(), "CS_StartMenu");
     driver.open("Patterns");
     EXPECT_TRUE(driver.find("TapToStart")) << "the restart was used up";
+}
+
+TEST_F(PatternsTest, ScoresBeyondTheScaleFillTheCirclesAndNoPictureIsTakenWithSharingOff) {
+    prefs().setInt(Tolvo::ScoreManager::kHighScoreKey, 150);
+    driver.open("Patterns");
+    GameManager::Instance()->settings.maxScore = 2;
+    ScreenshotSharer::Instance()->disableSharing = true;
+    driver.click("Start");
+    const auto pattern = nextPattern();
+    tapAll(pattern);
+    const auto next = nextPattern();
+    driver.wait(0.95);
+    driver.tap(next.front());
+    driver.wait(0.3);
+    driver.tap(unlitTile(next));
+    driver.wait(3.5);
+    EXPECT_EQ(driver.item("ScoreTextWhenGameOver").text, "4");
+    const UIManager& ui = *scenes().active().findComponent<UIManager>();
+    EXPECT_EQ(ui.scoreCircleImage->fillAmount, 1);
+    EXPECT_EQ(ui.scoreBestCircleImage->fillAmount, 1);
+    EXPECT_TRUE(driver.shows("GAME OVER"));
+
+    EXPECT_FALSE(ScreenshotSharer::Instance()->CapturedScreenshot());
+    driver.click("Share");
+    EXPECT_TRUE(driver.find("NoImageMsg"));
+    EXPECT_FALSE(driver.find("StaticImage"));
+}
+
+TEST_F(PatternsTest, EndingAGameKeepsItsPointsAndTakesNoMoreTaps) {
+    EXPECT_FALSE(driver.find("EndGameBtn")) << "nothing to end yet";
+    driver.click("Start");
+    const auto pattern = nextPattern();
+    driver.wait(0.95);
+    driver.tap(pattern[0]);
+    driver.wait(0.3);
+    driver.click("End game");
+    driver.tap(pattern[1]);
+    driver.wait(2.5);
+    EXPECT_EQ(driver.item("ScoreTextWhenGameOver").text, "1");
+    EXPECT_EQ(prefs().getInt(Tolvo::ScoreManager::kHighScoreKey), 1);
+    EXPECT_FALSE(driver.find("EndGameBtn"));
+    EXPECT_TRUE(driver.find("ReStartBtn"));
 }
 
 TEST_F(PatternsTest, AGameThatOnlyEqualsTheBestIsNoNewBest) {
@@ -167,6 +226,20 @@ TEST_F(PatternsTest, TheSkinsAreOfferedOnlyOnceTheirSceneExists) {
     driver.click("CharacterSelection");
     driver.frames(2);
     EXPECT_EQ(scenes().activeName(), "CharacterSelection");
+}
+
+TEST_F(PatternsTest, TheHelpShowsUntilClosedOnceAndItsButtonOpensItAgain) {
+    prefs().setInt(BrainTutorial::kFirstLaunchKey, 0);
+    driver.open("Patterns");
+    driver.frames();
+    EXPECT_TRUE(driver.find("BrainTraintutorial"));
+    driver.click("Got it");
+    EXPECT_FALSE(driver.find("BrainTraintutorial"));
+    driver.open("Patterns");
+    driver.frames();
+    EXPECT_FALSE(driver.find("BrainTraintutorial")) << "closed once, it stays closed";
+    driver.click("HelpButton");
+    EXPECT_TRUE(driver.find("BrainTraintutorial"));
 }
 
 TEST_F(PatternsTest, ThePageFitsEveryScreen) {

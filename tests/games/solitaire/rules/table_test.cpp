@@ -237,8 +237,9 @@ TEST(SolitaireSavedGame, RoundTripsAndRefusesDamagedDocuments) {
 
     std::string twice = text;
     twice.replace(twice.find(R"("Cards":[)") + 9, 2, std::to_string(table.deck(bottom(0)).CardsArray[0]));
-    for (const std::string& bad : {std::string("not json"), std::string("{}"),
-                                   std::string(R"({"States":[]})"), twice, text.substr(0, text.size() / 2)}) {
+    for (const std::string& bad :
+         {std::string("not json"), std::string("{}"), std::string(R"({"States":[]})"), twice,
+          text.substr(0, text.size() / 2), text + "}"}) {
         EXPECT_FALSE(parseSavedGame(bad)) << bad.substr(0, 60);
     }
 }

@@ -24,7 +24,8 @@ int tilesToFind(int levelsWon) {
             break;
         }
     }
-    return levelsWon - stage - stage * (stage - 1) / 2 + 3;
+    // Far along, a level asks for no more tiles than a pattern can hold, so that it can still be won.
+    return std::min(levelsWon - stage - stage * (stage - 1) / 2 + 3, kMaxTargets);
 }
 
 GridStep gridAfter(int levelsWon) {
