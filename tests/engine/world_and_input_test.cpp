@@ -192,5 +192,26 @@ TEST_F(WorldTest, ParticlesFadeAwayAndAStillScreenIsNotRedrawn) {
     EXPECT_EQ(driver.engine().paint(), still);
 }
 
+TEST_F(WorldTest, AnOpaqueBoxDrawsOnlyTheEdgesOfItsShadowAndAFadedOneDrawsAllOfIt) {
+    Handle<Node> card;
+    show([&](Scene& scene) {
+        Node& canvas = kit::themedCanvas(scene);
+        card = canvas.addChild("Card", Anchors::centered({200, 100}));
+        card->add<Image>(kWhite, Box{12}).shadow = {kBlack.withAlpha(0.2f), {0, -2}, 6};
+    });
+    const auto shadowParts = [&] {
+        driver.frames();
+        const DrawList list = driver.engine().paint();
+        return std::ranges::count_if(list.commands, [](const DrawCommand& command) {
+            const auto* box = std::get_if<Box>(&command.what);
+            return box && box->softness > 0;
+        });
+    };
+    EXPECT_EQ(shadowParts(), 4);
+    // Seen through a faded box, the middle of the shadow shows as well.
+    card->opacity = 0.5f;
+    EXPECT_EQ(shadowParts(), 1);
+}
+
 }  // namespace
 }  // namespace qh

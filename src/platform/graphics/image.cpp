@@ -29,7 +29,8 @@ void Image::paintShadow(Painter& painter, const Rect& rect, float sweep) const {
     const Rect cast{rect.min + shadow.offset, rect.max + shadow.offset};
     const Box soft{box.radius, 0, shadow.softness};
     const Color tone = shadow.color.withAlpha(shadow.color.a * color.a);
-    const bool covered = !sprite && color.a >= 1 && sweep >= 1 && fillAmount >= 1 && box.stroke == 0;
+    const bool covered =
+        !sprite && color.a * painter.opacity() >= 1 && sweep >= 1 && fillAmount >= 1 && box.stroke == 0;
     const Rect hidden = Insets::all(box.radius).inside(rect);
     if (!covered || hidden.size().x <= 0 || hidden.size().y <= 0 || tone.a <= 0) {
         painter.box(cast, soft, tone);

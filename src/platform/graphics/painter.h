@@ -10,6 +10,8 @@ public:
     Painter(DrawList& list, const StagedNode& staged) : list_(&list), staged_(staged) {}
 
     const Rect& rect() const { return staged_.rect; }
+    /// What the node and its parents let through, from 0 to 1.
+    float opacity() const { return staged_.opacity; }
 
     void box(const Rect& rect, Box box, Color color, float sweep = 1);
     void sprite(const Rect& rect, const Sprite& sprite, Color tint = kWhite, float sweep = 1);

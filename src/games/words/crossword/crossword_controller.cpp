@@ -199,7 +199,8 @@ Node& CrosswordController::CreateCrosswordButtons(int sectionIndex) {
     const SectionInfo& section = sectionInfos[sectionIndex];
     SectionUI& block = *sectionUIs[sectionIndex];
     Node& page = crosswordButtonParentPool_->GetObject(*block.crosswordParentMarker);
-    page.anchors = Anchors::fill();
+    // Room round the buttons for their shadows, which the page's clip would cut.
+    page.anchors = Anchors::fill(Insets{6, 2, 6, 8});
     page.position = Vec2{0};
     const int solved = GetNumCompletedLevels(section.uniqueId);
     for (int k = 0; k < kPageSize; ++k) {

@@ -72,6 +72,8 @@ public:
     bool isSelectedClueAnimatingIn = false;
     float selectedClueAnimTime = 0;
     bool usesOnScreenKeyboard = false;
+    /// How much of the clue banner shows, from 0 (out of sight) to 1, as it slides.
+    float clueBannerShown() const { return bannerShown_; }
 
     // Sections.
     std::vector<Handle<SectionUI>> sectionUIs;
@@ -141,6 +143,7 @@ private:
     std::unique_ptr<wordgame::ObjectPool> crosswordButtonParentPool_;
     std::unique_ptr<wordgame::ObjectPool> clueListItemUIPool_;
     float bannerRest_ = 0;
+    float bannerShown_ = 0;
     /// The puzzle just solved, shown until the player moves on.
     std::unique_ptr<Crossword> solvedCrossword_;
 };

@@ -380,6 +380,7 @@ void CrosswordController::animateClueBanner(float delta) {
     }
     // The banner's holder clips it: it comes up from below over the keyboard, or down from above without one.
     selectedClueContainer->position.y = usesOnScreenKeyboard ? -offset : height - offset;
+    if (height > 0) bannerShown_ = clamp01(usesOnScreenKeyboard ? 1 - offset / height : offset / height);
 }
 
 void CrosswordController::readHardwareKeys() {

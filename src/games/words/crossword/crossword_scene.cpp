@@ -17,7 +17,7 @@ constexpr float kControlsHeight = 56;
 constexpr float kKeyHeight = 46;
 constexpr float kKeyGap = 5;
 constexpr float kKeyboardHeight = 3 * kKeyHeight + 2 * kKeyGap;
-constexpr float kSectionHeight = 388;
+constexpr float kSectionHeight = 396;
 constexpr float kSideWidth = 420;
 constexpr std::string_view kKeys[] = {"QWERTYUIOP", "ASDFGHJKL", "[back]ZXCVBNM[done]"};
 
@@ -147,7 +147,8 @@ void buildSections(Node& canvas, UIScreenController& screens, CrosswordControlle
 }
 
 /// Portrait: banner, grid, controls, clues and keyboard from the top. Landscape: the grid at the left.
-void arrangeGame(Node& self, Node& bar, Node& banner, Node& grid, Node& controls, Node& clues, Node& keys) {
+void arrangeGame(Node& self, Node& bar, Node& banner, Node& grid, Node& controls, Node& clues, Node& keys,
+                 float bannerShown) {
     const Rect whole = self.rect();
     const auto put = [&](Node& part, Rect rect) { part.anchors = Anchors::exactly(rect, whole); };
     const float keyboard = keys.active() ? kKeyboardHeight + kit::kGap : 0;
@@ -161,7 +162,8 @@ void arrangeGame(Node& self, Node& bar, Node& banner, Node& grid, Node& controls
         put(bar, {{left - kit::kMargin, whole.max.y - kit::kTopBarHeight}, {whole.max.x, whole.max.y}});
         float top = whole.max.y - kit::kTopBarHeight - 4;
         put(banner, {{left, top - kBannerHeight}, {right, top}});
-        top -= kBannerHeight + kit::kGap;
+        // Beside the grid the controls and the clues give way to the banner as it slides in.
+        top -= (kBannerHeight + kit::kGap) * bannerShown;
         put(controls, {{left, top - kControlsHeight}, {right, top}});
         top -= kControlsHeight + kit::kGap;
         const float bottom = whole.min.y + kit::kMargin;
@@ -269,8 +271,10 @@ void buildGame(Node& canvas, UIScreenController& screens, CrosswordController& g
     keyboard.keyboardButtons = std::move(keyButtons);
     game.keyboard = keyboard;
 
-    page.add<CustomLayout>([&barNode = bar.node, &holder, &frame, &controls, &clueFrame, &keys](Node& self) {
-        arrangeGame(self, barNode, holder, frame, controls, clueFrame, keys);
+    page.add<CustomLayout>([&barNode = bar.node, &holder, &frame, &controls, &clueFrame, &keys,
+                            controller = Handle<CrosswordController>(game)](Node& self) {
+        arrangeGame(self, barNode, holder, frame, controls, clueFrame, keys,
+                    controller ? controller->clueBannerShown() : 1);
     });
 
     Node& popupNode = kit::area(canvas, "completedPopup");

@@ -4,6 +4,7 @@
 
 #include "core/scene_names.h"
 #include "core/sound_manager_ms.h"
+#include "core/stored_keys.h"
 #include "platform/base/random.h"
 #include "platform/base/strings.h"
 #include "platform/graphics/image.h"
@@ -39,6 +40,7 @@ void HMLetterButton::Click() {
 }
 
 void HMGameController::onStart() {
+    if (prefs().getInt(key::kLandscape) == 1) after(kLandscapeScaleDelay, [this] { ScaleForLandscape(); });
     WinScore->text = "WIN: " + std::to_string(prefs().getInt(kWinScoreKey));
     LoseScore->text = "LOSS: " + std::to_string(prefs().getInt(kLoseScoreKey));
     NewGameStartArrow->setActive(false);
@@ -133,6 +135,10 @@ void HMGameController::WrongLetter() {
     if (auto* service = sound()) service->MakeClickSound();
 }
 
+void HMGameController::ScaleForLandscape() {
+    keyboardWidened_ = true;
+}
+
 void HMGameController::Restart() {
     scenes().reload();
 }
@@ -142,6 +148,7 @@ void HMGameController::onUpdate() {
         scenes().load(scene_name::kHome);
         return;
     }
+    if (HangMantutorial && HangMantutorial->active()) return;
     for (const auto& key : keys) {
         if (key && input().keyPressed(keyFor(char(std::tolower(key->letter()))))) key->Click();
     }

@@ -49,6 +49,10 @@ public:
     Handle<Text> LoseScore;
     Handle<Node> NewGameStartArrow;
     Handle<Node> KeyBoardObj;
+    /// The page that holds the board, the figures and the keys.
+    Handle<Node> CanvasObj;
+    /// The help panel; while it shows, typed letters guess nothing.
+    Handle<Node> HangMantutorial;
     /// In order; stage 0 shows at the start and the last one when the game is lost.
     std::vector<Handle<Node>> hangmanStates;
     Handle<Node> hangmanWin;
@@ -73,6 +77,9 @@ public:
     /// Whether the letter is in the word; reveals it wherever it is.
     bool CheckLetter(char letter);
     void Restart();
+    /// Widens the keys by half again in landscape play, taking the room from the board beside them.
+    void ScaleForLandscape();
+    bool keyboardWidened() const { return keyboardWidened_; }
 
 protected:
     void onStart() override;
@@ -86,7 +93,13 @@ private:
     void showSolveText();
 
     std::string solveText_;
+    bool keyboardWidened_ = false;
 };
+
+/// How much wider than its column the keyboard stands once it has been widened for landscape play.
+inline constexpr float kLandscapeKeyboardScale = 1.5f;
+/// How long a game of landscape play runs before its keyboard widens.
+inline constexpr float kLandscapeScaleDelay = 3;
 
 /// Whether the player has to guess the character: one that a key of the keyboard types.
 bool isGuessable(char character, const std::string& keyboardLetters);

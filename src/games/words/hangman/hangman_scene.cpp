@@ -8,7 +8,9 @@
 #include "kit/key_rows.h"
 #include "kit/page.h"
 #include "platform/animation/tween.h"
+#include "platform/graphics/canvas.h"
 #include "platform/storage/resources.h"
+#include "platform/ui/layout.h"
 
 namespace qh::hangman {
 namespace {
@@ -57,6 +59,28 @@ void addDrawing(Node& board, HMGameController& game) {
     game.hangmanWin = win;
 }
 
+/// Once the game widens its keyboard for landscape play, the keys grow leftwards out of their column by half
+/// again, and the board beside them gives up that room.
+void widenKeyboard(const kit::GamePage& page, HMGameController& game) {
+    Handle<HMGameController> controller = game;
+    Handle<Node> keys = game.KeyBoardObj;
+    Node& board = page.board;
+    Node& controls = page.controls;
+    page.node.add<CustomLayout>([controller, keys, &board, &controls](Node& self) {
+        if (!controller || !keys) return;
+        if (!controller->keyboardWidened() || !Canvas::landscape()) {
+            keys->anchors = Anchors::fill();
+            return;
+        }
+        const float extra = controls.size().x * (kLandscapeKeyboardScale - 1);
+        keys->anchors = Anchors::fill(Insets{-extra, 0, 0, 0});
+        const Node::Placement placed = board.placeIn(self.rect());
+        Rect room{placed.toParent * placed.rect.min, placed.toParent * placed.rect.max};
+        room.max.x -= extra;
+        board.anchors = Anchors::exactly(room, self.rect());
+    });
+}
+
 /// Bobs beside the next button while it shows, to point the way on.
 class Bobbing : public Component {
 protected:
@@ -99,6 +123,8 @@ void buildHangmanScene(Scene& scene) {
     game.UISolutionText = kit::sized(kit::label(board, "UISolutionText", "", kit::kLabel, kit::kRed), 30);
 
     game.KeyBoardObj = addKeyboard(page.controls, game);
+    game.CanvasObj = page.node;
+    widenKeyboard(page, game);
 
     Button& next =
         kit::button(page.actions, "UINextButton", {"New word", kit::icon::kRefresh, kit::Emphasis::Primary});
@@ -111,6 +137,7 @@ void buildHangmanScene(Scene& scene) {
 
     const auto overlay = kit::helpOverlay(canvas, "HangTutorial", kHelp);
     help.onClick(overlay.dialog, &kit::Dialog::show);
+    game.HangMantutorial = overlay.dialog.node();
 }
 
 }  // namespace qh::hangman

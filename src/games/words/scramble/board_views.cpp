@@ -161,15 +161,25 @@ Vec2 LetterBoard::cellCentre(int index) const {
 
 void SelectionLine::paint(Painter& painter) {
     if (!board || board->selectedLetterTiles.empty() || !board->enableLine) return;
-    const float width = board->currentTileSize * 0.28f;
+    const float size = board->currentTileSize;
+    const float width = size * 0.2f;
+    // The line joins the tiles between their letters and keeps off the letters themselves.
+    const float clear = size * 0.3f;
     Vec2 previous = board->cellCentre(board->selectedLetterTiles.front()->TileIndex);
-    painter.box(Rect::around(previous, Vec2{width * 1.6f}), Box{width}, color);
     for (const Handle<LetterTile>& tile : board->selectedLetterTiles) {
         if (!tile) continue;
         const Vec2 centre = board->cellCentre(tile->TileIndex);
-        painter.line(previous, centre, width, color);
+        const Vec2 step = centre - previous;
+        const float length = glm::length(step);
+        if (length > 2 * clear) {
+            const Vec2 along = step / length;
+            painter.line(previous + along * clear, centre - along * clear, width, color);
+        }
         previous = centre;
     }
+    // The line's end rings the tile taken last, where the finger is.
+    const float ring = width * 0.4f;
+    painter.box(Rect::around(previous, Vec2{size + 2 * ring}), Box{size * 0.14f + ring, ring}, color);
 }
 
 void WordGrid::Initialize() {
@@ -238,19 +248,32 @@ void WordGrid::arrange(Node& container) {
         const float need = size * float(word.size()) + spaceBetweenLetters * float(word.size() - 1);
         if (need > width) size = (width - spaceBetweenLetters * float(word.size() - 1)) / float(word.size());
     }
-    shownTileSize_ = size;
-    std::vector<std::vector<const std::string*>> rows(1);
-    float used = 0;
-    for (const std::string& word : currentWords) {
-        const float need = size * float(word.size()) + spaceBetweenLetters * float(word.size() - 1);
-        const float gap = rows.back().empty() ? 0 : spaceBetweenWords;
-        if (!rows.back().empty() && used + gap + need > width) {
-            rows.emplace_back();
-            used = 0;
+    const auto rowsAt = [&](float side) {
+        std::vector<std::vector<const std::string*>> rows(1);
+        float used = 0;
+        for (const std::string& word : currentWords) {
+            const float need = side * float(word.size()) + spaceBetweenLetters * float(word.size() - 1);
+            const float gap = rows.back().empty() ? 0 : spaceBetweenWords;
+            if (!rows.back().empty() && used + gap + need > width) {
+                rows.emplace_back();
+                used = 0;
+            }
+            used += (rows.back().empty() ? 0 : spaceBetweenWords) + need;
+            rows.back().push_back(&word);
         }
-        used += (rows.back().empty() ? 0 : spaceBetweenWords) + need;
-        rows.back().push_back(&word);
+        return rows;
+    };
+    const auto heightOf = [&](std::size_t rows, float side) {
+        return float(rows) * side + float(rows - 1) * spaceBetweenRows;
+    };
+    // Many words make many rows: the tiles shrink until the rows fit the height as well.
+    auto rows = rowsAt(size);
+    constexpr float kSmallestTile = 12;
+    while (heightOf(rows.size(), size) > rect.size().y && size > kSmallestTile) {
+        size = std::max(kSmallestTile, size * 0.94f);
+        rows = rowsAt(size);
     }
+    shownTileSize_ = size;
     const float height = float(rows.size()) * size + float(rows.size() - 1) * spaceBetweenRows;
     float top = rect.center().y + height / 2;
     for (const auto& row : rows) {

@@ -1,12 +1,14 @@
 #include "games/words/scramble/scramble_scene.h"
 
 #include "core/scene_names.h"
+#include "core/sound_manager_ms.h"
 #include "games/words/scramble/scramble_screens.h"
 #include "games/words/screens/screen_parts.h"
 #include "kit/help_overlay.h"
 #include "kit/page.h"
 #include "platform/graphics/canvas.h"
 #include "platform/storage/resources.h"
+#include "platform/ui/layout.h"
 
 namespace qh::scramble {
 namespace {
@@ -168,7 +170,7 @@ void buildGame(Node& canvas, UIScreenController& controller, GameManager& manage
     board.lineContainer = lines;
     auto& line = lines.add<SelectionLine>();
     line.board = board;
-    line.color = kit::kTeal.withAlpha(0.55f);
+    line.color = kit::kTeal.withAlpha(0.85f);
     manager.letterBoard = board;
 
     Node& controls = kit::column(page.controls, "Words", 6);
@@ -181,6 +183,16 @@ void buildGame(Node& canvas, UIScreenController& controller, GameManager& manage
     manager.wordGrid = grid;
     board.OnSelectedWordChanged.subscribe(
         screen, [&screen](const std::string& word) { screen.selectedWordText->text = word; });
+
+    // Quiet cues: a tick for each tile taken, a chime for a word, a fanfare for the board.
+    SoundManagerMS& sound = addGameSound(page.bar.node);
+    board.OnSelectedWordChanged.subscribe(sound, [&sound](const std::string& word) {
+        if (!word.empty()) sound.MakeClickSound();
+    });
+    board.OnWordFound.subscribe(
+        sound, [&sound](const std::string&, const std::vector<Handle<LetterTile>>&, bool allFound) {
+            allFound ? sound.MakeGameClearSound() : sound.MakeBingoSound();
+        });
 
     kit::button(page.actions, "Restart", {"Restart", kit::icon::kRefresh})
         .onClick(manager, &GameManager::RestartBoard);
@@ -205,6 +217,11 @@ void buildComplete(Node& canvas, UIScreenController& controller) {
     pill.add<Image>(kit::kAmber, Box{24});
     kit::label(pill, "Text", "💡 +1 HINT", kit::kLabel, kit::kInk);
     screen.hintGained = hint;
+    // Without the hint the card closes up round what it says.
+    Handle<Node> gained = hint;
+    screen.node().add<CustomLayout>([&card, gained](Node&) {
+        card.anchors = Anchors::centered({400, gained && gained->active() ? 360 : 360 - 52 - kit::kGap});
+    });
 }
 
 }  // namespace

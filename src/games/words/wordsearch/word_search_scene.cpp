@@ -116,9 +116,10 @@ void addWordList(Node& controls, WordSearch& search) {
     });
     search.wordLabelList = list;
     search.wordLabel = [](Node& parent, const std::string& word) -> Node& {
+        // The tick stands before its word, so that it cannot be read as the next word's.
         Node& label = kit::row(parent, "WordLabel", 4);
-        Text& text = kit::label(label, "Text", word, kit::aligned({20, Typeface::SemiBold}, align::kLeft));
         Node& mark = kit::sized(kit::area(label, "Mark"), 26);
+        Text& text = kit::label(label, "Text", word, kit::aligned({20, Typeface::SemiBold}, align::kLeft));
         Node& tick = kit::glyph(mark, "labelCheckmark", kit::icon::kCheckCircle, 24, kit::kGreen).node();
         label.add<FoundWordLabel>(text, tick);
         return tick;

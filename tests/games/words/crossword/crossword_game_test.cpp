@@ -3,6 +3,7 @@
 #include "driver/driver.h"
 #include "games/words/crossword/crossword_controller.h"
 #include "games/words/crossword/crossword_scene.h"
+#include "kit/theme.h"
 #include "platform/graphics/canvas.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/preferences.h"
@@ -140,6 +141,27 @@ TEST_F(CrosswordTest, ADamagedSaveIsSetAsideAndBadEntriesCostNoOthers) {
     driver.click("Continue");
     driver.wait(0.5);
     EXPECT_EQ(loaded.activeCrossword, &loaded.savedCrosswords.at("mine"));
+}
+
+TEST_F(CrosswordTest, BesideTheGridTheControlsGiveWayToTheBannerAsItSlidesIn) {
+    driver.resize({960, 540});
+    CrosswordController& controller = open();
+    openPuzzle("quick", 0);
+    const float topBefore = driver.item("ShowIncorrect").rect.min.y;
+    EXPECT_FALSE(driver.find("selectedClueContainer"));
+    driver.tap(cellPixel({1, 0}));
+    driver.wait(0.6f);
+    const Rect banner = driver.item("selectedClueContainer").rect;
+    const float topAfter = driver.item("ShowIncorrect").rect.min.y;
+    EXPECT_GE(topAfter, banner.max.y);
+    EXPECT_NEAR(topAfter - topBefore, banner.size().y + kit::kGap, 2);
+
+    // Leaving the puzzle takes the banner away again.
+    controller.OnGameScreenBackButtonClicked();
+    driver.wait(0.6f);
+    controller.OnContinueButtonClicked();
+    driver.wait(0.6f);
+    EXPECT_FLOAT_EQ(driver.item("ShowIncorrect").rect.min.y, topBefore);
 }
 
 TEST_F(CrosswordTest, SelectionTypingAndTheClueArrowsKeepToTheWord) {

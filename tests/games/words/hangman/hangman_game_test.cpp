@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "core/stored_keys.h"
 #include "driver/driver.h"
 #include "games/words/hangman/hangman_game.h"
 #include "platform/storage/preferences.h"
@@ -101,9 +102,48 @@ TEST_F(HangmanTest, TheHardwareKeyboardPressesTheKeysAndEscapeGoesHome) {
     driver.key(keyFor('x'));
     EXPECT_EQ(game.solveText(), "O--");
     EXPECT_EQ(game.currentHangmanState, 1);
+
+    // Letters typed while the help shows guess nothing.
+    driver.click("Help");
+    driver.key(keyFor('w'));
+    driver.key(keyFor('q'));
+    EXPECT_EQ(game.solveText(), "O--");
+    EXPECT_EQ(game.currentHangmanState, 1);
+    driver.click("Got it");
+    driver.key(keyFor('w'));
+    EXPECT_EQ(game.solveText(), "OW-");
     driver.key(Key::Escape);
     driver.frames(2);
     EXPECT_EQ(scenes().activeName(), "CS_StartMenu");
+}
+
+TEST_F(HangmanTest, LandscapePlayWidensTheKeysAfterThreeSecondsAndTheBoardMakesRoom) {
+    struct Case {
+        int landscapeChosen;
+        Vec2 window;
+        float widening;
+    };
+    for (const Case& each : {Case{1, {960, 540}, 1.5f}, Case{0, {960, 540}, 1}, Case{1, {540, 960}, 1}}) {
+        SCOPED_TRACE(testing::Message() << each.landscapeChosen << " " << each.window.x);
+        driver.engine();
+        prefs().setInt(key::kLandscape, each.landscapeChosen);
+        driver.resize(each.window);
+        open();
+        const auto keysWidth = [&] {
+            return driver.item("KeyP").rect.max.x - driver.item("KeyQ").rect.min.x;
+        };
+        const float before = keysWidth();
+        driver.wait(2.5f);
+        EXPECT_FLOAT_EQ(keysWidth(), before);
+        driver.wait(0.6f);
+        EXPECT_NEAR(keysWidth() / before, each.widening, 0.01f);
+        EXPECT_LE(driver.item("KeyP").rect.max.x, each.window.x);
+        if (each.window.x > each.window.y) {
+            EXPECT_LE(driver.item("UISolveText").rect.max.x, driver.item("KeyQ").rect.min.x);
+        }
+        press('Q');
+        EXPECT_FALSE(driver.item("KeyQ").pressable);
+    }
 }
 
 }  // namespace

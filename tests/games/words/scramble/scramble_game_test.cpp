@@ -63,9 +63,13 @@ TEST_F(ScrambleTest, SpellingEveryWordFinishesTheLevelAndTheNextOneComesUp) {
     driver.wait(0.5);
     ASSERT_TRUE(game.ActiveBoardState);
     EXPECT_EQ(game.ActiveBoardState->wordBoardId, "Animals_0");
+    driver.takeEffects();
     spell(game, game.ActiveBoardState->words.front());
     EXPECT_TRUE(game.AnimatingWord);
     EXPECT_TRUE(game.IsLevelCompleted("Animals", 0));
+    const auto sounds = driver.takeEffects().sounds;
+    EXPECT_EQ(std::ranges::count(sounds, std::string("Sounds/click")), 4);
+    EXPECT_EQ(sounds.back(), "Sounds/win");
     driver.wait(0.6);
     EXPECT_FALSE(game.AnimatingWord);
     driver.wait(0.4);
@@ -77,6 +81,23 @@ TEST_F(ScrambleTest, SpellingEveryWordFinishesTheLevelAndTheNextOneComesUp) {
     EXPECT_EQ(game.CurrentHints, 3);
 }
 
+TEST_F(ScrambleTest, ABoardOfManyWordsKeepsItsBlanksClearOfTheButtons) {
+    for (const Vec2 window : {Vec2{360, 800}, Vec2{960, 540}}) {
+        driver.resize(window);
+        GameManager& game = open();
+        play(game, "Science", 14);
+        ASSERT_GE(game.ActiveBoardState->words.size(), 5u);
+        const Rect buttons = driver.item("Restart").rect;
+        int blanks = 0;
+        for (const ScreenItem& item : driver.screen()) {
+            if (item.path.find("WordGrid/Tiles/") == std::string::npos) continue;
+            ++blanks;
+            EXPECT_TRUE(item.rect.max.y <= buttons.min.y || item.rect.max.x <= buttons.min.x) << item.path;
+        }
+        EXPECT_GT(blanks, 20);
+    }
+}
+
 TEST_F(ScrambleTest, AWrongOrRepeatedWordOnlyClearsTheSelection) {
     GameManager& game = open();
     play(game, "Animals", 5);
@@ -84,8 +105,11 @@ TEST_F(ScrambleTest, AWrongOrRepeatedWordOnlyClearsTheSelection) {
     spell(game, first);
     driver.wait(0.6);
     const BoardState after = *game.ActiveBoardState;
+    driver.takeEffects();
     spell(game, first);
     EXPECT_EQ(*game.ActiveBoardState, after);
+    // Each tile taken ticks, but a word found before earns no chime.
+    EXPECT_THAT(driver.takeEffects().sounds, testing::Each(std::string("Sounds/click")));
     EXPECT_TRUE(game.letterBoard->selectedLetterTiles.empty());
     EXPECT_EQ(game.letterBoard->selectedWord, "");
 }
