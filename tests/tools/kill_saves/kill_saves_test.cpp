@@ -1,0 +1,63 @@
+#include "kill_saves/kill_saves.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "core/scene_names.h"
+#include "platform/base/files.h"
+
+namespace qh {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool anyMentions(const std::vector<std::string>& faults, std::string_view text) {
+    return std::ranges::any_of(
+        faults, [&](const std::string& fault) { return fault.find(text) != std::string::npos; });
+}
+
+TEST(KillWhileSaving, EveryKillStartsAgainWithItsProgress) {
+    const TemporaryFolder folder;
+    const KillReport report = killWhileSaving(folder.path(), {.kills = 20, .seed = 7});
+    EXPECT_EQ(report.faults, std::vector<std::string>{});
+    EXPECT_EQ(report.kills, 20);
+    // Most kills land while the game plays, and restarts can be compared exactly with what was committed.
+    EXPECT_GE(report.killsWhilePlaying, 10);
+    EXPECT_GE(report.exactMatches, 5);
+    EXPECT_GT(report.eventsPlayed, 50);
+}
+
+// The checks themselves: a store damaged or rolled back behind the app's back is reported.
+TEST(KillWhileSaving, ReportsWhatALostOrDamagedWriteWouldLeave) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> damage;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"a torn save",
+         [](const fs::path& folder) { writeFileAtomically(folder / "save_data.json", "{\"cel"); },
+         "set aside"},
+        {"lost preferences",
+         [](const fs::path& folder) {
+             for (const char* name : {"preferences.db", "preferences.db-wal", "preferences.db-shm"})
+                 fs::remove(folder / name);
+         },
+         "preferences"},
+    };
+    for (const Case& item : cases) {
+        SCOPED_TRACE(item.name);
+        const TemporaryFolder folder;
+        const KillReport report = killWhileSaving(folder.path(), {.kills = 3,
+                                                                  .seed = 3,
+                                                                  .earliestMilliseconds = 250,
+                                                                  .latestMilliseconds = 300,
+                                                                  .scenes = {scene_name::kCrossword},
+                                                                  .afterEachKill = item.damage});
+        EXPECT_TRUE(anyMentions(report.faults, item.fault)) << ::testing::PrintToString(report.faults);
+    }
+}
+
+}  // namespace
+}  // namespace qh

@@ -1,0 +1,298 @@
+#include "kill_saves/kill_saves.h"
+
+#include <fmt/core.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <map>
+#include <sstream>
+
+#include "core/scene_names.h"
+#include "driver/driver.h"
+#include "driver/monkey.h"
+#include "platform/base/files.h"
+#include "platform/base/log.h"
+#include "platform/base/random.h"
+#include "platform/storage/preferences.h"
+
+namespace qh {
+namespace {
+
+namespace fs = std::filesystem;
+using WallClock = std::chrono::steady_clock;
+
+/// Counts the events played over all rounds; committed with whatever each event changed.
+constexpr const char* kEventKey = "killCheck.event";
+constexpr const char* kPreferencesFile = "preferences.db";
+
+std::uint64_t hashOf(std::string_view text) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    return hash;
+}
+
+std::uint64_t hashOf(const Preferences::Values& values) {
+    std::string text;
+    for (const auto& [key, value] : values) {
+        text += key;
+        text += std::visit([](const auto& held) { return fmt::format("={}:{};", held, sizeof held); }, value);
+    }
+    return hashOf(text);
+}
+
+struct SavedFile {
+    std::uint64_t hash = 0;
+    std::int64_t modified = 0;
+};
+
+/// What was completely written once an event had been played.
+struct SavedState {
+    long event = 0;
+    std::uint64_t preferences = 0;
+    std::map<std::string, SavedFile> files;
+};
+
+bool isSave(const fs::directory_entry& entry) {
+    const std::string name = entry.path().filename().string();
+    return entry.is_regular_file() && !name.starts_with(kPreferencesFile) && !name.ends_with(".new");
+}
+
+std::map<std::string, SavedFile> savedFiles(const fs::path& folder) {
+    std::map<std::string, SavedFile> files;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        if (!isSave(entry)) continue;
+        const auto contents = readFile(entry.path());
+        if (!contents) continue;
+        files[entry.path().filename().string()] = {hashOf(*contents),
+                                                   entry.last_write_time(error).time_since_epoch().count()};
+    }
+    return files;
+}
+
+std::string encode(const SavedState& snapshot) {
+    std::string line = fmt::format("{} {}", snapshot.event, snapshot.preferences);
+    for (const auto& [name, file] : snapshot.files)
+        line += fmt::format(" {} {} {}", name, file.hash, file.modified);
+    return line + '\n';
+}
+
+SavedState decode(const std::string& line) {
+    std::istringstream words(line);
+    SavedState snapshot;
+    words >> snapshot.event >> snapshot.preferences;
+    std::string name;
+    SavedFile file;
+    while (words >> name >> file.hash >> file.modified) snapshot.files[name] = file;
+    return snapshot;
+}
+
+/// An error the app logged, as one line for the parent.
+std::string errorLine(std::string text) {
+    std::ranges::replace(text, '\n', ' ');
+    return "! " + text.substr(0, 400) + '\n';
+}
+
+/// The child's side: plays until it is killed, telling the parent after every event what has been saved.
+[[noreturn]] void playAndReport(const fs::path& folder, const std::string& scene, std::uint64_t seed,
+                                int out) {
+    try {
+        Driver driver({.dataFolder = folder, .seed = seed, .firstScene = scene});
+        driver.frames(2);
+        Monkey monkey(driver, seed);
+        Random random(seed ^ 0x9e3779b97f4a7c15ull);
+        for (long event = driver.engine().prefs.getInt(kEventKey);;) {
+            std::string line = encode({event, hashOf(driver.engine().prefs.all()), savedFiles(folder)});
+            for (const auto& logged : driver.takeEffects().log) {
+                if (logged.level == log::Level::Error) line += errorLine(logged.text);
+            }
+            if (::write(out, line.data(), line.size()) != static_cast<ssize_t>(line.size())) break;
+
+            driver.engine().prefs.setInt(kEventKey, static_cast<int>(++event));
+            if (random.chance(0.3f)) {
+                driver.type(std::string(1, static_cast<char>('a' + random.below(26))));
+            } else {
+                monkey.play(1);
+            }
+            if (driver.hasQuit()) break;
+            // Back to the game most of the time, so that it keeps saving.
+            if (driver.engine().scenes.activeName() != scene && random.chance(0.5f)) driver.open(scene);
+            driver.frames();
+        }
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "the played app failed: {}\n", error.what());
+        ::_exit(2);
+    }
+    ::_exit(0);
+}
+
+/// The child's side of the last round: opens every saving scene once and quits as a player would.
+[[noreturn]] void openEveryScene(const fs::path& folder, const std::vector<std::string>& scenes) {
+    try {
+        Driver driver({.dataFolder = folder, .firstScene = scenes.front()});
+        for (const auto& scene : scenes) {
+            driver.open(scene);
+            driver.frames(3);
+        }
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "the restarted app failed: {}\n", error.what());
+        ::_exit(2);
+    }
+    ::_exit(0);
+}
+
+struct Child {
+    pid_t id = -1;
+    int reports = -1;
+};
+
+template <class Play>
+Child start(Play play) {
+    int ends[2];
+    if (::pipe(ends) != 0) throw std::runtime_error("no pipe");
+    std::fflush(nullptr);
+    const pid_t id = ::fork();
+    if (id < 0) throw std::runtime_error("cannot fork");
+    if (id == 0) {
+        ::close(ends[0]);
+        log::printFrom(log::Level::Error);
+        play(ends[1]);
+    }
+    ::close(ends[1]);
+    return {id, ends[0]};
+}
+
+/// Reads the reports until the deadline or the end of the pipe, keeping the last complete one.
+void readReports(int from, WallClock::time_point until, std::string& pending, std::optional<SavedState>& last,
+                 int& received, std::vector<std::string>& errors) {
+    for (;;) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(until - WallClock::now()).count();
+        pollfd wanted{from, POLLIN, 0};
+        if (left < 0 || ::poll(&wanted, 1, static_cast<int>(left)) <= 0) return;
+        char bytes[4096];
+        const ssize_t got = ::read(from, bytes, sizeof bytes);
+        if (got <= 0) return;
+        pending.append(bytes, static_cast<std::size_t>(got));
+        for (std::size_t end; (end = pending.find('\n')) != std::string::npos; pending.erase(0, end + 1)) {
+            if (pending.starts_with("! ")) {
+                errors.push_back(pending.substr(2, end - 2));
+                continue;
+            }
+            last = decode(pending.substr(0, end));
+            ++received;
+        }
+    }
+}
+
+int exitCodeOf(pid_t child) {
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (WIFSIGNALED(status)) return WTERMSIG(status) == SIGKILL ? 0 : 128 + WTERMSIG(status);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+}
+
+std::vector<std::string> setAside(const fs::path& folder) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.find(".damaged") != std::string::npos) names.push_back(name);
+    }
+    return names;
+}
+
+/// The parent's side after a kill: starts the stores again as the app would and compares.
+void check(const fs::path& folder, int round, const std::optional<SavedState>& last, long& lastEvent,
+           KillReport& report) {
+    const auto fault = [&](std::string text) {
+        report.faults.push_back(fmt::format("round {}: {}", round, text));
+    };
+    try {
+        const Preferences preferences(folder / kPreferencesFile);
+        const long event = preferences.getInt(kEventKey);
+        if (last) {
+            if (event == last->event) {
+                if (hashOf(preferences.all()) == last->preferences) {
+                    ++report.exactMatches;
+                } else {
+                    fault(fmt::format("the preferences differ from those committed by event {}", event));
+                }
+            } else if (event != last->event + 1) {
+                fault(fmt::format("the preferences are at event {} though event {} was committed", event,
+                                  last->event));
+            }
+            const auto now = savedFiles(folder);
+            for (const auto& [name, file] : last->files) {
+                const auto found = now.find(name);
+                if (found != now.end() && found->second.hash != file.hash &&
+                    found->second.modified <= file.modified) {
+                    fault(fmt::format("{} is older than its last complete save", name));
+                }
+            }
+        } else if (event < lastEvent) {
+            fault(fmt::format("the preferences went back from event {} to {}", lastEvent, event));
+        }
+        report.eventsPlayed += std::max(0L, event - lastEvent);
+        lastEvent = event;
+    } catch (const std::exception& error) {
+        fault(fmt::format("the preferences do not open: {}", error.what()));
+    }
+    for (const auto& name : setAside(folder)) fault(name + " was set aside");
+}
+
+}  // namespace
+
+std::vector<std::string> savingScenes() {
+    namespace name = scene_name;
+    return {name::kCrossword,   name::kWordScramble,  name::kSolitaire, name::kTallestTowers,
+            name::kChimpTest,   name::kColourBlocks,  name::kSudoku,    name::k2048,
+            name::kMinesweeper, name::kBallsVsBlocks, name::kPatterns,  name::kMatchIt};
+}
+
+KillReport killWhileSaving(const fs::path& dataFolder, const KillRun& run) {
+    const auto scenes = run.scenes.empty() ? savingScenes() : run.scenes;
+    KillReport report;
+    Random random(run.seed);
+    long lastEvent = 0;
+    for (int round = 0; round < run.kills; ++round) {
+        const std::string& scene = scenes[static_cast<std::size_t>(round) % scenes.size()];
+        const std::uint64_t seed = run.seed * 1'000'003 + static_cast<std::uint64_t>(round);
+        const Child child = start([&](int out) { playAndReport(dataFolder, scene, seed, out); });
+
+        const auto killAt = WallClock::now() + std::chrono::milliseconds(random.range(
+                                                   run.earliestMilliseconds, run.latestMilliseconds));
+        std::string pending;
+        std::optional<SavedState> last;
+        int received = 0;
+        std::vector<std::string> errors;
+        readReports(child.reports, killAt, pending, last, received, errors);
+        ::kill(child.id, SIGKILL);
+        const int exitCode = exitCodeOf(child.id);
+        // What the child wrote before it died is still in the pipe.
+        readReports(child.reports, WallClock::now(), pending, last, received, errors);
+        ::close(child.reports);
+
+        ++report.kills;
+        if (received > 0) ++report.killsWhilePlaying;
+        if (exitCode != 0)
+            report.faults.push_back(fmt::format("round {}: {} ended with {}", round, scene, exitCode));
+        for (const auto& error : errors) report.faults.push_back(fmt::format("round {}: {}", round, error));
+        if (run.afterEachKill) run.afterEachKill(dataFolder);
+        check(dataFolder, round, last, lastEvent, report);
+    }
+
+    const Child last = start([&](int) { openEveryScene(dataFolder, scenes); });
+    ::close(last.reports);
+    if (const int exitCode = exitCodeOf(last.id); exitCode != 0) {
+        report.faults.push_back(fmt::format("the restarted app ended with {}", exitCode));
+    }
+    for (const auto& name : setAside(dataFolder)) report.faults.push_back(name + " was set aside on restart");
+    return report;
+}
+
+}  // namespace qh

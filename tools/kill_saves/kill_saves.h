@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace qh {
+
+/// Plays the app in a child process over one data folder and kills it at random moments, then checks
+/// that every store starts again: nothing set aside, the preferences as last committed, no save older
+/// than the last one that was completely written, and every saving scene opening its save.
+struct KillRun {
+    int kills = 20;
+    std::uint64_t seed = 1;
+    /// A kill lands this long after the child starts, at random.
+    int earliestMilliseconds = 30;
+    int latestMilliseconds = 450;
+    std::vector<std::string> scenes;
+    /// Runs on the data folder after each kill, before the stores start again.
+    std::function<void(const std::filesystem::path&)> afterEachKill;
+};
+
+struct KillReport {
+    int kills = 0;
+    /// Kills that landed after the child had finished starting and was playing.
+    int killsWhilePlaying = 0;
+    /// Events whose stores were completely written before their kill, over all rounds.
+    long eventsPlayed = 0;
+    /// Rounds whose restarted preferences matched the last state reported before the kill exactly.
+    int exactMatches = 0;
+    std::vector<std::string> faults;
+};
+
+/// The scenes that keep progress of their own.
+std::vector<std::string> savingScenes();
+
+KillReport killWhileSaving(const std::filesystem::path& dataFolder, const KillRun& run);
+
+}  // namespace qh
