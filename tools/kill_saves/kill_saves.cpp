@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <map>
 #include <sstream>
 
@@ -28,6 +29,8 @@ using WallClock = std::chrono::steady_clock;
 /// Counts the events played over all rounds; committed with whatever each event changed.
 constexpr const char* kEventKey = "killCheck.event";
 constexpr const char* kPreferencesFile = "preferences.db";
+constexpr float kKillsWhileStarting = 0.15f;
+constexpr auto kLongestStart = std::chrono::seconds(20);
 
 std::uint64_t hashOf(std::string_view text) {
     std::uint64_t hash = 14695981039346656037ull;
@@ -166,10 +169,11 @@ Child start(Play play) {
     return {id, ends[0]};
 }
 
-/// Reads the reports until the deadline or the end of the pipe, keeping the last complete one.
+/// Reads the reports until the deadline, the end of the pipe or enough of them, keeping the last complete
+/// one.
 void readReports(int from, WallClock::time_point until, std::string& pending, std::optional<SavedState>& last,
-                 int& received, std::vector<std::string>& errors) {
-    for (;;) {
+                 int& received, std::vector<std::string>& errors, int enough = INT_MAX) {
+    while (received < enough) {
         const auto left =
             std::chrono::duration_cast<std::chrono::milliseconds>(until - WallClock::now()).count();
         pollfd wanted{from, POLLIN, 0};
@@ -204,6 +208,14 @@ std::vector<std::string> setAside(const fs::path& folder) {
         if (name.find(".damaged") != std::string::npos) names.push_back(name);
     }
     return names;
+}
+
+/// Whether a file was being written when the child died: its draft is newer than the child.
+bool hasDraft(const fs::path& folder, fs::file_time_type since) {
+    std::error_code error;
+    return std::ranges::any_of(fs::directory_iterator(folder, error), [&](const fs::directory_entry& entry) {
+        return entry.path().extension() == ".new" && entry.last_write_time(error) >= since;
+    });
 }
 
 /// The parent's side after a kill: starts the stores again as the app would and compares.
@@ -262,14 +274,19 @@ KillReport killWhileSaving(const fs::path& dataFolder, const KillRun& run) {
     for (int round = 0; round < run.kills; ++round) {
         const std::string& scene = scenes[static_cast<std::size_t>(round) % scenes.size()];
         const std::uint64_t seed = run.seed * 1'000'003 + static_cast<std::uint64_t>(round);
+        const auto started = fs::file_time_type::clock::now();
         const Child child = start([&](int out) { playAndReport(dataFolder, scene, seed, out); });
 
-        const auto killAt = WallClock::now() + std::chrono::milliseconds(random.range(
-                                                   run.earliestMilliseconds, run.latestMilliseconds));
         std::string pending;
         std::optional<SavedState> last;
         int received = 0;
         std::vector<std::string> errors;
+        // Now and then while it starts; otherwise once it plays, however slowly this build starts.
+        if (!random.chance(kKillsWhileStarting)) {
+            readReports(child.reports, WallClock::now() + kLongestStart, pending, last, received, errors, 1);
+        }
+        const auto killAt = WallClock::now() + std::chrono::milliseconds(random.range(
+                                                   run.earliestMilliseconds, run.latestMilliseconds));
         readReports(child.reports, killAt, pending, last, received, errors);
         ::kill(child.id, SIGKILL);
         const int exitCode = exitCodeOf(child.id);
@@ -279,6 +296,7 @@ KillReport killWhileSaving(const fs::path& dataFolder, const KillRun& run) {
 
         ++report.kills;
         if (received > 0) ++report.killsWhilePlaying;
+        if (hasDraft(dataFolder, started)) ++report.killsWhileWritingAFile;
         if (exitCode != 0)
             report.faults.push_back(fmt::format("round {}: {} ended with {}", round, scene, exitCode));
         for (const auto& error : errors) report.faults.push_back(fmt::format("round {}: {}", round, error));

@@ -14,9 +14,9 @@ namespace qh {
 struct KillRun {
     int kills = 20;
     std::uint64_t seed = 1;
-    /// A kill lands this long after the child starts, at random.
-    int earliestMilliseconds = 30;
-    int latestMilliseconds = 450;
+    /// A kill lands this long after the child starts playing (or now and then starting), at random.
+    int earliestMilliseconds = 0;
+    int latestMilliseconds = 250;
     std::vector<std::string> scenes;
     /// Runs on the data folder after each kill, before the stores start again.
     std::function<void(const std::filesystem::path&)> afterEachKill;
@@ -26,6 +26,8 @@ struct KillReport {
     int kills = 0;
     /// Kills that landed after the child had finished starting and was playing.
     int killsWhilePlaying = 0;
+    /// Kills that left a file half written beside the one it was to replace.
+    int killsWhileWritingAFile = 0;
     /// Events whose stores were completely written before their kill, over all rounds.
     long eventsPlayed = 0;
     /// Rounds whose restarted preferences matched the last state reported before the kill exactly.

@@ -18,8 +18,9 @@ int main(int argc, char** argv) {
     const qh::KillReport report = qh::killWhileSaving(folder.path(), run);
     for (const auto& fault : report.faults) fmt::print("{}\n", fault);
     fmt::print(
-        "{} kills, {} while playing, {} events kept, {} restarts exactly as last committed, {} faults\n",
-        report.kills, report.killsWhilePlaying, report.eventsPlayed, report.exactMatches,
-        report.faults.size());
+        "{} kills, {} while playing, {} in the middle of writing a file, {} events kept, "
+        "{} restarts exactly as last committed, {} faults\n",
+        report.kills, report.killsWhilePlaying, report.killsWhileWritingAFile, report.eventsPlayed,
+        report.exactMatches, report.faults.size());
     return report.faults.empty() ? 0 : 1;
 }
