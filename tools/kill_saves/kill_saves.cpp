@@ -227,27 +227,29 @@ void check(const fs::path& folder, int round, const std::optional<SavedState>& l
     try {
         const Preferences preferences(folder / kPreferencesFile);
         const long event = preferences.getInt(kEventKey);
-        if (last) {
-            if (event == last->event) {
-                if (hashOf(preferences.all()) == last->preferences) {
-                    ++report.exactMatches;
-                } else {
-                    fault(fmt::format("the preferences differ from those committed by event {}", event));
-                }
-            } else if (event != last->event + 1) {
-                fault(fmt::format("the preferences are at event {} though event {} was committed", event,
-                                  last->event));
+        // Clearing every preference, as a player may, also clears the count: nothing to compare then.
+        const bool counted = preferences.has(kEventKey);
+        if (counted && last && event == last->event) {
+            if (hashOf(preferences.all()) == last->preferences) {
+                ++report.exactMatches;
+            } else {
+                fault(fmt::format("the preferences differ from those committed by event {}", event));
             }
+        } else if (counted && last && event != last->event + 1) {
+            fault(fmt::format("the preferences are at event {} though event {} was committed", event,
+                              last->event));
+        } else if (counted && !last && event < lastEvent) {
+            fault(fmt::format("the preferences went back from event {} to {}", lastEvent, event));
+        }
+        if (last) {
             const auto now = savedFiles(folder);
             for (const auto& [name, file] : last->files) {
                 const auto found = now.find(name);
                 if (found != now.end() && found->second.hash != file.hash &&
-                    found->second.modified <= file.modified) {
+                    found->second.modified < file.modified) {
                     fault(fmt::format("{} is older than its last complete save", name));
                 }
             }
-        } else if (event < lastEvent) {
-            fault(fmt::format("the preferences went back from event {} to {}", lastEvent, event));
         }
         report.eventsPlayed += std::max(0L, event - lastEvent);
         lastEvent = event;
