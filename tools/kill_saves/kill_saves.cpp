@@ -153,8 +153,9 @@ struct Child {
     int reports = -1;
 };
 
+/// The child's own temporary files go below `scratch`, which outlives it: a killed child cannot tidy up.
 template <class Play>
-Child start(Play play) {
+Child start(const fs::path& scratch, Play play) {
     int ends[2];
     if (::pipe(ends) != 0) throw std::runtime_error("no pipe");
     std::fflush(nullptr);
@@ -163,6 +164,7 @@ Child start(Play play) {
     if (id == 0) {
         ::close(ends[0]);
         log::printFrom(log::Level::Error);
+        ::setenv("TMPDIR", scratch.c_str(), 1);
         play(ends[1]);
     }
     ::close(ends[1]);
@@ -271,13 +273,15 @@ std::vector<std::string> savingScenes() {
 KillReport killWhileSaving(const fs::path& dataFolder, const KillRun& run) {
     const auto scenes = run.scenes.empty() ? savingScenes() : run.scenes;
     KillReport report;
+    const TemporaryFolder scratch;
     Random random(run.seed);
     long lastEvent = 0;
     for (int round = 0; round < run.kills; ++round) {
         const std::string& scene = scenes[static_cast<std::size_t>(round) % scenes.size()];
         const std::uint64_t seed = run.seed * 1'000'003 + static_cast<std::uint64_t>(round);
         const auto started = fs::file_time_type::clock::now();
-        const Child child = start([&](int out) { playAndReport(dataFolder, scene, seed, out); });
+        const Child child =
+            start(scratch.path(), [&](int out) { playAndReport(dataFolder, scene, seed, out); });
 
         std::string pending;
         std::optional<SavedState> last;
@@ -306,7 +310,7 @@ KillReport killWhileSaving(const fs::path& dataFolder, const KillRun& run) {
         check(dataFolder, round, last, lastEvent, report);
     }
 
-    const Child last = start([&](int) { openEveryScene(dataFolder, scenes); });
+    const Child last = start(scratch.path(), [&](int) { openEveryScene(dataFolder, scenes); });
     ::close(last.reports);
     if (const int exitCode = exitCodeOf(last.id); exitCode != 0) {
         report.faults.push_back(fmt::format("the restarted app ended with {}", exitCode));
