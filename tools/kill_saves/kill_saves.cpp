@@ -29,7 +29,6 @@ using WallClock = std::chrono::steady_clock;
 /// Counts the events played over all rounds; committed with whatever each event changed.
 constexpr const char* kEventKey = "killCheck.event";
 constexpr const char* kPreferencesFile = "preferences.db";
-constexpr float kKillsWhileStarting = 0.15f;
 constexpr auto kLongestStart = std::chrono::seconds(20);
 
 std::uint64_t hashOf(std::string_view text) {
@@ -288,7 +287,7 @@ KillReport killWhileSaving(const fs::path& dataFolder, const KillRun& run) {
         int received = 0;
         std::vector<std::string> errors;
         // Now and then while it starts; otherwise once it plays, however slowly this build starts.
-        if (!random.chance(kKillsWhileStarting)) {
+        if (!random.chance(run.killsWhileStarting)) {
             readReports(child.reports, WallClock::now() + kLongestStart, pending, last, received, errors, 1);
         }
         const auto killAt = WallClock::now() + std::chrono::milliseconds(random.range(

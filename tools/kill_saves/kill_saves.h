@@ -17,6 +17,8 @@ struct KillRun {
     /// A kill lands this long after the child starts playing (or now and then starting), at random.
     int earliestMilliseconds = 0;
     int latestMilliseconds = 250;
+    /// The share of kills that may land before the child has started playing.
+    float killsWhileStarting = 0.15f;
     std::vector<std::string> scenes;
     /// Runs on the data folder after each kill, before the stores start again.
     std::function<void(const std::filesystem::path&)> afterEachKill;

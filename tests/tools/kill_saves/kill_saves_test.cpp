@@ -61,6 +61,7 @@ TEST(KillWhileSaving, ReportsWhatALostOrDamagedWriteWouldLeave) {
                                                                   .seed = 3,
                                                                   .earliestMilliseconds = 100,
                                                                   .latestMilliseconds = 150,
+                                                                  .killsWhileStarting = 0,
                                                                   .scenes = {scene_name::kCrossword},
                                                                   .afterEachKill = item.damage});
         EXPECT_TRUE(anyMentions(report.faults, item.fault)) << ::testing::PrintToString(report.faults);
