@@ -10,6 +10,7 @@
 #include <chrono>
 #include <climits>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "core/scene_names.h"
@@ -201,13 +202,15 @@ int exitCodeOf(pid_t child) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
 }
 
-std::vector<std::string> setAside(const fs::path& folder) {
+/// The files set aside as damaged that have not been reported yet.
+std::vector<std::string> newlySetAside(const fs::path& folder, std::set<std::string>& reported) {
     std::vector<std::string> names;
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(folder, error)) {
         const std::string name = entry.path().filename().string();
-        if (name.find(".damaged") != std::string::npos) names.push_back(name);
+        if (name.find(".damaged") != std::string::npos && reported.insert(name).second) names.push_back(name);
     }
+    std::ranges::sort(names);
     return names;
 }
 
@@ -221,7 +224,7 @@ bool hasDraft(const fs::path& folder, fs::file_time_type since) {
 
 /// The parent's side after a kill: starts the stores again as the app would and compares.
 void check(const fs::path& folder, int round, const std::optional<SavedState>& last, long& lastEvent,
-           KillReport& report) {
+           std::set<std::string>& setAside, KillReport& report) {
     const auto fault = [&](std::string text) {
         report.faults.push_back(fmt::format("round {}: {}", round, text));
     };
@@ -257,7 +260,7 @@ void check(const fs::path& folder, int round, const std::optional<SavedState>& l
     } catch (const std::exception& error) {
         fault(fmt::format("the preferences do not open: {}", error.what()));
     }
-    for (const auto& name : setAside(folder)) fault(name + " was set aside");
+    for (const auto& name : newlySetAside(folder, setAside)) fault(name + " was set aside");
 }
 
 }  // namespace
@@ -275,6 +278,7 @@ KillReport killWhileSaving(const fs::path& dataFolder, const KillRun& run) {
     const TemporaryFolder scratch;
     Random random(run.seed);
     long lastEvent = 0;
+    std::set<std::string> setAside;
     for (int round = 0; round < run.kills; ++round) {
         const std::string& scene = scenes[static_cast<std::size_t>(round) % scenes.size()];
         const std::uint64_t seed = run.seed * 1'000'003 + static_cast<std::uint64_t>(round);
@@ -306,7 +310,7 @@ KillReport killWhileSaving(const fs::path& dataFolder, const KillRun& run) {
             report.faults.push_back(fmt::format("round {}: {} ended with {}", round, scene, exitCode));
         for (const auto& error : errors) report.faults.push_back(fmt::format("round {}: {}", round, error));
         if (run.afterEachKill) run.afterEachKill(dataFolder);
-        check(dataFolder, round, last, lastEvent, report);
+        check(dataFolder, round, last, lastEvent, setAside, report);
     }
 
     const Child last = start(scratch.path(), [&](int) { openEveryScene(dataFolder, scenes); });
@@ -314,7 +318,8 @@ KillReport killWhileSaving(const fs::path& dataFolder, const KillRun& run) {
     if (const int exitCode = exitCodeOf(last.id); exitCode != 0) {
         report.faults.push_back(fmt::format("the restarted app ended with {}", exitCode));
     }
-    for (const auto& name : setAside(dataFolder)) report.faults.push_back(name + " was set aside on restart");
+    for (const auto& name : newlySetAside(dataFolder, setAside))
+        report.faults.push_back(name + " was set aside on restart");
     return report;
 }
 
