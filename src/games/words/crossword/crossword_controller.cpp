@@ -175,8 +175,9 @@ bool CrosswordController::LoadSave() {
     each("savedCompletedTimes", [&](const JsonValue& entry) {
         savedCompletedTimes[entry.at("key").get<std::string>()] = entry.at("time").get<float>();
     });
-    std::string active = member<std::string>(*document, "savedActiveCrosswordKey", "");
-    SetSavedActiveCrosswordKey(active);
+    const auto active = document->find("savedActiveCrosswordKey");
+    SetSavedActiveCrosswordKey(active != document->end() && active->is_string() ? active->get<std::string>()
+                                                                                : "");
     return true;
 }
 
