@@ -37,6 +37,12 @@ TEST(CrosswordSaveMutations, ADamagedSaveOpensTheGame) {
         driver.open("CS_StartMenu");
         driver.frames(1);
     }
+    dataFolder().write(kSaveFile, texts[texts.size() - 2]);
+    driver.open("Crossword");
+    driver.frames(3);
+    const auto& game = *scenes().active().findComponent<CrosswordController>();
+    EXPECT_EQ(game.GetNumCompletedLevels("quick"), 0);
+    EXPECT_EQ(game.GetNumCompletedLevels("grand"), 12);
     log::printFrom(log::Level::Info);
 }
 
