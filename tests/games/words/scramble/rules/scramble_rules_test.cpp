@@ -41,20 +41,21 @@ TEST(ScrambleContent, EveryBoardIsNewAndIsClearedHoweverItsWordsAreFound) {
     EXPECT_EQ(seen.size(), 8u * 15 + 30);
 }
 
-TEST(ScrambleContent, LevelsGrowFromTwoTilesASideToSixAndTheDailyPuzzlesComeLast) {
+TEST(ScrambleContent, EachCategoryGrowsFromTwoOrThreeTilesASideToSixAndTheDailyPuzzlesComeLast) {
     auto categories = shippedCategories();
     ASSERT_EQ(categories.size(), 9u);
     EXPECT_EQ(categories.back().name, dailyPuzzleId);
     categories.pop_back();
 
-    std::vector<int> sizes;
-    for (const auto& category : categories)
+    for (const auto& category : categories) {
+        std::vector<int> sizes;
         for (int level = 0; level < 15; ++level)
             sizes.push_back(
                 Utilities::LoadWordBoard(Utilities::FormatBoardId(category.name, level)).value().size);
-    EXPECT_TRUE(std::ranges::is_sorted(sizes));
-    EXPECT_EQ(sizes.front(), 2);
-    EXPECT_EQ(sizes.back(), 6);
+        EXPECT_TRUE(std::ranges::is_sorted(sizes)) << category.name;
+        EXPECT_LE(sizes.front(), 3) << category.name;
+        EXPECT_EQ(sizes.back(), 6) << category.name;
+    }
 }
 
 TEST(WordBoardFile, ReadsTilesInThreesAndIgnoresALineEnd) {
