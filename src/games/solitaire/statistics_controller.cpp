@@ -53,7 +53,7 @@ void StatisticsController::onFixedUpdate() {
     const double now = appClock().realTime();
     if (now - _lastTime <= _time) return;
     _lastTime = now;
-    change([](StatisticsRecord& record) { ++record._gameTimeAmount; });
+    change([](StatisticsRecord& record) { StatisticsRecord::add(record._gameTimeAmount, 1); });
 }
 
 void StatisticsController::change(const std::function<void(StatisticsRecord&)>& edit) {

@@ -61,7 +61,12 @@ Notifications::Notifications(const DataFolder& folder) : folder_(folder) {
         return;
     }
     for (const auto& entry : json) {
-        if (auto pending = entry.is_object() ? fromJson(entry) : std::nullopt) pending_.push_back(*pending);
+        try {
+            if (auto pending = entry.is_object() ? fromJson(entry) : std::nullopt)
+                pending_.push_back(*pending);
+        } catch (const nlohmann::json::exception& fault) {
+            log::warning("A pending notification is skipped: {}", fault.what());
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include "platform/device/rate_prompt.h"
 
+#include "platform/base/numbers.h"
 #include "platform/device/alerts.h"
 #include "platform/device/links.h"
 #include "platform/scene/clock.h"
@@ -21,12 +22,12 @@ constexpr const char* kShownAt = "RatePromptShownAt";
 }  // namespace
 
 void RatePrompt::show() {
-    const int requests = store_.getInt(kRequests) + 1;
+    const int requests = saturatingAdd(store_.getInt(kRequests), 1);
     store_.setInt(kRequests, requests);
     const int today = appClock().now().dayNumber();
     if (store_.getInt(kLastDay) != today) {
         store_.setInt(kLastDay, today);
-        store_.setInt(kDays, store_.getInt(kDays) + 1);
+        store_.setInt(kDays, saturatingAdd(store_.getInt(kDays), 1));
     }
     if (store_.getInt(kAnswered) == 1 || requests < rules.firstAfter || store_.getInt(kDays) < rules.days)
         return;

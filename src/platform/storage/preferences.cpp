@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/base/files.h"
 #include "platform/base/log.h"
@@ -31,8 +32,15 @@ std::string textAt(sqlite3_stmt* row, int column) {
 
 Preferences::Value valueAt(sqlite3_stmt* row, int column) {
     switch (sqlite3_column_type(row, column)) {
-        case SQLITE_INTEGER: return sqlite3_column_int(row, column);
-        case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(row, column));
+        // A number too large for its type, which only a damaged or edited store holds, reads as the nearest.
+        case SQLITE_INTEGER:
+            return static_cast<int>(std::clamp<sqlite3_int64>(sqlite3_column_int64(row, column),
+                                                              std::numeric_limits<int>::min(),
+                                                              std::numeric_limits<int>::max()));
+        case SQLITE_FLOAT:
+            return static_cast<float>(std::clamp(sqlite3_column_double(row, column),
+                                                 double(std::numeric_limits<float>::lowest()),
+                                                 double(std::numeric_limits<float>::max())));
         default: return textAt(row, column);
     }
 }

@@ -5,6 +5,7 @@
 #include "games/arcade/balls_vs_blocks/rules/field.h"
 #include "games/arcade/balls_vs_blocks/rules/rows.h"
 #include "games/arcade/balls_vs_blocks/rules/vars_orbix.h"
+#include "platform/base/numbers.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/storage/preferences.h"
 
@@ -97,7 +98,7 @@ void BricksWave::hit() {
     ColorBrick();
     if (waveText) waveText->text = std::to_string(wave);
     if (wave > 0) return;
-    const int destroyed = prefs().getInt("numberOfBricksDestroyed") + 1;
+    const int destroyed = saturatingAdd(prefs().getInt("numberOfBricksDestroyed"), 1);
     prefs().setInt("numberOfBricksDestroyed", destroyed);
     if (destroyed >= 100) unlockAchievement("destroy100bricks", "destroy 100 bricks");
     if (destroyed >= 1000) unlockAchievement("destroy1000bricks", "destroy 1000 bricks");
@@ -110,7 +111,7 @@ void CollectBall::onStart() {
     onTouchedByBall(*this, [] {
         playSound("ballCollectSound");
         ++VarsOrbix::newBalls;
-        const int collected = prefs().getInt("numberOfBallsCollected") + 1;
+        const int collected = saturatingAdd(prefs().getInt("numberOfBallsCollected"), 1);
         prefs().setInt("numberOfBallsCollected", collected);
         if (collected >= 1000) unlockAchievement("collect1000balls", "collect 1000 balls");
     });
@@ -118,7 +119,7 @@ void CollectBall::onStart() {
 
 void CollectStar::onStart() {
     onTouchedByBall(*this, [this] {
-        const int stars = prefs().getInt(kStarsKey) + 1;
+        const int stars = saturatingAdd(prefs().getInt(kStarsKey), 1);
         prefs().setInt(kStarsKey, stars);
         if (Node* text = scene().find("numberOfStarsText")) {
             if (auto* label = text->getInChildren<Text>()) label->text = std::to_string(stars);

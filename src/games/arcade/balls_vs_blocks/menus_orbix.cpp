@@ -6,6 +6,7 @@
 #include "games/arcade/balls_vs_blocks/rules/catalogue.h"
 #include "games/arcade/balls_vs_blocks/rules/field.h"
 #include "games/arcade/balls_vs_blocks/rules/vars_orbix.h"
+#include "platform/base/numbers.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/storage/preferences.h"
@@ -55,7 +56,7 @@ void MenusOrbix::beginPlay() {
 void MenusOrbix::StartTheGame() {
     click();
     beginPlay();
-    const int games = prefs().getInt("numberOfGames") + 1;
+    const int games = saturatingAdd(prefs().getInt("numberOfGames"), 1);
     prefs().setInt("numberOfGames", games);
     if (games >= 10) unlockAchievement("play10Games", "play 10 Games");
     if (games >= 100) unlockAchievement("play100Games", "play 100 Games");

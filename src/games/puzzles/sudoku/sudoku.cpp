@@ -7,6 +7,7 @@
 
 #include "core/scene_names.h"
 #include "core/sound_manager_ms.h"
+#include "platform/base/numbers.h"
 #include "platform/base/random.h"
 #include "platform/input/input.h"
 #include "platform/scene/clock.h"
@@ -43,7 +44,7 @@ void Sudoku::onStart() {
     IsCorrectLabelon = prefs().getInt(kCheckLabelKey);
     if (IsCorrectLabelon == 1) IsCheckCorrectLabelsONToggle->setOn(!IsCheckCorrectLabelsONToggle->isOn());
 
-    prefs().setInt(kAttemptsKey, prefs().getInt(kAttemptsKey) + 1);
+    prefs().setInt(kAttemptsKey, saturatingAdd(prefs().getInt(kAttemptsKey), 1));
     showScores();
 
     numbers->setActive(false);
@@ -220,7 +221,7 @@ Task Sudoku::boardcheckforwin(bool solved) {
     if (!solved || won_) co_return;
     won_ = true;
     playGameSound(&SoundManagerMS::MakeGameClearSound);
-    prefs().setInt(kWinsKey, prefs().getInt(kWinsKey) + 1);
+    prefs().setInt(kWinsKey, saturatingAdd(prefs().getInt(kWinsKey), 1));
     showScores();
     newGameWinPanel->setActive(true);
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -44,14 +45,21 @@ struct StatisticsRecord {
     /// A text that is not ten whole numbers reads as zeros.
     static StatisticsRecord parse(std::string_view text);
 
-    void PlayedGames() { ++_playedGamesAmount; }
-    void Moves() { ++_movesAmount; }
-    void PlayedGamesTime(std::int64_t seconds) { _timeForAllPlayedGames += seconds; }
+    /// Adds to a counter; one that is stored near the limit stops there instead of wrapping round.
+    static void add(std::int64_t& counter, std::int64_t amount) {
+        if (__builtin_add_overflow(counter, amount, &counter))
+            counter = amount > 0 ? std::numeric_limits<std::int64_t>::max()
+                                 : std::numeric_limits<std::int64_t>::min();
+    }
+
+    void PlayedGames() { add(_playedGamesAmount, 1); }
+    void Moves() { add(_movesAmount, 1); }
+    void PlayedGamesTime(std::int64_t seconds) { add(_timeForAllPlayedGames, seconds); }
     void AverageTime() {
         if (_playedGamesAmount >= 1) _averageGameTime = _timeForAllPlayedGames / _playedGamesAmount;
     }
-    void IncreaseScore(std::int64_t score) { _allScoreAmount += score; }
-    void IncreaseWonGames() { ++_wonGamesAmount; }
+    void IncreaseScore(std::int64_t score) { add(_allScoreAmount, score); }
+    void IncreaseWonGames() { add(_wonGamesAmount, 1); }
     void AverageScore() {
         if (_wonGamesAmount >= 1) _averageScoreAmount = _allScoreAmount / _wonGamesAmount;
     }

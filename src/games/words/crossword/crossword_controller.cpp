@@ -1,5 +1,7 @@
 #include "games/words/crossword/crossword_controller.h"
 
+#include <algorithm>
+
 #include "games/words/crossword/rules/crossword_file.h"
 #include "games/words/screens/json_text.h"
 #include "platform/base/numbers.h"
@@ -170,13 +172,18 @@ bool CrosswordController::LoadSave() {
         savedCrosswords[member<std::string>(entry, "key", keyOf(*puzzle))] = std::move(*puzzle);
     });
     each("savedCompletedCount", [&](const JsonValue& entry) {
-        savedCompletedCount[entry.at("key").get<std::string>()] = entry.at("count").get<int>();
+        const auto key = entry.at("key").get<std::string>();
+        const int count = std::max(entry.at("count").get<int>(), 0);
+        // No more puzzles of a section are solved than it holds.
+        const SectionInfo* section = GetSectionInfo(key);
+        savedCompletedCount[key] = section ? std::min(count, int(section->crosswordFiles.size())) : count;
     });
     each("savedCompletedTimes", [&](const JsonValue& entry) {
         savedCompletedTimes[entry.at("key").get<std::string>()] = entry.at("time").get<float>();
     });
-    std::string active = member<std::string>(*document, "savedActiveCrosswordKey", "");
-    SetSavedActiveCrosswordKey(active);
+    const auto active = document->find("savedActiveCrosswordKey");
+    SetSavedActiveCrosswordKey(active != document->end() && active->is_string() ? active->get<std::string>()
+                                                                                : "");
     return true;
 }
 

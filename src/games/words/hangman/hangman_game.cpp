@@ -5,6 +5,7 @@
 #include "core/scene_names.h"
 #include "core/sound_manager_ms.h"
 #include "core/stored_keys.h"
+#include "platform/base/numbers.h"
 #include "platform/base/random.h"
 #include "platform/base/strings.h"
 #include "platform/graphics/image.h"
@@ -105,7 +106,7 @@ void HMGameController::SolvedWord() {
     hangmanWin->setActive(true);
     showStage(currentHangmanState, false);
     UINextButton->interactable = true;
-    const int wins = prefs().getInt(kWinScoreKey) + 1;
+    const int wins = saturatingAdd(prefs().getInt(kWinScoreKey), 1);
     prefs().setInt(kWinScoreKey, wins);
     WinScore->text = "WIN: " + std::to_string(wins);
     if (auto* service = sound()) service->MakeGameClearSound();
@@ -119,7 +120,7 @@ void HMGameController::WrongLetter() {
         failed = true;
         UINextButton->interactable = true;
         UISolutionText->text = currentWord;
-        const int losses = prefs().getInt(kLoseScoreKey) + 1;
+        const int losses = saturatingAdd(prefs().getInt(kLoseScoreKey), 1);
         prefs().setInt(kLoseScoreKey, losses);
         LoseScore->text = "LOSS: " + std::to_string(losses);
         NewGameStartArrow->setActive(true);

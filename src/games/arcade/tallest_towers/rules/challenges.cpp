@@ -163,6 +163,9 @@ namespace {
 
 constexpr char kMagic[4] = {'Q', 'H', 'T', '1'};
 constexpr std::size_t kRecordSize = sizeof(kMagic) + 5 * 4;
+/// Far beyond any level or challenge that play reaches, and low enough that a level's targets stay whole
+/// numbers.
+constexpr int kMostIndex = 1'000'000;
 
 void put(std::string& out, std::uint32_t value) {
     for (int shift = 0; shift < 32; shift += 8) out += static_cast<char>((value >> shift) & 0xFF);
@@ -205,7 +208,8 @@ std::optional<PlayerData> PlayerData::decode(std::string_view bytes) {
     data.currentLevelIndex = static_cast<int>(next());
     data.currentChallengeIndex = static_cast<int>(next());
     const bool sensible = data.highestPosition >= 0 && data.currentLevelIndex >= 0 &&
-                          data.currentChallengeIndex >= 0 && std::isfinite(data.soundVolume) &&
+                          data.currentLevelIndex <= kMostIndex && data.currentChallengeIndex >= 0 &&
+                          data.currentChallengeIndex <= kMostIndex && std::isfinite(data.soundVolume) &&
                           data.soundVolume >= 0 && data.soundVolume <= 1;
     if (!sensible) return std::nullopt;
     return data;
