@@ -3,12 +3,10 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
-#include <nlohmann/json.hpp>
+#include "platform/base/json_events.h"
 
 namespace qh::solitaire::rules {
 namespace {
-
-using Json = nlohmann::ordered_json;
 
 bool isPermutation(const std::vector<int>& values) {
     if (values.size() != CARD_NUMS) return false;
@@ -21,7 +19,7 @@ bool isPermutation(const std::vector<int>& values) {
 }
 
 /// Reads the document as it streams past: a long game is too large to build as a tree first.
-class Reader : public nlohmann::json_sax<Json> {
+class Reader : public JsonEvents {
 public:
     UndoData data;
     std::vector<int> order;
@@ -32,12 +30,9 @@ public:
         if (depth() == 7 && key_ == "IsDraggable") card().IsDraggable = value;
         return true;
     }
-    bool number_integer(number_integer_t value) override { return number(static_cast<double>(value)); }
-    bool number_unsigned(number_unsigned_t value) override { return number(static_cast<double>(value)); }
-    bool number_float(number_float_t value, const string_t& /*text*/) override { return number(value); }
-    bool string(string_t& /*value*/) override { return true; }
-    bool binary(binary_t& /*value*/) override { return true; }
-    bool start_object(std::size_t /*size*/) override {
+    bool number(double value) override { return take(value); }
+    bool string(const std::string& /*value*/) override { return true; }
+    bool startObject() override {
         open();
         if (within(3, "#", "States")) data.States.emplace_back();
         if (within(5, "#", "DecksRecord") && !data.States.empty())
@@ -45,19 +40,15 @@ public:
         if (within(7, "#", "CardsRecord") && deck()) deck()->CardsRecord.emplace_back();
         return true;
     }
-    bool end_object() override { return close(); }
-    bool start_array(std::size_t /*size*/) override {
+    bool endObject() override { return close(); }
+    bool startArray() override {
         open();
         return true;
     }
-    bool end_array() override { return close(); }
-    bool key(string_t& value) override {
+    bool endArray() override { return close(); }
+    bool key(const std::string& value) override {
         key_ = value;
         return true;
-    }
-    bool parse_error(std::size_t /*position*/, const std::string& /*token*/,
-                     const nlohmann::detail::exception& /*error*/) override {
-        return false;
     }
 
 private:
@@ -90,7 +81,7 @@ private:
     static int whole(double value) {
         return value < -1e9 ? -1000000000 : value > 1e9 ? 1000000000 : static_cast<int>(value);
     }
-    bool number(double value) {
+    bool take(double value) {
         const int n = whole(value);
         if (depth() == 1) {
             if (key_ == "AvailableUndoCounts") data.AvailableUndoCounts = n;
@@ -224,7 +215,7 @@ std::string toJson(const UndoData& data) {
 
 std::optional<UndoData> parseSavedGame(std::string_view text) {
     Reader reader;
-    if (!Json::sax_parse(text, &reader, nlohmann::detail::input_format_t::json, true)) return std::nullopt;
+    if (!readJsonEvents(text, reader)) return std::nullopt;
     UndoData& data = reader.data;
     if (!isPermutation(reader.order) || data.States.empty()) return std::nullopt;
     std::ranges::copy(reader.order, data.CardsNums.begin());
