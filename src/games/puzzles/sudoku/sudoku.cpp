@@ -1,7 +1,7 @@
 #include "games/puzzles/sudoku/sudoku.h"
 
-#include <cfenv>
 #include <cmath>
+#include <cstdint>
 
 #include <fmt/format.h>
 
@@ -36,8 +36,12 @@ std::string percentText(float percent) {
 
 float winPercentage(int wins, int attempts) {
     if (attempts <= 0) return 0;
-    std::fesetround(FE_TONEAREST);
-    return static_cast<float>(std::nearbyint(static_cast<double>(wins) / attempts * 100));
+    // In whole numbers, since a quotient such as 23 / 40 is not exact in binary and would lose its half.
+    const std::int64_t hundredfold = std::int64_t{wins} * 100;
+    std::int64_t percent = hundredfold / attempts;
+    const std::int64_t twiceLeft = (hundredfold % attempts) * 2;
+    if (twiceLeft > attempts || (twiceLeft == attempts && percent % 2 != 0)) ++percent;
+    return static_cast<float>(percent);
 }
 
 void Sudoku::onStart() {

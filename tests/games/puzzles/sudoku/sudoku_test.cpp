@@ -160,8 +160,13 @@ TEST_F(SudokuTest, TheHelpShowsUntilItIsFirstClosedAndItsExampleOpens) {
 }
 
 TEST(SudokuFigures, ThePercentageRoundsHalvesToEven) {
-    for (const auto& [wins, attempts, percent] :
-         {std::tuple{1, 3, 33.0f}, {1, 8, 12.0f}, {3, 8, 38.0f}, {0, 0, 0.0f}, {5, 5, 100.0f}})
+    for (const auto& [wins, attempts, percent] : {std::tuple{1, 3, 33.0f},
+                                                  {1, 8, 12.0f},
+                                                  {3, 8, 38.0f},
+                                                  {23, 40, 58.0f},
+                                                  {109, 200, 54.0f},
+                                                  {0, 0, 0.0f},
+                                                  {5, 5, 100.0f}})
         EXPECT_EQ(winPercentage(wins, attempts), percent) << wins << " of " << attempts;
 }
 
