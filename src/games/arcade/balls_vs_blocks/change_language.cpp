@@ -2,6 +2,7 @@
 
 #include "games/arcade/balls_vs_blocks/menus_orbix.h"
 #include "games/arcade/balls_vs_blocks/rules/catalogue.h"
+#include "platform/audio/audio_source.h"
 #include "platform/graphics/text.h"
 #include "platform/scene/scene.h"
 #include "platform/storage/preferences.h"
@@ -70,7 +71,10 @@ void ChangeLanguage::toggleChoices() {
 }
 
 void ChangeLanguage::ShowOrHideLanguageSprites() {
-    playSound("buttonClickSound");
+    // A quick second tap does not start the click again.
+    Node* click = scene().find("buttonClickSound");
+    auto* source = click ? click->get<AudioSource>() : nullptr;
+    if (source && !source->isPlaying()) source->play();
     toggleChoices();
 }
 
