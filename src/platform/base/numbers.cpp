@@ -68,4 +68,14 @@ std::optional<float> parseFloat(std::string_view text) {
     return value && std::isfinite(*value) ? value : std::nullopt;
 }
 
+int percentOf(int part, int whole) {
+    if (whole <= 0) return 0;
+    const std::int64_t hundredfold = std::int64_t{part} * 100;
+    std::int64_t percent = hundredfold / whole;
+    const std::int64_t twiceLeft = (hundredfold % whole) * 2;
+    if (twiceLeft > whole || (twiceLeft == whole && percent % 2 != 0)) ++percent;
+    if (twiceLeft < -whole || (twiceLeft == -whole && percent % 2 != 0)) --percent;
+    return static_cast<int>(std::clamp<std::int64_t>(percent, INT_MIN, INT_MAX));
+}
+
 }  // namespace qh

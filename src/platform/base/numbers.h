@@ -11,6 +11,9 @@ namespace qh {
 int roundToEven(double value);
 /// The whole part, toward zero. Saturates; not-a-number gives 0.
 int truncateToInt(double value);
+/// `part` as a whole percentage of `whole`, halves to the even one, worked in whole numbers so that no half
+/// is lost to a quotient that binary cannot hold exactly. 0 for a whole of 0 or less.
+int percentOf(int part, int whole);
 /// A sum that stops at the ends of the range, for counters that come from storage.
 int saturatingAdd(int a, int b);
 

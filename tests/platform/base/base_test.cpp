@@ -77,5 +77,19 @@ TEST(Files, SettingAsideNeverOverwritesAnEarlierCopy) {
     EXPECT_EQ(readFile(folder.path() / "save.damaged-2"), "second");
 }
 
+TEST(Numbers, PercentagesRoundTheirHalvesToEvenExactly) {
+    for (const auto& [part, whole, percent] : {std::tuple{23, 40, 58},
+                                               {109, 200, 54},
+                                               {1, 8, 12},
+                                               {3, 8, 38},
+                                               {1, 3, 33},
+                                               {2, 3, 67},
+                                               {0, 5, 0},
+                                               {5, 0, 0},
+                                               {7, 7, 100}}) {
+        EXPECT_EQ(percentOf(part, whole), percent) << part << "/" << whole;
+    }
+}
+
 }  // namespace
 }  // namespace qh

@@ -35,13 +35,7 @@ std::string percentText(float percent) {
 }  // namespace
 
 float winPercentage(int wins, int attempts) {
-    if (attempts <= 0) return 0;
-    // In whole numbers, since a quotient such as 23 / 40 is not exact in binary and would lose its half.
-    const std::int64_t hundredfold = std::int64_t{wins} * 100;
-    std::int64_t percent = hundredfold / attempts;
-    const std::int64_t twiceLeft = (hundredfold % attempts) * 2;
-    if (twiceLeft > attempts || (twiceLeft == attempts && percent % 2 != 0)) ++percent;
-    return static_cast<float>(percent);
+    return static_cast<float>(percentOf(wins, attempts));
 }
 
 void Sudoku::onStart() {

@@ -1,5 +1,7 @@
 #include "games/memory/chimp/rules/chimp_rules.h"
 
+#include "platform/base/numbers.h"
+
 #include <array>
 #include <cmath>
 #include <numeric>
@@ -61,8 +63,7 @@ NumberColors growingColors(int number) {
 }
 
 int winPercentage(int wins, int attempts) {
-    if (attempts <= 0) return 0;
-    return static_cast<int>(std::nearbyint(static_cast<double>(wins) / attempts * 100));
+    return percentOf(wins, attempts);
 }
 
 }  // namespace qh::chimp
