@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "platform/base/strings.h"
+
 namespace qh {
 namespace {
 
@@ -36,46 +38,38 @@ private:
     }
 
     bool object(int depth) {
-        ++at_;
-        if (!events_.startObject()) return false;
-        skipSpace();
-        if (peek('}')) return ++at_, events_.endObject();
-        while (true) {
-            skipSpace();
+        const auto entry = [this, depth] {
             if (!peek('"') || !string(scratch_) || !events_.key(scratch_)) return false;
             skipSpace();
             if (!peek(':')) return false;
             ++at_;
             skipSpace();
-            if (!value(depth + 1)) return false;
-            skipSpace();
-            if (peek(',')) {
-                ++at_;
-                continue;
-            }
-            if (!peek('}')) return false;
-            ++at_;
-            return events_.endObject();
-        }
+            return value(depth + 1);
+        };
+        return events_.startObject() && sequence('}', entry) && events_.endObject();
     }
 
     bool array(int depth) {
+        return events_.startArray() && sequence(']', [this, depth] { return value(depth + 1); }) &&
+               events_.endArray();
+    }
+
+    /// The elements of an object or an array, separated by commas, up to and past `closer`.
+    template <class Element>
+    bool sequence(char closer, const Element& element) {
         ++at_;
-        if (!events_.startArray()) return false;
         skipSpace();
-        if (peek(']')) return ++at_, events_.endArray();
+        if (peek(closer)) return ++at_, true;
         while (true) {
             skipSpace();
-            if (!value(depth + 1)) return false;
+            if (!element()) return false;
             skipSpace();
-            if (peek(',')) {
-                ++at_;
-                continue;
-            }
-            if (!peek(']')) return false;
+            if (!peek(',')) break;
             ++at_;
-            return events_.endArray();
         }
+        if (!peek(closer)) return false;
+        ++at_;
+        return true;
     }
 
     bool word(std::string_view expected) {
@@ -133,24 +127,6 @@ private:
         return true;
     }
 
-    static void appendUtf8(std::string& out, std::uint32_t code) {
-        if (code < 0x80) {
-            out += static_cast<char>(code);
-        } else if (code < 0x800) {
-            out += static_cast<char>(0xC0 | (code >> 6));
-            out += static_cast<char>(0x80 | (code & 0x3F));
-        } else if (code < 0x10000) {
-            out += static_cast<char>(0xE0 | (code >> 12));
-            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (code & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (code >> 18));
-            out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (code & 0x3F));
-        }
-    }
-
     bool escape(std::string& out) {
         if (at_ >= text_.size()) return false;
         const char c = text_[at_++];
@@ -174,7 +150,7 @@ private:
             if (!word("\\u") || !hex4(low) || low < 0xDC00 || low > 0xDFFF) return false;
             code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
         }
-        appendUtf8(out, code);
+        out += encodeUtf8(std::u32string(1, static_cast<char32_t>(code)));
         return true;
     }
 

@@ -5,6 +5,8 @@
 #include <cctype>
 #include <cstdint>
 
+#include "platform/base/strings.h"
+
 namespace qh {
 namespace {
 
@@ -12,25 +14,6 @@ std::string lower(std::string_view text) {
     std::string result(text);
     std::ranges::transform(result, result.begin(), [](unsigned char c) { return std::tolower(c); });
     return result;
-}
-
-void appendUtf8(std::string& out, std::uint32_t code) {
-    if (code == 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) code = 0xFFFD;
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
 }
 
 /// Decodes character references and folds white space into single spaces.
@@ -72,7 +55,8 @@ std::string plain(std::string_view raw) {
                 }
                 code = code * (hex ? 16 : 10) + static_cast<std::uint32_t>(value);
             }
-            appendUtf8(out, code);
+            if (code == 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) code = 0xFFFD;
+            out += encodeUtf8(std::u32string(1, static_cast<char32_t>(code)));
         } else {
             const auto* known =
                 std::ranges::find(kNamed, name, &std::pair<std::string_view, std::string_view>::first);
