@@ -92,13 +92,23 @@ Node& listItemButton(Node& parent, const char* name, Text*& icon, Text*& text, T
     return button.node();
 }
 
+struct ListFrame {
+    kit::TopBar bar;
+    Node& list;
+};
+
+/// A list screen's frame: a top bar whose back button shows `backTo`, and the scrolling list below it.
+ListFrame listFrame(Node& screen, std::string title, const char* backTo) {
+    kit::TopBar bar = kit::topBar(screen, std::move(title));
+    auto& back = bar.back.node().add<UIScreenButton>();
+    back.screenIdToShow = backTo;
+    back.isBackButton = true;
+    return {bar, kit::scrollList(body(screen), "List", kit::kGap, {0, 4, 0, 4})};
+}
+
 void buildCategories(Node& canvas, UIScreenController& controller) {
     auto& screen = addScreen<UIScreenCategories>(canvas, UIScreenController::CategoriesScreenId, controller);
-    kit::TopBar bar = kit::topBar(screen.node(), "Categories");
-    auto& back = bar.back.node().add<UIScreenButton>();
-    back.screenIdToShow = UIScreenController::MainScreenId;
-    back.isBackButton = true;
-    Node& list = kit::scrollList(body(screen.node()), "List", kit::kGap, {0, 4, 0, 4});
+    Node& list = listFrame(screen.node(), "Categories", UIScreenController::MainScreenId).list;
     screen.listContainer = list;
     screen.pool = std::make_unique<wordgame::ObjectPool>(
         [](Node& parent) -> Node& {
@@ -123,12 +133,9 @@ void buildCategories(Node& canvas, UIScreenController& controller) {
 void buildCategoryLevels(Node& canvas, UIScreenController& controller) {
     auto& screen =
         addScreen<UIScreenCategoryLevels>(canvas, UIScreenController::CategoryLevelsScreenId, controller);
-    kit::TopBar bar = kit::topBar(screen.node(), "Levels");
-    screen.titleText = bar.title;
-    auto& back = bar.back.node().add<UIScreenButton>();
-    back.screenIdToShow = UIScreenController::CategoriesScreenId;
-    back.isBackButton = true;
-    Node& list = kit::scrollList(body(screen.node()), "List", kit::kGap, {0, 4, 0, 4});
+    const ListFrame frame = listFrame(screen.node(), "Levels", UIScreenController::CategoriesScreenId);
+    screen.titleText = frame.bar.title;
+    Node& list = frame.list;
     screen.listContainer = list;
     screen.pool = std::make_unique<wordgame::ObjectPool>(
         [](Node& parent) -> Node& {
