@@ -19,6 +19,10 @@ constexpr float kKeyGap = 5;
 constexpr float kKeyboardHeight = 3 * kKeyHeight + 2 * kKeyGap;
 constexpr float kSectionHeight = 396;
 constexpr float kSideWidth = 420;
+// The number and the best time of a solved puzzle's button, side by side.
+constexpr float kNumberWidth = 34;
+constexpr float kTimeWidth = 76;
+constexpr float kTimeGap = 6;
 constexpr std::string_view kKeys[] = {"QWERTYUIOP", "ASDFGHJKL", "[back]ZXCVBNM[done]"};
 
 template <class Screen>
@@ -87,10 +91,23 @@ Node& puzzleButton(Node& parent) {
     lock.add<Image>(kit::kInk.withAlpha(0.55f), Box{kit::kRadius});
     kit::glyph(lock, "Icon", kit::icon::kLock, 30, kWhite);
     view.lockedIndicator = lock;
-    Node& time = button.node().addChild("Time", Anchors::pinned({0.5f, 1}, {84, 26}, {0, -4}));
-    time.add<Image>(kit::kGreen, Box{13});
+    Node& time = button.node().addChild("Time");
+    time.add<Image>(kit::kGreen, Box{12});
     view.completeTimeContainer = time;
     view.completeTimeText = kit::label(time, "Text", "", kit::kCaption, kWhite);
+    // A solved puzzle's best time stands beside its number, below the picture of its grid.
+    Handle<Node> number = view.levelNumberText->node();
+    button.node().add<CustomLayout>([number, timeNode = Handle<Node>(time)](Node&) {
+        if (!number || !timeNode) return;
+        if (!timeNode->active()) {
+            number->anchors = Anchors::bottom(30, {4, 0, 4, 4});
+            return;
+        }
+        const float left = -(kNumberWidth + kTimeGap + kTimeWidth) / 2;
+        number->anchors = Anchors::pinned({0.5f, 0}, {kNumberWidth, 30}, {left + kNumberWidth / 2, 4});
+        timeNode->anchors = Anchors::pinned({0.5f, 0}, {kTimeWidth, 24},
+                                            {left + kNumberWidth + kTimeGap + kTimeWidth / 2, 7});
+    });
     return button.node();
 }
 
