@@ -168,8 +168,9 @@ void GameManager::OnCompleteScreenShown() {
         screens.Show(daily ? UIScreenController::MainScreenId : UIScreenController::CategoriesScreenId, true,
                      false);
     }
+    // The overlay came in from the right, and goes on out to the left.
     after(1, [] {
-        UIScreenController::Instance()->HideOverlay(UIScreenController::CompleteScreenId, true,
+        UIScreenController::Instance()->HideOverlay(UIScreenController::CompleteScreenId, false,
                                                     wordgame::Tween::TweenStyle::EaseIn);
     });
 }

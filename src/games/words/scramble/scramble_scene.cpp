@@ -15,7 +15,7 @@ namespace {
 
 const kit::Help kHelp{{{"👆", "Drag across touching letters, in any direction, to spell a hidden word."},
                        {"🧩", "Every letter belongs to one word: find them all to clear the board."},
-                       {"💡", "Stuck? A hint shows one more letter in the words above."}},
+                       {"💡", "Stuck? A hint fills in one more letter of the hidden words."}},
                       "TutorialScramble"};
 
 constexpr float kListItemHeight = 84;

@@ -75,7 +75,15 @@ TEST_F(ScrambleTest, SpellingEveryWordFinishesTheLevelAndTheNextOneComesUp) {
     driver.wait(0.4);
     EXPECT_TRUE(driver.find("complete/Card/Title"));
     EXPECT_EQ(game.ActiveBoardState->wordBoardId, "Animals_1");
-    driver.wait(1.5);
+    // A second after it came in from the right, the overlay goes on out to the left.
+    driver.wait(0.9);
+    const auto& screens = UIScreenController::Instance()->switcher.uiScreens;
+    const auto overlay =
+        std::ranges::find(screens, std::string(UIScreenController::CompleteScreenId),
+                          [](const Handle<wordgame::UIScreen>& screen) { return screen->id; });
+    ASSERT_NE(overlay, screens.end());
+    EXPECT_LT((*overlay)->node().position.x, 0);
+    driver.wait(0.6);
     EXPECT_FALSE(driver.find("complete/Card/Title"));
     EXPECT_TRUE(driver.shows("LEVEL 2"));
     EXPECT_EQ(game.CurrentHints, 3);
