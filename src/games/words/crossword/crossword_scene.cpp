@@ -3,6 +3,7 @@
 #include "core/scene_names.h"
 #include "games/words/crossword/crossword_controller.h"
 #include "games/words/screens/screen_parts.h"
+#include "kit/help_overlay.h"
 #include "kit/key_rows.h"
 #include "kit/page.h"
 #include "platform/graphics/canvas.h"
@@ -24,6 +25,13 @@ constexpr float kNumberWidth = 34;
 constexpr float kTimeWidth = 76;
 constexpr float kTimeGap = 6;
 constexpr std::string_view kKeys[] = {"QWERTYUIOP", "ASDFGHJKL", "[back]ZXCVBNM[done]"};
+
+const kit::Help kHelp{
+    {{kit::icon::kTouchApp, "Tap a square: its word lights up and its clue shows above the grid."},
+     {"↕", "Type the answer. The arrow button turns the word between across and down."},
+     {kit::icon::kCheck,
+      "Fill every square correctly to solve it. Show incorrect marks wrong letters in red."}},
+    kFirstLaunchKey};
 
 template <class Screen>
 Screen& addScreen(Node& canvas, const char* id, UIScreenController& controller) {
@@ -121,6 +129,7 @@ void buildMain(Node& canvas, UIScreenController& screens, CrosswordController& g
     auto& main = addScreen<wordgame::UIScreen>(canvas, UIScreenController::MainScreenId, screens);
     kit::TopBar bar = kit::topBar(main.node(), "Crossword");
     bar.back.onClick(game, [] { scenes().load(scene_name::kHome); });
+    kit::iconButton(bar.node, "Help", kit::icon::kHelpOutline);
     const wordgame::ProgressPanel panel = wordgame::progressPanel(body(main.node()), "SOLVED");
     game.mainScreenProgressRing = panel.ring;
     Node& buttons = panel.buttons;
@@ -328,6 +337,8 @@ void buildCrosswordScene(Scene& scene) {
     buildMain(canvas, screens, game);
     buildSections(canvas, screens, game);
     buildGame(canvas, screens, game);
+    const auto help = kit::helpOverlay(canvas, "CrosswordTutorial", kHelp);
+    canvas.find("main/TopBar/Help")->get<Button>()->onClick(help.dialog, &kit::Dialog::show);
 }
 
 }  // namespace qh::crossword

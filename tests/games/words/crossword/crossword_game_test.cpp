@@ -18,6 +18,7 @@ protected:
         // The home screen, which the game leaves for, asks for nothing.
         prefs().setInt("VuzidoredoraConsent", 1);
         prefs().setInt("isSignupDone", 1);
+        prefs().setInt(kFirstLaunchKey, 1);
     }
 
     CrosswordController& open() {
@@ -93,6 +94,23 @@ TEST_F(CrosswordTest, TypingEveryAnswerSolvesThePuzzleAndNextOpensTheFollowingOn
     driver.key(Key::Escape);
     driver.frames(2);
     EXPECT_EQ(scenes().activeName(), "CS_StartMenu");
+}
+
+TEST_F(CrosswordTest, TheHelpShowsUntilItIsFirstClosedAndOpensAgainFromItsButton) {
+    prefs().setInt(kFirstLaunchKey, 0);
+    open();
+    EXPECT_TRUE(driver.find("CrosswordTutorial/Card/Title"));
+    driver.click("CrosswordTutorial/Card/Close");
+    driver.wait(0.5);
+    EXPECT_FALSE(driver.find("CrosswordTutorial/Card/Title"));
+    EXPECT_EQ(prefs().getInt(kFirstLaunchKey), 1);
+
+    driver.open("CS_StartMenu");
+    open();
+    EXPECT_FALSE(driver.find("CrosswordTutorial/Card/Title"));
+    driver.click("main/TopBar/Help");
+    driver.wait(0.5);
+    EXPECT_TRUE(driver.find("CrosswordTutorial/Card/Title"));
 }
 
 TEST_F(CrosswordTest, ProgressIsKeptAndTheContinueButtonReopensIt) {
@@ -295,6 +313,7 @@ namespace {
 TEST(CrosswordOnAPhone, TheOnScreenKeyboardEntersLettersAndClosesTheSelection) {
     Driver driver(AppOptions{.device = DeviceKind::Phone});
     driver.engine();
+    prefs().setInt(kFirstLaunchKey, 1);
     driver.open("Crossword");
     driver.wait(0.5);
     auto& game = *scenes().active().findComponent<CrosswordController>();
