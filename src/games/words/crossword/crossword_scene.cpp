@@ -227,6 +227,8 @@ void buildGame(Node& canvas, UIScreenController& screens, CrosswordController& g
 
     Node& holder = kit::area(page, "ClueBanner");
     holder.clipsChildren = true;
+    // Until a square is chosen the banner's place says how to begin.
+    Text& prompt = kit::label(holder, "Prompt", "Tap a square to see its clue", kit::kBody, kit::kMuted);
     Node& banner = kit::row(holder, "selectedClueContainer", 4, Insets::symmetric(4, 4));
     banner.add<Image>(kit::kTeal, Box{kit::kRadius});
     Button& previous = kit::iconButton(banner, "PreviousClue", kit::icon::kChevronLeft);
@@ -297,10 +299,13 @@ void buildGame(Node& canvas, UIScreenController& screens, CrosswordController& g
     keyboard.keyboardButtons = std::move(keyButtons);
     game.keyboard = keyboard;
 
-    page.add<CustomLayout>([&barNode = bar.node, &holder, &frame, &controls, &clueFrame, &keys,
+    page.add<CustomLayout>([&barNode = bar.node, &holder, &frame, &controls, &clueFrame, &keys, &prompt,
                             controller = Handle<CrosswordController>(game)](Node& self) {
-        arrangeGame(self, barNode, holder, frame, controls, clueFrame, keys,
-                    controller ? controller->clueBannerShown() : 1);
+        const float shown = controller ? controller->clueBannerShown() : 1;
+        arrangeGame(self, barNode, holder, frame, controls, clueFrame, keys, shown);
+        // Beside a landscape grid the controls take the banner's place instead.
+        prompt.node().setActive(!Canvas::landscape());
+        prompt.node().opacity = 1 - shown;
     });
 
     Node& popupNode = kit::area(canvas, "completedPopup");
