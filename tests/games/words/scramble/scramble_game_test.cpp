@@ -177,6 +177,12 @@ TEST_F(ScrambleTest, TheDailyPuzzleIsResumedUntilFinishedAndThenWaitsForMidnight
     driver.wait(2);
     EXPECT_TRUE(driver.find("main/Body/Buttons/More/Daily/Countdown"));
     EXPECT_FALSE(driver.item("Daily").pressable);
+    const Rect countdown = driver.item("Daily/Countdown").rect;
+    for (const char* part : {"Daily/Text", "Daily/Icon"}) {
+        const Rect face = driver.item(part).rect;
+        EXPECT_FALSE(face.overlaps(countdown)) << part;
+        EXPECT_TRUE(face.overlaps(driver.item("Daily").rect)) << part;
+    }
 }
 
 TEST_F(ScrambleTest, LeavingWhileTheLastWordFliesStillFinishesTheBoard) {
