@@ -122,6 +122,37 @@ TEST_F(ScrambleTest, AWrongOrRepeatedWordOnlyClearsTheSelection) {
     EXPECT_EQ(game.letterBoard->selectedWord, "");
 }
 
+TEST_F(ScrambleTest, ARestartWhileAWordFliesLeavesEveryLetterOnTheBoard) {
+    GameManager& game = open();
+    play(game, "Animals", 10);
+    const std::vector<std::string> words = game.ActiveBoardState->words;
+    ASSERT_GE(words.size(), 2u);
+    spell(game, words[0]);
+    const double firstFound = appClock().realTime();
+    spell(game, words[1]);
+    // Once the first word has landed the second still flies.
+    while (appClock().realTime() < firstFound + 0.45) driver.frames(1);
+    ASSERT_LT(appClock().realTime(), firstFound + 0.5);
+    ASSERT_TRUE(game.AnimatingWord);
+    driver.click("Restart");
+    driver.wait(1);
+    const auto onBoard = [&] {
+        return std::ranges::count_if(game.letterBoard->letterTiles, [&](const Handle<LetterTile>& tile) {
+            return tile && tile->node().active() && !tile->Found &&
+                   tile->node().parent()->parent() == game.letterBoard->letterTileContainer.get();
+        });
+    };
+    // Every letter still to find stands on the board, and the board can still be finished.
+    const auto letters = std::ranges::count(game.ActiveBoardState->tileStates, TileState::UsedButNotFound);
+    EXPECT_EQ(onBoard(), letters);
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (game.ActiveBoardState->foundWords[i]) continue;
+        spell(game, words[i]);
+        driver.wait(0.6);
+    }
+    EXPECT_TRUE(game.IsLevelCompleted("Animals", 10));
+}
+
 TEST_F(ScrambleTest, ProgressHintsAndRestartsOutliveTheScene) {
     GameManager& game = open();
     play(game, "Food", 8);
