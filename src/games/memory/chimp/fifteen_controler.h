@@ -159,6 +159,8 @@ private:
     void colour(NumberButton& button, int value, bool shown);
     void hideNumbers();
     void showNumbers();
+    /// Wins over attempts, stored and shown.
+    void updateAverage();
     void showAverage();
     void showMultiplier(const Handle<Text>& text, int value);
     void popIn(const Handle<Node>& panel);

@@ -109,6 +109,12 @@ TEST_F(ChimpTest, ClassicCountsAttemptsWhenTheNumbersHideAndWinsAsAShare) {
     EXPECT_EQ(driver.item("Wins/Text").text, "1");
     EXPECT_EQ(driver.item("Won/Text").text, "50%");
     EXPECT_EQ(prefs().getFloat(FifteenControler::kAverageKey), 50);
+
+    driver.wait(3 + 1.1 + 23.5);
+    EXPECT_TRUE(over()) << "the next level's bar ran out";
+    EXPECT_EQ(driver.item("Attempts/Text").text, "3");
+    EXPECT_EQ(driver.item("Won/Text").text, "33%") << "a level lost to the clock counts as lost";
+    EXPECT_EQ(prefs().getFloat(FifteenControler::kAverageKey), 33);
 }
 
 TEST_F(ChimpTest, PastTheMostNumbersEachClearRaisesTheMultiplierAndTheLevelStays) {
