@@ -238,6 +238,7 @@ void FifteenControler::popIn(const Handle<Node>& panel) {
 }
 
 void FifteenControler::onUpdate() {
+    if (pauseButton) pauseButton->interactable = _coolingDown;
     const float delta = appClock().deltaTime();
     if (_studyTimerLabel && StudyTimerBar) StudyTimerBar->fillAmount -= delta / waitStudyTimeLeft;
     if (_coolingDown && TimerBar) {

@@ -6,6 +6,7 @@
 #include "platform/graphics/image.h"
 #include "platform/graphics/text.h"
 #include "platform/scene/component.h"
+#include "platform/ui/control.h"
 
 namespace qh::chimp {
 
@@ -122,6 +123,8 @@ public:
     Handle<Node> PanelGamePause;
     Handle<Node> PanelBody;
     Handle<Text> ImagePause;
+    /// Pressable only while the bar runs, the only time a pause holds anything.
+    Handle<Control> pauseButton;
     Handle<Image> TimerBar;
     Handle<Image> StudyTimerBar;
     Handle<Node> StudyTimerUI;

@@ -143,7 +143,9 @@ TEST_F(ChimpTest, PastTheMostNumbersEachClearRaisesTheMultiplierAndTheLevelStays
 TEST_F(ChimpTest, PauseHoldsTheBarAndTheTaps) {
     Common::currentValue = 3;  // as a lost level leaves it
     open("Challenge");
+    EXPECT_FALSE(driver.item("ImagePause").pressable) << "nothing to pause before the bar runs";
     driver.click("Start");
+    EXPECT_TRUE(driver.item("ImagePause").pressable);
     driver.takeEffects();
     tapNumber(1);
     EXPECT_THAT(driver.takeEffects().sounds, testing::ElementsAre("Sounds/tick")) << "each visit starts at 1";
