@@ -105,8 +105,8 @@ struct Question {
     Button& primary;
 };
 
-Question question(Node& canvas, std::string name, std::string title, std::string text, std::string secondary,
-                  std::string primary) {
+Question question(Node& canvas, std::string name, std::string title, std::string text,
+                  const std::string& secondary, const std::string& primary) {
     Dialog& layer = dialog(canvas, std::move(name), std::move(title));
     paragraph(layer.body(), "Question", std::move(text));
     Node& answers = bodyRow(layer.body(), "Answers");
