@@ -8,6 +8,7 @@
 #include "kit/page.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/particles.h"
+#include "platform/input/input.h"
 #include "platform/storage/resources.h"
 
 namespace qh::towers {
@@ -107,6 +108,23 @@ Node& buildPauseScreen(Node& canvas, GameManagerTower& game) {
     return dialog.node();
 }
 
+/// The back key closes the pause screen, and otherwise leaves for the home screen as the home button does.
+class BackKey : public Component {
+public:
+    Handle<Node> pauseScreen;
+    Handle<GameManagerTower> game;
+
+protected:
+    void onUpdate() override {
+        if (!input().backPressed()) return;
+        if (pauseScreen && pauseScreen->active() && game) {
+            game->onClickResumeButton();
+        } else {
+            scenes().load(scene_name::kHome);
+        }
+    }
+};
+
 void buildScreen(Scene& scene, GameManagerTower& game) {
     Node& canvas = kit::themedCanvas(scene, kit::kOnInk);
     scene.background = kSky;
@@ -147,6 +165,9 @@ void buildScreen(Scene& scene, GameManagerTower& game) {
     screen.pauseScreen = buildPauseScreen(canvas, game);
     screen.gameOverPanel = buildGameOverPanel(canvas, game);
     screen.gameOverTexts = screen.gameOverPanel->getInChildren<kit::Dialog>()->body();
+    auto& back = canvas.add<BackKey>();
+    back.pauseScreen = screen.pauseScreen;
+    back.game = game;
 }
 
 }  // namespace

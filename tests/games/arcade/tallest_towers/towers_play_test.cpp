@@ -112,6 +112,21 @@ TEST_F(TowersTest, ProgressSurvivesLeavingTheSceneAndABrokenFileIsSetAside) {
     EXPECT_TRUE(driver.engine().dataFolder.exists("playerInfo.db.damaged"));
 }
 
+TEST_F(TowersTest, PauseHoldsTheBlockAndTheBackKeyResumesThenLeaves) {
+    dropOnTarget();
+    driver.click("pauseButton");
+    const float heldAt = game().activeBlock->position.x;
+    driver.wait(0.5);
+    EXPECT_EQ(game().activeBlock->position.x, heldAt);
+    driver.key(Key::Escape);
+    EXPECT_FALSE(driver.find("Resume"));
+    driver.wait(0.3);
+    EXPECT_NE(game().activeBlock->position.x, heldAt);
+    EXPECT_EQ(game().totalScore, 1) << "neither the pause nor the key drops a block";
+    driver.key(Key::Escape);
+    EXPECT_EQ(scenes().activeName(), scene_name::kHome);
+}
+
 TEST_F(TowersTest, TheSoundSwitchIsKeptInTheProgressFile) {
     dropOnTarget();
     driver.click("soundOffButton");
