@@ -169,6 +169,19 @@ TEST_F(BallsVsBlocksTest, ChoosingSerbianTranslatesTheSceneAndIsKeptForTheNextVi
     driver.wait(0.2);
     EXPECT_EQ(driver.item("playButton/Text").text, "nova igra");
     EXPECT_EQ(driver.item("achevementsButton/Text").text, "medalje");
+    // The screens that were hidden when the scene began are translated too.
+    driver.click("numberOfStarsMainMenu");
+    EXPECT_EQ(driver.item("ballShopTittle").text, "prodavnica lopti");
+    EXPECT_EQ(driver.item("greenBall").text, "zelena");
+    driver.click("Back");
+    driver.click("achevementsButton");
+    EXPECT_EQ(driver.item("achievementsMenuTittle").text, "medalje");
+    EXPECT_EQ(driver.item("play10games/play10games").text, "odigraj 10 partija");
+    driver.click("Back");
+    driver.click("playButton");
+    driver.key(Key::Escape);
+    EXPECT_EQ(driver.item("pauseMenuText").text, "pauza");
+    EXPECT_EQ(driver.item("continueButtonPauseMenu/Text").text, "nastavi");
 }
 
 TEST_F(BallsVsBlocksTest, AnAchievementShowsOneBannerThatSlidesAwayAndLightsItsBadge) {
