@@ -16,6 +16,7 @@ namespace {
 
 constexpr Vec2 kBlockSize{2.6f, 0.42f};
 constexpr float kBaseHeight = 5;
+constexpr float kFootingDepth = 40;
 /// A full block always lands on the tower at its turns; only a narrowed one can miss it.
 constexpr float kSweep = 2 + kBlockSize.x / 2;
 constexpr Color kSky = Color::hex(0x16213E);
@@ -60,6 +61,9 @@ void buildWorld(Scene& scene, GameManagerTower& game) {
     base.anchors = Anchors::pinned({0, 0.5f}, {kBlockSize.x, kBaseHeight});
     base.pivot = {0, 0.5f};
     base.addChild("Renderer", Anchors::fill()).add<BlockLook>(kBase);
+    // The base stands on a footing in its own shade that reaches below the tallest screen.
+    base.addChild("Footing", Anchors{{{0, 0}, {1, 0}}, {{0, -kFootingDepth}, {0, 0}}})
+        .add<Image>(kBase.shaded(0.72f));
     base.add<BlockProperties>();
     game.blockBasePrefab = base;
 

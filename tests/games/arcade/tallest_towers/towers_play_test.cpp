@@ -127,6 +127,17 @@ TEST_F(TowersTest, PauseHoldsTheBlockAndTheBackKeyResumesThenLeaves) {
     EXPECT_EQ(scenes().activeName(), scene_name::kHome);
 }
 
+TEST_F(TowersTest, TheTowerStandsOnTheBottomOfEveryShapeOfScreen) {
+    for (const Vec2 size : {Vec2{540, 960}, Vec2{360, 800}, Vec2{960, 540}, Vec2{1200, 1920}}) {
+        driver.resize(size);
+        driver.frames(2);
+        const Rect base = driver.item("Base/Renderer").rect;
+        const auto footing = driver.find("Base/Footing");
+        const float bottom = footing ? std::max(base.max.y, footing->rect.max.y) : base.max.y;
+        EXPECT_GE(bottom, size.y) << "the base floats above the bottom at " << size.x << "x" << size.y;
+    }
+}
+
 TEST_F(TowersTest, TheSoundSwitchIsKeptInTheProgressFile) {
     dropOnTarget();
     driver.click("soundOffButton");
