@@ -202,9 +202,45 @@ Node& buildUpperMenu(Node& canvas, MenusOrbix& menus) {
     return bar;
 }
 
-Node& buildSpeedUp(Node& canvas, MenusOrbix& menus) {
+/// The field, from the walls and the launch line to the ceiling, in the space of `node`'s rectangle.
+Rect fieldIn(const Node& node, const Camera& camera) {
+    const Affine toPixels = Canvas::toPixels() * node.toScene();
+    const Rect world{{-kWallX, kLaunchY}, {kWallX, kCeilingY}};
+    return toPixels.inverse().bounds(camera.toPixels().bounds(world));
+}
+
+/// Puts the speed-up beside the field where there is room, or else below the launch line at the right,
+/// within thumb reach, or just above the line where the band below is too low for it.
+class SpeedUpLayout : public Component {
+public:
+    Handle<Camera> camera;
+
+protected:
+    void onLayout() override {
+        Node* parent = node().parent();
+        if (!camera || !parent) return;
+        const Rect field = fieldIn(*parent, *camera);
+        const Rect whole = parent->rect();
+        if (whole.max.x - field.max.x >= kSize.x + 2 * kit::kMargin) {
+            // Beside the field, level with the launch line.
+            const Vec2 corner{field.max.x + kit::kMargin, field.min.y};
+            node().anchors = Anchors::exactly({corner, corner + kSize}, whole);
+            return;
+        }
+        const float band = field.min.y - whole.min.y;
+        const float bottom =
+            band >= kSize.y + 2 * kit::kGap ? whole.min.y + (band - kSize.y) / 2 : field.min.y + kit::kGap;
+        const Rect place{{field.max.x - kSize.x, bottom}, {field.max.x, bottom + kSize.y}};
+        node().anchors = Anchors::exactly(place, whole);
+    }
+
+private:
+    static constexpr Vec2 kSize{120, 64};
+};
+
+Node& buildSpeedUp(Node& canvas, MenusOrbix& menus, const Parts& parts) {
     Button& button = kit::button(canvas, "speedUpButton", {"5x", "\uE01F", kit::Emphasis::Primary});
-    button.node().anchors = Anchors::pinned({1, 0}, {120, 64}, {-kit::kMargin, 170});
+    button.node().add<SpeedUpLayout>().camera = parts.camera;
     button.onClick(menus, &MenusOrbix::SpeedUpGame);
     button.node().setActive(false);
     return button.node();
@@ -247,9 +283,7 @@ protected:
     void onLayout() override {
         if (!camera || !figures || !actions) return;
         const Rect whole = node().rect();
-        const Affine toPixels = Canvas::toPixels() * node().toScene();
-        const Rect world{{-kWallX, kLaunchY}, {kWallX, kCeilingY}};
-        const Rect field = toPixels.inverse().bounds(camera->toPixels().bounds(world));
+        const Rect field = fieldIn(node(), *camera);
         const float actionsHeight = actions->get<Stack>()->neededLength();
         const float side = field.min.x - whole.min.x - 2 * kit::kMargin;
         if (Canvas::landscape() && side >= kLeastSide) {
@@ -447,7 +481,7 @@ void buildInterface(Scene& scene, Parts& parts) {
     banner.setEnabled(false);
 
     Node& upper = buildUpperMenu(canvas, menus);
-    Node& speedUp = buildSpeedUp(canvas, menus);
+    Node& speedUp = buildSpeedUp(canvas, menus, parts);
     menus.mainMenu = buildMainMenu(canvas, menus, parts);
     menus.ballsShop = buildShop(canvas, menus, parts);
     menus.achievementsUI = buildAchievements(canvas, menus);

@@ -245,6 +245,13 @@ TEST_F(BallsVsBlocksTest, ItsMenusFitEveryShapeOfScreen) {
                     << buttons[i].path << " and " << buttons[j].path << " at " << size.x;
         }
 
+        // The speed-up, once offered, keeps off the launch line too.
+        Node& speedUp = *scenes().active().find("Canvas")->find("speedUpButton");
+        speedUp.setActive(true);
+        driver.frames();
+        EXPECT_FALSE(driver.item("speedUpButton").rect.overlaps(line)) << "speed-up at " << size.x;
+        speedUp.setActive(false);
+
         // Each skin's ball and name keep apart, as do its price and star, and each badge's picture and name.
         driver.click("numberOfStarsMainMenu");
         driver.frames(2);
