@@ -7,6 +7,7 @@
 #include "kit/dialog.h"
 #include "kit/page.h"
 #include "platform/graphics/camera.h"
+#include "platform/graphics/canvas.h"
 #include "platform/graphics/particles.h"
 #include "platform/input/input.h"
 #include "platform/storage/resources.h"
@@ -112,6 +113,31 @@ Node& buildPauseScreen(Node& canvas, GameManagerTower& game) {
     return dialog.node();
 }
 
+/// Shows a notice under the score while a game runs, and beside the game-over card once it shows: below
+/// it in portrait, at its right in landscape.
+class NoticeLayout : public Component {
+public:
+    Handle<Node> panel;
+    Handle<Node> card;
+
+protected:
+    void onLayout() override {
+        Node* parent = node().parent();
+        if (!parent) return;
+        if (!panel || !panel->active() || !card) {
+            node().anchors = Anchors::top(60, {kit::kMargin, 300, kit::kMargin, 0});
+            return;
+        }
+        const Rect whole = parent->rect();
+        const Rect shown = (parent->toScene().inverse() * card->toScene()).bounds(card->rect());
+        const Rect place =
+            Canvas::landscape()
+                ? Rect{{shown.max.x + kit::kGap, shown.min.y}, {whole.max.x - kit::kGap, shown.max.y}}
+                : Rect{{whole.min.x + kit::kMargin, whole.min.y}, {whole.max.x - kit::kMargin, shown.min.y}};
+        node().anchors = Anchors::exactly(place, whole);
+    }
+};
+
 /// The back key closes the pause screen, and otherwise leaves for the home screen as the home button does.
 class BackKey : public Component {
 public:
@@ -155,8 +181,15 @@ void buildScreen(Scene& scene, GameManagerTower& game) {
     Text& info =
         screenText(canvas, "infoText", "TAP TO DROP THE BLOCK", {22, Typeface::Bold}, kit::kMutedOnInk);
     info.node().anchors = Anchors::bottom(60, {kit::kMargin, 40, kit::kMargin, 0});
+
+    screen.pauseScreen = buildPauseScreen(canvas, game);
+    screen.gameOverPanel = buildGameOverPanel(canvas, game);
+    screen.gameOverTexts = screen.gameOverPanel->getInChildren<kit::Dialog>()->body();
+    // Over the panels, so that a notice at a game over is never dimmed.
     Text& notice = screenText(canvas, "notificationText", "", {30, Typeface::ExtraBold}, kit::kAmber);
-    notice.node().anchors = Anchors::top(60, {kit::kMargin, 300, kit::kMargin, 0});
+    auto& noticeLayout = notice.node().add<NoticeLayout>();
+    noticeLayout.panel = screen.gameOverPanel;
+    noticeLayout.card = screen.gameOverTexts;
 
     screen.pauseButton = pause.node();
     screen.soundOnButton = soundOn.node();
@@ -166,9 +199,6 @@ void buildScreen(Scene& scene, GameManagerTower& game) {
     screen.counterText = counter;
     screen.infoText = info;
     screen.notificationText = notice;
-    screen.pauseScreen = buildPauseScreen(canvas, game);
-    screen.gameOverPanel = buildGameOverPanel(canvas, game);
-    screen.gameOverTexts = screen.gameOverPanel->getInChildren<kit::Dialog>()->body();
     auto& back = canvas.add<BackKey>();
     back.pauseScreen = screen.pauseScreen;
     back.game = game;

@@ -4,6 +4,7 @@
 #include "driver/driver.h"
 #include "games/arcade/tallest_towers/game_manager_tower.h"
 #include "games/arcade/tallest_towers/level_manager_towers.h"
+#include "games/arcade/tallest_towers/rules/challenges.h"
 
 namespace qh::towers {
 namespace {
@@ -125,6 +126,34 @@ TEST_F(TowersTest, PauseHoldsTheBlockAndTheBackKeyResumesThenLeaves) {
     EXPECT_EQ(game().totalScore, 1) << "neither the pause nor the key drops a block";
     driver.key(Key::Escape);
     EXPECT_EQ(scenes().activeName(), scene_name::kHome);
+}
+
+TEST_F(TowersTest, AChallengeCompletedByAGameOverIsAnnouncedBesideThePanel) {
+    // The third challenge of the first level: three games of four blocks, done at the third game over.
+    driver.open(scene_name::kHome);
+    PlayerData saved;
+    saved.setCurrentChallengeIndex(2);
+    driver.engine().dataFolder.write("playerInfo.db", saved.encode());
+    enter();
+    ASSERT_TRUE(driver.shows("PLAY 3 GAMES BY PLACING 4 BLOCKS (0/3)"));
+    for (int game = 0; game < 3; ++game) {
+        for (int i = 0; i < 4; ++i) dropOnTarget();
+        miss();
+        ASSERT_TRUE(driver.shows("GAME OVER"));
+        if (game < 2) {
+            EXPECT_FALSE(driver.shows("CHALLENGE COMPLETED"));
+            driver.click("Play again");
+        }
+    }
+    EXPECT_TRUE(driver.shows("CHALLENGE COMPLETED"));
+    for (const Vec2 size : {Vec2{540, 960}, Vec2{360, 800}, Vec2{960, 540}, Vec2{1200, 1920}}) {
+        driver.resize(size);
+        driver.wait(0.4);
+        EXPECT_FALSE(driver.item("notificationText").rect.overlaps(driver.item("gameOverPanel/Card").rect))
+            << "the notice covers the panel at " << size.x;
+    }
+    driver.wait(3);
+    EXPECT_FALSE(driver.shows("CHALLENGE COMPLETED"));
 }
 
 TEST_F(TowersTest, TheTowerStandsOnTheBottomOfEveryShapeOfScreen) {
