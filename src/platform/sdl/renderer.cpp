@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace qh::sdl {
 namespace {
@@ -74,17 +75,27 @@ Renderer::Renderer(Owned<SDL_Renderer> target, Fonts& fonts)
 void Renderer::draw(const DrawList& list) {
     const auto part = changedPart(list);
     if (part && SDL_RectEmpty(&*part)) {
-        cache_.endFrame();
+        endFrame();
         return;
     }
-    drawCommands(list, part ? &*part : nullptr);
+    drawCommands(list, part ? &*part : nullptr, list.background.withAlpha(1));
     if (keepsPicture_) shown_ = list;
-    cache_.endFrame();
+    endFrame();
 }
 
-void Renderer::drawCommands(const DrawList& list, const SDL_Rect* within) {
+void Renderer::endFrame() {
+    cache_.endFrame();
+    constexpr int kFramesKept = 60;
+    std::erase_if(layers_, [](LayerPicture& each) {
+        each.placedBefore = std::exchange(each.placedNow, {});
+        return ++each.framesUnused > kFramesKept;
+    });
+    roughLayers_ = std::exchange(roughNow_, {});
+}
+
+void Renderer::drawCommands(const DrawList& list, const SDL_Rect* within, Color clearTo) {
     SDL_RenderSetClipRect(target_.get(), within);
-    setColor(target_.get(), list.background.withAlpha(1));
+    setColor(target_.get(), clearTo);
     if (within) {
         SDL_RenderFillRect(target_.get(), within);
     } else {
@@ -142,6 +153,9 @@ std::optional<SDL_Rect> Renderer::changedPart(const DrawList& list) const {
     };
     add(before);
     add(after);
+    for (const Rect& rough : roughLayers_)
+        changed =
+            changed ? Rect{glm::min(changed->min, rough.min), glm::max(changed->max, rough.max)} : rough;
     if (!changed) return SDL_Rect{0, 0, 0, 0};
     const SDL_Rect part = snapped(changed->intersection({Vec2{0}, list.size}));
     // Past most of the picture, drawing it whole costs no more.
@@ -242,6 +256,66 @@ void Renderer::draw(const Blur& /*blur*/, const DrawCommand& command) {
     const Texture texture(SDL_CreateTextureFromSurface(target_.get(), frame.get()));
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_NONE);
     SDL_RenderCopy(target_.get(), texture.get(), nullptr, &area);
+}
+
+void Renderer::draw(const Layer& layer, const DrawCommand& command) {
+    if (!layer.content) return;
+    auto found = std::ranges::find_if(
+        layers_, [&layer](const LayerPicture& each) { return *each.content == *layer.content; });
+    if (found == layers_.end()) {
+        SDL_Rect clip;
+        SDL_RenderGetClipRect(target_.get(), &clip);
+        Texture texture = paintLayer(*layer.content);
+        SDL_RenderSetClipRect(target_.get(), SDL_RectEmpty(&clip) ? nullptr : &clip);
+        if (!texture) return;
+        layers_.push_back({layer.content, std::move(texture), {}, {}, 0});
+        found = std::prev(layers_.end());
+    }
+    LayerPicture& picture = *found;
+    picture.framesUnused = 0;
+    picture.placedNow.push_back(command.toPixels);
+    const bool still =
+        std::ranges::find(picture.placedBefore, command.toPixels) != picture.placedBefore.end();
+    if (!still) roughNow_.push_back(reach(command));
+    SDL_SetTextureScaleMode(picture.texture.get(), still ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    const Size size{layer.content->size};
+    place(picture.texture.get(), {0, 0, size.x, size.y}, command.rect, command);
+}
+
+/// Draws a layer's content into a texture of its own, with straight (not premultiplied) colours.
+Texture Renderer::paintLayer(const DrawList& content) {
+    const Size size{content.size};
+    SDL_Renderer* renderer = target_.get();
+    const Texture canvas(
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+    Surface pixels = makeSurface(size);
+    if (!canvas || !pixels) return nullptr;
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+    if (SDL_SetRenderTarget(renderer, canvas.get()) != 0) return nullptr;
+    drawCommands(content, nullptr, kBlack.withAlpha(0));
+    const bool read =
+        SDL_RenderReadPixels(renderer, nullptr, pixels->format->format, pixels->pixels, pixels->pitch) == 0;
+    SDL_SetRenderTarget(renderer, previous);
+    if (!read) return nullptr;
+    // Blending onto clear pixels leaves each colour multiplied by its pixel's coverage; dividing it out
+    // keeps soft edges from darkening when the picture is blended in turn.
+    for (int y = 0; y < size.y; ++y) {
+        auto* row =
+            reinterpret_cast<std::uint8_t*>(pixels->pixels) + static_cast<std::ptrdiff_t>(y) * pixels->pitch;
+        for (int x = 0; x < size.x; ++x) {
+            std::uint32_t& pixel = reinterpret_cast<std::uint32_t*>(row)[x];
+            Uint8 r = 0, g = 0, b = 0, a = 0;
+            SDL_GetRGBA(pixel, pixels->format, &r, &g, &b, &a);
+            if (a == 0 || a == 255) continue;
+            const auto straight = [a](Uint8 channel) {
+                return static_cast<Uint8>(std::min(255, (channel * 255 + a / 2) / a));
+            };
+            pixel = SDL_MapRGBA(pixels->format, straight(r), straight(g), straight(b), a);
+        }
+    }
+    Texture texture(SDL_CreateTextureFromSurface(renderer, pixels.get()));
+    if (texture) SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    return texture;
 }
 
 void Renderer::place(SDL_Texture* texture, const SDL_Rect& source, const Rect& rect,
