@@ -452,8 +452,8 @@ Node& buildAchievements(Node& canvas, MenusOrbix& menus) {
     return screen;
 }
 
-Node& buildEndMenu(Node& canvas, MenusOrbix& menus, std::string name, std::string suffix, std::string title,
-                   std::string titleTarget) {
+Node& buildEndMenu(Node& canvas, MenusOrbix& menus, std::string name, const std::string& suffix,
+                   std::string title, std::string titleTarget) {
     kit::Dialog& dialog = kit::dialog(canvas, std::move(name));
     Node& body = dialog.body();
     kit::sized(kit::label(body, std::move(titleTarget), std::move(title), kit::kTitle), 48);
