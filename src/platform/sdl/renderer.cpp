@@ -190,10 +190,34 @@ void Renderer::drawUprightBox(const Box& box, const DrawCommand& command) {
         return;
     }
 
+    const Size size{area.w, area.h};
+    // A filled box with hard edges is solid but for its corners: a cross of two plain rectangles and four
+    // corners from the mask draw it with far fewer copies.
+    if (box.softness == 0 && box.stroke == 0 && glm::all(glm::greaterThanEqual(size, Size{2 * corner}))) {
+        SDL_Texture* mask = cache_.box(box, Size{2 * corner + 1}, 0).texture.get();
+        tint(mask, command.color);
+        SDL_SetTextureScaleMode(mask, SDL_ScaleModeNearest);
+        const std::array cross{
+            SDL_Rect{area.x + corner, area.y, area.w - 2 * corner, area.h},
+            SDL_Rect{area.x, area.y + corner, corner, area.h - 2 * corner},
+            SDL_Rect{area.x + area.w - corner, area.y + corner, corner, area.h - 2 * corner}};
+        for (const SDL_Rect& band : cross) {
+            if (!SDL_RectEmpty(&band)) SDL_RenderFillRect(target_.get(), &band);
+        }
+        for (const int right : {0, 1}) {
+            for (const int bottom : {0, 1}) {
+                const SDL_Rect source{right * (corner + 1), bottom * (corner + 1), corner, corner};
+                const SDL_Rect destination{area.x + right * (area.w - corner),
+                                           area.y + bottom * (area.h - corner), corner, corner};
+                SDL_RenderCopy(target_.get(), mask, &source, &destination);
+            }
+        }
+        return;
+    }
+
     SDL_Rect clip;
     SDL_RenderGetClipRect(target_.get(), &clip);
     if (SDL_RectEmpty(&clip)) SDL_RenderGetViewport(target_.get(), &clip);
-    const Size size{area.w, area.h};
     const Size maskSize = glm::min(size, 2 * corner + 1);
     SDL_Texture* mask = cache_.box(box, maskSize, margin).texture.get();
     tint(mask, command.color);
