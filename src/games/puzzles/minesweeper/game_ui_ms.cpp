@@ -37,17 +37,24 @@ void GameUIMS::onStart() {
     pausePanel->setActive(false);
     gameOverPanel->setActive(false);
     timeStart = nowMs();
+    lastFrame = timeStart;
     playTime = pauseTime = 0;
+    helpTime = 0;
     if (GameManagerMS* hub = GameManagerMS::Instance()) hub->AddListener(EVENT_TYPE::GAMEOVER, *this);
 }
 
 int GameUIMS::elapsed() const {
-    return static_cast<int>(std::floor(nowMs() - timeStart)) - pauseTime;
+    return static_cast<int>(std::floor(nowMs() - timeStart - helpTime)) - pauseTime;
 }
 
 void GameUIMS::onUpdate() {
     const GameManagerMS* hub = GameManagerMS::Instance();
-    if (hub && !hub->IsPause && !hub->IsGameOver) {
+    const bool running = hub && !hub->IsPause && !hub->IsGameOver;
+    const double now = nowMs();
+    const bool reading = helpOverlay && helpOverlay->active();
+    if (running && reading) helpTime += now - lastFrame;
+    lastFrame = now;
+    if (running && !reading) {
         playTime = elapsed();
         time->text = clockText(playTime);
     }

@@ -21,6 +21,8 @@ public:
     Handle<Node> gameOverPanel;
     Handle<Button> flagOn;
     Handle<Button> flagOff;
+    /// The help overlay: the clock stands still while it is open.
+    Handle<Node> helpOverlay;
 
     void Pause();
     void Resume();
@@ -47,6 +49,9 @@ private:
     int pauseTime = 0;
     double timeStart = 0;
     double timeOnPause = 0;
+    /// Time spent reading the help, which is no playing time.
+    double helpTime = 0;
+    double lastFrame = 0;
 };
 
 /// The title screen.

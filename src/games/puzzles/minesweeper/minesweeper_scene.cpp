@@ -98,6 +98,7 @@ void buildMinesweeper(Scene& scene, const SceneSettings& settings) {
     auto [overlay, close] = helpDialog(canvas, "MStutorial");
     auto& tutorial = canvas.add<MSTutorial>();
     tutorial.overlay = overlay.node();
+    display.helpOverlay = overlay.node();
     close.onClick(tutorial, &MSTutorial::CloseMStutorial);
     help.onClick(tutorial, &MSTutorial::OpenMStutorial);
 }

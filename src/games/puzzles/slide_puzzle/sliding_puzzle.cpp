@@ -135,9 +135,11 @@ int SlidingPuzzle::cellNear(Vec2 point) const {
 
 void SlidingPuzzle::onUpdate() {
     if (input().backPressed()) scenes().load(scene_name::kHome);
-    if (timer_) time_ += appClock().deltaTime();
+    // Reading the help is no playing time.
+    const bool reading = helpOverlay && helpOverlay->active();
+    if (timer_ && !reading) time_ += appClock().deltaTime();
     timerLabel->text = fmt::format("{:.1f}", time_);
-    if (!built_ || (helpOverlay && helpOverlay->active())) return;
+    if (!built_ || reading) return;
     const Vec2 point = Pointer{input().pointer()}.in(node());
     if (input().pointerPressed()) press(point);
     if (input().pointerHeld() && canMove) dragTo(point);

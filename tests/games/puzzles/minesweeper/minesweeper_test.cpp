@@ -12,12 +12,12 @@ namespace {
 class MinesweeperTest : public testing::Test {
 protected:
     /// Two mines in the top corners of a 9 by 9 board.
-    void open() {
+    void open(bool helpSeen = true) {
         Minefield field(9, 9);
         field.placeMine(0, 8);
         field.placeMine(8, 8);
         driver.engine().scenes.define("Mines", [field](Scene& scene) { buildMinesweeper(scene, {field}); });
-        prefs().setInt("MSfirstlaunch", 1);
+        prefs().setInt("MSfirstlaunch", helpSeen ? 1 : 0);
         driver.open("Mines");
         driver.wait(0.2);
     }
@@ -102,6 +102,21 @@ TEST_F(MinesweeperTest, FlagsGuardSquaresAndAPauseHoldsTheClockAndTheBoard) {
     driver.key(Key::Escape);
     driver.frames(2);
     EXPECT_EQ(scenes().activeName(), scene_name::kHome);
+}
+
+TEST_F(MinesweeperTest, TheClockStandsStillWhileTheHelpIsOpen) {
+    open(false);
+    ASSERT_TRUE(driver.shows("Tap to dig"));
+    driver.wait(30);
+    EXPECT_EQ(driver.item("Time/Text").text, "00:00");
+    driver.click("Got it");
+    driver.wait(2);
+    EXPECT_EQ(driver.item("Time/Text").text, "00:02");
+    driver.click("Help");
+    driver.wait(20);
+    driver.click("Got it");
+    driver.frames(2);
+    EXPECT_EQ(driver.item("Time/Text").text, "00:02");
 }
 
 TEST_F(MinesweeperTest, TheTitleScreenHelpsAndStartsAGame) {

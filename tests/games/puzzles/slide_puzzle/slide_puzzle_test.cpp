@@ -11,10 +11,10 @@ namespace {
 
 class SlidePuzzleTest : public testing::Test {
 protected:
-    void open(bool slide) {
+    void open(bool slide, bool helpSeen = true) {
         driver.engine().scenes.define("Slides",
                                       [slide](Scene& scene) { buildSlidePuzzle(scene, {.slide = slide}); });
-        prefs().setInt("Slidingfirstlaunch", 1);
+        prefs().setInt("Slidingfirstlaunch", helpSeen ? 1 : 0);
         driver.open("Slides");
         driver.wait(1.2);
         game = scenes().active().findComponent<SlidingPuzzle>();
@@ -99,6 +99,16 @@ TEST_F(SlidePuzzleTest, TheRestartPanelStopsTheClockAndThePieces) {
     driver.key(Key::Escape);
     driver.frames(2);
     EXPECT_EQ(scenes().activeName(), scene_name::kHome);
+}
+
+TEST_F(SlidePuzzleTest, TheClockStandsStillWhileTheHelpIsOpen) {
+    open(true, false);
+    ASSERT_TRUE(driver.shows("Got it"));
+    driver.wait(20);
+    EXPECT_EQ(game->time(), 0);
+    driver.click("Got it");
+    driver.wait(1);
+    EXPECT_NEAR(game->time(), 1, 0.1);
 }
 
 }  // namespace
