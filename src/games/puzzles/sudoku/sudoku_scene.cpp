@@ -163,12 +163,15 @@ void buildSudoku(Scene& scene, const Sudoku::Settings& settings) {
 
     Node& keypad = kit::area(page.controls, "Keypad");
     sudoku.numbers = numberBar(keypad);
-    Node& answered = kit::card(keypad, "SolutionGamePanel", kit::kGap, Insets::all(12));
-    sudoku.SolutionGamePanel = answered;
+    // The card sits on a backdrop of the page, so that no key shows past its rounded corners.
+    Node& answeredBackdrop = kit::area(keypad, "SolutionGamePanel");
+    answeredBackdrop.add<Image>(kit::kPaper);
+    sudoku.SolutionGamePanel = answeredBackdrop;
+    Node& answered = kit::card(answeredBackdrop, "Card", kit::kGap, Insets::all(12));
     kit::sized(kit::label(answered, "Text", "These are the answers.", kit::kLabel), 0, 1);
     Node& answeredButtons = kit::sized(kit::row(answered, "Buttons"), kit::kSmallestButton);
-    kit::button(answeredButtons, "KeepPlaying", {"Keep playing"}).onClick(answered, [&answered] {
-        answered.setActive(false);
+    kit::button(answeredButtons, "KeepPlaying", {"Keep playing"}).onClick(answered, [&answeredBackdrop] {
+        answeredBackdrop.setActive(false);
     });
     kit::button(answeredButtons, "NewGame", {"New game", {}, kit::Emphasis::Primary})
         .onClick(sudoku, [&sudoku] { sudoku.showNewGamePanel(); });

@@ -113,8 +113,20 @@ TEST_F(SudokuTest, ShowAnswersFillsInTheSolutionAndTheSliderSetsTheNextLimit) {
     for (int square = 0; square < kSquares; ++square)
         EXPECT_EQ(entry(square), std::to_string(solutionAt(square)));
     EXPECT_TRUE(driver.shows("These are the answers."));
+    // The panel hides the whole keypad, corners included.
+    const ScreenItem panel = driver.item("SolutionGamePanel");
+    for (const char* key : {"numbers/Digit1", "numbers/Erase"}) {
+        const Rect keyRect = driver.item(key).rect;
+        EXPECT_TRUE(panel.rect.contains(keyRect.min) && panel.rect.contains(keyRect.max - Vec2{1, 1})) << key;
+    }
+    ASSERT_TRUE(panel.color);
+    EXPECT_EQ(panel.color->a, 1);
+    driver.click("Keep playing");
+    EXPECT_FALSE(driver.shows("These are the answers."));
+    driver.click("Answers");
+    driver.wait(2);
 
-    driver.click("SolutionGamePanel/Buttons/NewGame");
+    driver.click("SolutionGamePanel/Card/Buttons/NewGame");
     const ScreenItem slider = driver.item("maxCluesSlider");
     driver.tap({slider.rect.min.x + 2, slider.rect.center().y});
     EXPECT_EQ(driver.item("maxCluesText").text, "Clues: 25");
