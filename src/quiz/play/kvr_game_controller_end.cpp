@@ -141,8 +141,12 @@ Task KVRGameController::gameOverStep(float delay) {
     setText(panel, "ScoreTexts/TextHighScore", scoreText(highScore_));
     setText(panel, "ScoreTexts/Correct",
             std::to_string(round_.correctAnswers()) + " / " + std::to_string(round_.totalQuestions()));
+    // Yesterday's quiz carries yesterday's date, lost as well as won.
+    const bool yesterdays = kind_ == QuizKind::Daily && prefs().getInt(key::kPlayingYesterday) == 1;
+    const std::string date =
+        yesterdays ? appClock().now().plusDays(-1).format(key::kDayFormat) : prefs().getString(key::kToday);
     setText(panel, "ScoreTexts/QuizDate",
-            kind_ == QuizKind::Other ? toUpper(currentCategory_) : "DATE: " + prefs().getString(key::kToday));
+            kind_ == QuizKind::Other ? toUpper(currentCategory_) : "DATE: " + date);
     playEffect(soundGameOver);
 }
 

@@ -261,6 +261,14 @@ TEST_F(QuizPlay, YesterdaysQuizFetchesYesterdaysSetAndKeepsItsOwnResult) {
     EXPECT_EQ(prefs().getString("qhyesterdaygameplay_time"), "2026-12-28");
     EXPECT_EQ(prefs().getInt("LastDailyCorrectResult"), 0);
     EXPECT_TRUE(driver->shows("DATE: 2026-12-28"));
+
+    // Lost, it still carries its own date.
+    publish("2026-12-28", sampleSet(8));
+    open("CS_Game", {{"Isplayingtodaydailyquiz", 1}, {"yesterday_time", "2026-12-28"}});
+    playThrough([](int) { return false; });
+    EXPECT_TRUE(driver->shows("Out of lives"));
+    EXPECT_TRUE(driver->shows("DATE: 2026-12-28"));
+    EXPECT_FALSE(driver->shows("DATE: " + std::string(kToday)));
 }
 
 }  // namespace
