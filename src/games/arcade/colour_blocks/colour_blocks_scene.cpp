@@ -250,7 +250,9 @@ void buildScreens(UIManagerBlocks& ui, const kit::GamePage& page, BlockTutorial&
         .onClick(tutorial, &BlockTutorial::OpenSlidingtutorial);
     ui.title = title;
 
-    Node& over = overlayCard(board, "gameOverTitle", {420, 400});
+    // Tall enough for a new best; without one the content stays in the card's middle.
+    Node& over = overlayCard(board, "gameOverTitle", {420, 416});
+    over.get<Stack>()->settings.alignment = 0.5f;
     kit::sized(kit::label(over, "Heading", "Game over", kit::kTitle), 44);
     kit::sized(kit::label(over, "Caption", "SCORE", kit::kCaption, kit::kMuted), 20);
     ui.finalScore = kit::sized(kit::label(over, "FinalScore", "0", {56, Typeface::ExtraBold}), 72);

@@ -7,6 +7,7 @@
 #include "games/arcade/colour_blocks/pentomino_bar.h"
 #include "games/arcade/colour_blocks/player_controller_blocks.h"
 #include "games/arcade/colour_blocks/services_blocks.h"
+#include "kit/theme.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/image.h"
 #include "platform/storage/preferences.h"
@@ -144,6 +145,9 @@ TEST_F(ColourBlocksTest, APlayerFillsTheBoardUntilNoPieceFitsAndTheGameEndsOnce)
     EXPECT_EQ(driver.item("FinalScore").text, std::to_string(score()));
     EXPECT_EQ(prefs().getInt(Tessellix::ScoreManagerBlocks::HIGHSCORE), score());
     EXPECT_EQ(static_cast<bool>(driver.find("newBestScore/Text")), score() > 0);
+    // Nothing on the card is squeezed, and its last button keeps the padding below it.
+    EXPECT_EQ(driver.item("gameOverTitle/Home").rect.size().y, kit::kButtonHeight);
+    EXPECT_LE(driver.item("gameOverTitle/Home").rect.max.y, driver.item("gameOverTitle").rect.max.y - 24);
     EXPECT_TRUE(scenes().active().findAllWithTag(PentominoUnit::kTag).empty()) << "the board is cleared";
     EXPECT_EQ(bar().pieceCount(), 0) << "and so is the tray";
     EXPECT_TRUE(game().gridUnitList.empty());
