@@ -20,6 +20,8 @@ namespace qh::quiz {
 namespace {
 
 constexpr float kTabWidth = 36;
+/// Tabs narrow down to this before the strip has to scroll.
+constexpr float kNarrowestTab = 24;
 constexpr float kTabGap = 6;
 
 float toward(float value, float target, float factor) {
@@ -182,8 +184,15 @@ void KVRGameController::scrollProgress(float deltaSeconds) {
     if (!views.progress || tabs_.empty()) return;
     const Node* viewport = views.progress->parent();
     const float width = viewport ? viewport->size().x : views.progress->size().x;
-    const float stride = kTabWidth + kTabGap;
-    const float total = static_cast<float>(tabs_.size()) * stride - kTabGap;
+    const float count = static_cast<float>(tabs_.size());
+    const float tabWidth = std::clamp((width + kTabGap) / count - kTabGap, kNarrowestTab, kTabWidth);
+    const float stride = tabWidth + kTabGap;
+    for (std::size_t index = 0; index < tabs_.size(); ++index) {
+        if (tabs_[index])
+            tabs_[index]->anchors =
+                Anchors::pinned({0, 0.5f}, {tabWidth, tabWidth}, {static_cast<float>(index) * stride, 0});
+    }
+    const float total = count * stride - kTabGap;
     const float current = static_cast<float>(std::max(0, questionLimitCount_ - 1));
     float target = width / 2 - (current + 0.5f) * stride;
     target = std::clamp(target, std::min(0.0f, width - total), 0.0f);
@@ -194,7 +203,7 @@ void KVRGameController::scrollProgress(float deltaSeconds) {
         const bool showing = questionLimitCount_ > 0 && questionLimitCount_ <= static_cast<int>(tabs_.size());
         views.progressRing->setActive(showing && !isGameOver_);
         views.progressRing->anchors =
-            Anchors::pinned({0, 0.5f}, Vec2{kTabWidth + 6}, {current * stride - 3, 0});
+            Anchors::pinned({0, 0.5f}, Vec2{tabWidth + 6}, {current * stride - 3, 0});
         views.progressRing->setSiblingIndex(static_cast<int>(views.progress->children().size()) - 1);
     }
 }

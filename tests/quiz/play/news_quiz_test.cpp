@@ -4,6 +4,7 @@
 
 #include <thread>
 
+#include "platform/graphics/stage.h"
 #include "platform/storage/resources.h"
 #include "quiz_fixture.h"
 
@@ -304,6 +305,24 @@ TEST_F(QuizPlay, TheLongestQuestionAndSixLongAnswersFitEveryScreen) {
             EXPECT_FALSE(item.overflows) << item.path << " at " << size.x;
     }
     moveOn();
+}
+
+TEST_F(QuizPlay, SixteenProgressTabsFitTheStripWithoutScrolling) {
+    publish("qhweekq", sampleSet(16));
+    open("CS_GameWeekQ", {{"NextWeeklyQuiz_time", 20261225}});
+    ASSERT_TRUE(waitFor([&] { return quiz().questionOpen(); }));
+    for (const Vec2 size : {Vec2{540, 960}, Vec2{360, 800}, Vec2{960, 540}}) {
+        driver->resize(size);
+        driver->wait(1);
+        const Node& strip = *scenes().active().find("Progress");
+        const Affine pixels = toPixels(strip);
+        const float left = (pixels * strip.rect().min).x;
+        const float right = (pixels * strip.rect().max).x;
+        for (int number = 1; number <= 16; ++number) {
+            const Rect tab = driver->item("Tab" + std::to_string(number)).rect;
+            EXPECT_TRUE(tab.min.x >= left && tab.max.x <= right) << number << " at " << size.x;
+        }
+    }
 }
 
 }  // namespace
