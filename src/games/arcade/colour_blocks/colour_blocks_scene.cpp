@@ -60,8 +60,14 @@ struct Framing {
 
 constexpr Framing kPortrait{
     {{{-7, -15}, {0, -15}, {7, -15}}}, {0, -15}, {21.4f, 8.6f}, {0, -4.5f}, 14.9f, 21.6f};
-constexpr Framing kLandscape{
-    {{{14.6f, -0.6f}, {23.4f, -0.6f}, {19, -7}}}, {19, -3.8f}, {17.6f, 14.2f}, {8.8f, 0}, 10.6f, 0};
+// The tray keeps a gap from the board, lines up with its foot and ends where the figures above it end;
+// on a squarer window the view widens so that board and tray both stay whole.
+constexpr Framing kLandscape{{{{14.8f, -0.1f}, {23.6f, -0.1f}, {19.2f, -6.5f}}},
+                             {19.2f, -3.3f},
+                             {16.6f, 14.2f},
+                             {8.8f, 0},
+                             10.6f,
+                             38.4f};
 
 /// Lays the play area out for the window's orientation: the board's page part in portrait, the whole page
 /// below the bar in landscape, with the bar's slots moved beside the board.

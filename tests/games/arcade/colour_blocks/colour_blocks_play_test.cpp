@@ -293,5 +293,23 @@ TEST_F(ColourBlocksTest, TheMuteFollowsTheAppWideKeyAtEveryStartAndTheBackKeyLea
     EXPECT_EQ(scenes().activeName(), scene_name::kHome);
 }
 
+TEST_F(ColourBlocksTest, InLandscapeTheBoardAndTheTrayStayWholeAndApart) {
+    startGame();
+    for (const Vec2 size : {Vec2{960, 540}, Vec2{800, 600}, Vec2{1024, 768}}) {
+        driver.resize(size);
+        driver.wait(1);
+        const Rect window{Vec2{0}, size};
+        const Rect board = driver.item("BoardBack").rect;
+        const Rect tray = driver.item("BarBack").rect;
+        EXPECT_FALSE(board.overlaps(tray)) << size.x;
+        for (const Rect& part : {board, tray})
+            EXPECT_TRUE(window.contains(part.min) && window.contains(part.max - Vec2{1, 1})) << size.x;
+        for (PentominoHolder* piece : pieces()) {
+            for (const auto& unit : piece->pentominoUnitList)
+                EXPECT_TRUE(tray.contains(pixelOf(unit->node().scenePosition()))) << size.x;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace qh::colour_blocks
