@@ -44,7 +44,8 @@ void serveUntilStopped(const Options& options) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+// What cannot start ends with its message.
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
     Options options{.bankFolder = bundledBank()};
     std::string address = fmt::format("{}:{}", options.host, options.port);
 

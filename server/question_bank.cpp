@@ -38,6 +38,7 @@ std::vector<std::string> readTopic(const fs::path& file) {
         scrambled.emplace(stableHash(text.view()), text.view());
     }
     std::vector<std::string> records;
+    records.reserve(scrambled.size());
     for (const auto& [hash, text] : scrambled) records.push_back(text);
     return records;
 }

@@ -19,7 +19,7 @@ constexpr size_t kMaxEventNameLength = 100;
 
 /// Makes the folder too, so that the operator sees where to publish.
 fs::path setsFolderIn(const fs::path& dataFolder) {
-    const fs::path folder = dataFolder / "sets";
+    fs::path folder = dataFolder / "sets";
     std::error_code error;
     fs::create_directories(folder, error);
     if (error) throw std::runtime_error(fmt::format("cannot make {}: {}", folder.string(), error.message()));

@@ -72,7 +72,8 @@ double towerOf(int blocks) {
 }  // namespace
 }  // namespace qh
 
-int main() {
+// What cannot start ends with its message.
+int main() {  // NOLINT(bugprone-exception-escape)
     using namespace qh;
     const double flight = ballsInFlight();
     const double small = towerOf(20);

@@ -74,6 +74,7 @@ int main() {
     std::vector<double> updates;
     std::vector<double> wholeFrames;
     std::vector<double> stillFrames;
+    stillFrames.reserve(300);
     Text& moves = driver.engine().scenes.active().find("Moves/Text")->get<Text>()[0];
     for (int frame = 0; frame < 300; ++frame) {
         moves.text = std::to_string(frame);

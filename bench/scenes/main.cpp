@@ -1,6 +1,6 @@
 // Opens every scene of the app in turn on the software renderer at 540x960, plays it a little, and prints
 // how long each took to open and to draw a frame; then tours all scenes again and again to watch memory.
-// It fails if a scene misses its targets.
+// It fails if a scene misses its targets. Scenes named as arguments are measured alone.
 
 #include <fmt/core.h>
 
@@ -83,6 +83,28 @@ Figures measure(Driver& driver, const std::string& scene) {
     return {open, slowestOpen, percentile(frames, 0.5), percentile(frames, 0.99)};
 }
 
+/// The frames of the category challenge's wheel while it spins to its first category, a turn at a time.
+Figures measureWheel(Driver& driver) {
+    const std::string scene = "CS_GameCategoryChallenge";
+    const auto [open, slowestOpen] = timeOpening(driver, scene);
+    std::vector<double> frames;
+    for (int spin = 0; spin < 4; ++spin) {
+        driver.open(scene);
+        driver.wait(0.5);
+        driver.click("SpinTheWheel");
+        // The frame that shows the wheel is its opening; then it turns for 1.2 s.
+        driver.frames();
+        driver.draw();
+        for (int i = 0; i < 72; ++i) {
+            const auto start = SteadyClock::now();
+            driver.engine().runFrame(Driver::kFrameSeconds);
+            driver.draw();
+            frames.push_back(Milliseconds(SteadyClock::now() - start).count());
+        }
+    }
+    return {open, slowestOpen, percentile(frames, 0.5), percentile(frames, 0.99)};
+}
+
 std::vector<std::string> sceneNames() {
     SceneManager manager;
     defineScenes(manager);
@@ -92,7 +114,7 @@ std::vector<std::string> sceneNames() {
 }  // namespace
 }  // namespace qh
 
-int main() {
+int main(int argc, char** argv) {
     using namespace qh;
     const auto began = SteadyClock::now();
     double firstFrame = 0;
@@ -108,14 +130,19 @@ int main() {
     bool missed = firstFrame > 250;
     fmt::print("first frame: {:.1f} ms (target 250)\n\n", firstFrame);
     fmt::print("{:<36} {:>9} {:>9} {:>11} {:>9}\n", "scene", "open ms", "slowest", "frame p50", "p99");
-    const auto names = sceneNames();
-    for (const std::string& name : names) {
-        const Figures figures = measure(driver, name);
+    // Scenes named on the command line are measured alone, without the memory tours.
+    const std::vector<std::string> chosen(argv + 1, argv + argc);
+    const auto names = chosen.empty() ? sceneNames() : chosen;
+    const auto report = [&missed](const std::string& name, const Figures& figures) {
         const bool ok = figures.open <= kOpenTarget && figures.frameP99 <= kFrameTarget;
         missed |= !ok;
         fmt::print("{:<36} {:>9.1f} {:>9.1f} {:>11.2f} {:>9.2f} {}\n", name, figures.open,
                    figures.slowestOpen, figures.frameMedian, figures.frameP99, ok ? "" : "MISSED");
-    }
+    };
+    for (const std::string& name : names) report(name, measure(driver, name));
+    if (std::ranges::count(names, "CS_GameCategoryChallenge") > 0)
+        report("CS_GameCategoryChallenge, wheel", measureWheel(driver));
+    if (!chosen.empty()) return missed ? 1 : 0;
 
     const double afterOne = residentMegabytes();
     for (int tour = 1; tour < kTours; ++tour) {

@@ -4,7 +4,8 @@
 #include "platform/base/files.h"
 #include "platform/base/log.h"
 
-int main(int argc, char** argv) {
+// What cannot start ends with its message.
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
     std::string folder;
     CLI::App options(
         "Draws the solitaire cards, card backs, pile places and table backgrounds as SVG files.");

@@ -38,6 +38,7 @@ std::vector<std::string> ClueBook::wordsByPreference(std::uint64_t seed) const {
     std::ranges::sort(ranked);
 
     std::vector<std::string> words;
+    words.reserve(ranked.size());
     for (auto& rank : ranked) words.push_back(std::move(std::get<std::string>(rank)));
     return words;
 }

@@ -15,18 +15,21 @@ public:
         return tap;
     }
 
+    /// Listens again, in case something else listened in the meantime.
+    void attach() {
+        log::listen([this](log::Level level, const std::string& text) {
+            const std::scoped_lock lock(mutex_);
+            lines_.push_back({level, text});
+        });
+    }
+
     std::vector<Driver::Effects::LogLine> take() {
         const std::scoped_lock lock(mutex_);
         return std::exchange(lines_, {});
     }
 
 private:
-    LogTap() {
-        log::listen([this](log::Level level, const std::string& text) {
-            const std::scoped_lock lock(mutex_);
-            lines_.push_back({level, text});
-        });
-    }
+    LogTap() = default;
     ~LogTap() { log::listen({}); }
 
     std::mutex mutex_;
@@ -40,6 +43,7 @@ auto appendTo(std::vector<std::string>& list) {
 }  // namespace
 
 Driver::Driver(AppOptions options) {
+    LogTap::instance().attach();
     LogTap::instance().take();
     if (options.dataFolder.empty()) options.dataFolder = scratch_.path();
     if (!options.now) options.now = Clock().now();

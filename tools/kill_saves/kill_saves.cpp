@@ -223,8 +223,10 @@ bool hasDraft(const fs::path& folder, fs::file_time_type since) {
 }
 
 /// The parent's side after a kill: starts the stores again as the app would and compares.
-void check(const fs::path& folder, int round, const std::optional<SavedState>& last, long& lastEvent,
-           std::set<std::string>& setAside, KillReport& report) {
+/// `last` is the round's own last report, and `lastKnown` the latest of any round.
+void check(const fs::path& folder, int round, const std::optional<SavedState>& last,
+           const std::optional<SavedState>& lastKnown, long& lastEvent, std::set<std::string>& setAside,
+           KillReport& report) {
     const auto fault = [&](std::string text) {
         report.faults.push_back(fmt::format("round {}: {}", round, text));
     };
@@ -245,12 +247,15 @@ void check(const fs::path& folder, int round, const std::optional<SavedState>& l
         } else if (counted && !last && event < lastEvent) {
             fault(fmt::format("the preferences went back from event {} to {}", lastEvent, event));
         }
-        if (last) {
+        if (lastKnown) {
             const auto now = savedFiles(folder);
-            for (const auto& [name, file] : last->files) {
+            for (const auto& [name, file] : lastKnown->files) {
                 const auto found = now.find(name);
-                if (found != now.end() && found->second.hash != file.hash &&
-                    found->second.modified < file.modified) {
+                // A game may delete its save on purpose, but never while it writes the next version.
+                if (found == now.end() && fs::exists(folder / (name + ".new"))) {
+                    fault(fmt::format("{} vanished while its next version was being written", name));
+                } else if (found != now.end() && found->second.hash != file.hash &&
+                           found->second.modified < file.modified) {
                     fault(fmt::format("{} is older than its last complete save", name));
                 }
             }
@@ -278,6 +283,7 @@ KillReport killWhileSaving(const fs::path& dataFolder, const KillRun& run) {
     const TemporaryFolder scratch;
     Random random(run.seed);
     long lastEvent = 0;
+    std::optional<SavedState> lastKnown;
     std::set<std::string> setAside;
     for (int round = 0; round < run.kills; ++round) {
         const std::string& scene = scenes[static_cast<std::size_t>(round) % scenes.size()];
@@ -310,7 +316,9 @@ KillReport killWhileSaving(const fs::path& dataFolder, const KillRun& run) {
             report.faults.push_back(fmt::format("round {}: {} ended with {}", round, scene, exitCode));
         for (const auto& error : errors) report.faults.push_back(fmt::format("round {}: {}", round, error));
         if (run.afterEachKill) run.afterEachKill(dataFolder);
-        check(dataFolder, round, last, lastEvent, setAside, report);
+        // Killed before its first report, the app must still hold what the round before it had saved.
+        if (last) lastKnown = last;
+        check(dataFolder, round, last, lastKnown, lastEvent, setAside, report);
     }
 
     const Child last = start(scratch.path(), [&](int) { openEveryScene(dataFolder, scenes); });

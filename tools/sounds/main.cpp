@@ -5,7 +5,8 @@
 #include "platform/base/files.h"
 #include "platform/base/log.h"
 
-int main(int argc, char** argv) {
+// What cannot start ends with its message.
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
     std::string folder;
     std::uint64_t seed = 1;
     CLI::App options("Synthesises the app's effects and music as WAV files.");

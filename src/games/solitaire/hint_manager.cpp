@@ -118,7 +118,8 @@ void AutoCompleteManager::setCanComplete(bool can) {
 }
 
 void AutoCompleteManager::onUpdate() {
-    if (input().keyPressed(keyFor('a'))) CompleteGame();
+    // A layer over the table takes the key, or the table would start playing by itself once it closed.
+    if (hints && hints->node().activeInScene() && input().keyPressed(keyFor('a'))) CompleteGame();
 }
 
 Task AutoCompleteManager::Complete() {

@@ -105,8 +105,8 @@ struct Question {
     Button& primary;
 };
 
-Question question(Node& canvas, std::string name, std::string title, std::string text, std::string secondary,
-                  std::string primary) {
+Question question(Node& canvas, std::string name, std::string title, std::string text,
+                  const std::string& secondary, const std::string& primary) {
     Dialog& layer = dialog(canvas, std::move(name), std::move(title));
     paragraph(layer.body(), "Question", std::move(text));
     Node& answers = bodyRow(layer.body(), "Answers");
@@ -207,7 +207,10 @@ Actions buildActions(Node& actions) {
     Node& count = undoButton.node().addChild("Count", Anchors::pinned({1, 1}, {28, 28}, {-4, -4}));
     count.add<Image>(kAmber, Box{14});
     Text& countText = count.add<Text>("3", kCaption, kInk);
-    Button& autoButton = button(actions, "Auto", {"Auto", icon::kPlayArrow, Emphasis::Primary});
+    // Auto comes and goes with the moves it could play; its slot stays, so that the buttons beside it keep
+    // their places under the player's finger.
+    Button& autoButton =
+        button(area(actions, "AutoSlot"), "Auto", {"Auto", icon::kPlayArrow, Emphasis::Primary});
     return {newButton, hintButton, undoButton, countText, autoButton};
 }
 

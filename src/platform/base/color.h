@@ -29,7 +29,10 @@ struct Color {
 
 private:
     static constexpr std::uint8_t byte(float channel) {
-        return channel > 0 ? static_cast<std::uint8_t>(std::min(channel, 1.0f) * 255 + 0.5f) : 0;
+        if (channel <= 0) return 0;
+        // Adding a half rounds correctly here: the value is never negative.
+        const float scaled = std::min(channel, 1.0f) * 255 + 0.5f;
+        return static_cast<std::uint8_t>(scaled);  // NOLINT(bugprone-incorrect-roundings)
     }
 };
 

@@ -16,6 +16,7 @@ bool startProgram(const std::vector<std::string>& arguments) {
     if (arguments.empty()) return false;
     std::vector<std::string> owned = arguments;
     std::vector<char*> argv;
+    argv.reserve(owned.size() + 1);
     for (auto& each : owned) argv.push_back(each.data());
     argv.push_back(nullptr);
     pid_t child = 0;

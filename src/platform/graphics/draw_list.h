@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <variant>
 
 #include "platform/base/color.h"
@@ -33,8 +34,19 @@ struct Blur {
     bool operator==(const Blur&) const = default;
 };
 
+struct DrawList;
+
+/// A node and all below it drawn into one picture of their own, which then turns, moves and fades as one.
+/// Drawing the picture again only when what is in it changes spares a wheel that spins, say, all its parts.
+struct Layer {
+    /// In the picture's own pixels, y down from its top left corner.
+    std::shared_ptr<const DrawList> content;
+
+    bool operator==(const Layer& other) const;
+};
+
 struct DrawCommand {
-    std::variant<Box, Sprite, GlyphRun, Blur> what;
+    std::variant<Box, Sprite, GlyphRun, Blur, Layer> what;
     Rect rect;
     Color color;
     /// The share of a full turn that shows, clockwise from the top.
@@ -55,5 +67,9 @@ struct DrawList {
 
     bool operator==(const DrawList&) const = default;
 };
+
+inline bool Layer::operator==(const Layer& other) const {
+    return content == other.content || (content && other.content && *content == *other.content);
+}
 
 }  // namespace qh

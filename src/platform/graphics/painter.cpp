@@ -35,6 +35,15 @@ void Painter::blur() {
     list_->commands.push_back({.what = Blur{}, .clip = staged_.clip});
 }
 
+void Painter::layer(const Rect& rect, std::shared_ptr<const DrawList> content) {
+    add({Layer{std::move(content)}, rect, kWhite}, 0);
+}
+
+float Painter::density() const {
+    const Vec2 scale = staged_.toPixels.scale() / staged_.pixelsPerUnit;
+    return staged_.pixelsPerUnit * rasterStep(std::max(scale.x, scale.y));
+}
+
 Painter Painter::transformed(const Affine& inner) const {
     Painter painter = *this;
     painter.staged_.toPixels = staged_.toPixels * inner;
@@ -51,9 +60,8 @@ void Painter::add(DrawCommand command, float overhang) {
     command.color.a *= staged_.opacity;
     if (!(command.color.a > 0 && command.sweep > 0) || command.rect.empty()) return;
     if (!staged_.toPixels.bounds(command.rect.grown(overhang)).overlaps(staged_.clip)) return;
-    const Vec2 scale = staged_.toPixels.scale() / staged_.pixelsPerUnit;
     command.toPixels = staged_.toPixels;
-    command.density = staged_.pixelsPerUnit * rasterStep(std::max(scale.x, scale.y));
+    command.density = density();
     command.clip = staged_.clip;
     list_->commands.push_back(std::move(command));
 }

@@ -19,6 +19,11 @@ public:
     /// With round ends.
     void line(Vec2 from, Vec2 to, float width, Color color);
     void blur();
+    /// A picture painted at `density()` that fills the rectangle.
+    void layer(const Rect& rect, std::shared_ptr<const DrawList> content);
+
+    /// Pixels per unit that the node's drawing is rasterised at.
+    float density() const;
 
     Painter transformed(const Affine& inner) const;
     Painter clipped(const Rect& rect) const;

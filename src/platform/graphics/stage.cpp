@@ -1,5 +1,7 @@
 #include "platform/graphics/stage.h"
 
+#include <span>
+
 #include "platform/device/device.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/canvas.h"
@@ -75,14 +77,64 @@ std::vector<StagedNode> stageScene(Scene& scene) {
     return staged;
 }
 
-DrawList paintScene(Scene& scene) {
-    DrawList list{device().windowSize(), scene.background};
-    for (const StagedNode& staged : stageScene(scene)) {
-        Painter painter(list, staged);
-        for (Component* component : staged.node->components()) {
+namespace {
+
+bool isBelow(const Node& node, const Node& top) {
+    for (const Node* above = node.parent(); above; above = above->parent()) {
+        if (above == &top) return true;
+    }
+    return false;
+}
+
+void paintRange(DrawList& list, std::span<const StagedNode> staged, const Node* layerTop);
+
+/// Paints a node that is painted as one, with all below it (which follow it in `staged`), into a picture of
+/// its own, unturned and unfaded; the picture itself is then placed, turned and faded as the node is.
+std::size_t paintLayer(DrawList& list, std::span<const StagedNode> staged) {
+    const StagedNode& top = staged.front();
+    std::size_t end = 1;
+    while (end < staged.size() && isBelow(*staged[end].node, *top.node)) ++end;
+
+    Painter painter(list, top);
+    const float density = painter.density();
+    // A few pixels round the rectangle keep the soft edges of what fills it.
+    constexpr float kMargin = 4;
+    const Vec2 pixels = glm::ceil(top.rect.size() * density) + 2 * kMargin;
+    if (!(top.opacity > 0)) return end;
+    // From the node's own space to the picture's pixels, y down, as a window's. What is below is staged
+    // again from there, so that the picture stays exactly the same while the node turns or moves.
+    const Affine toPicture{{density, 0},
+                           {0, -density},
+                           {kMargin - top.rect.min.x * density, kMargin + top.rect.max.y * density}};
+    const StagedNode inPicture{top.node, top.rect, toPicture, density, {Vec2{0}, pixels}, 1};
+    std::vector<StagedNode> inside{inPicture};
+    for (Node* child : top.node->children()) stageTree(*child, inPicture, inside);
+    auto content = std::make_shared<DrawList>(DrawList{pixels, kBlack.withAlpha(0), {}});
+    paintRange(*content, inside, top.node);
+    if (!content->commands.empty()) painter.layer(top.rect.grown(kMargin / density), std::move(content));
+    return end;
+}
+
+void paintRange(DrawList& list, std::span<const StagedNode> staged, const Node* layerTop) {
+    for (std::size_t i = 0; i < staged.size();) {
+        const StagedNode& each = staged[i];
+        if (each.node && each.node->paintedAsOne && each.node != layerTop) {
+            i += paintLayer(list, staged.subspan(i));
+            continue;
+        }
+        Painter painter(list, each);
+        for (Component* component : each.node->components()) {
             if (component->running()) component->paint(painter);
         }
+        ++i;
     }
+}
+
+}  // namespace
+
+DrawList paintScene(Scene& scene) {
+    DrawList list{device().windowSize(), scene.background};
+    paintRange(list, stageScene(scene), nullptr);
     return list;
 }
 

@@ -12,7 +12,8 @@ constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
 
 Body& ownerOf(b2Body* body) {
-    return *reinterpret_cast<Body*>(body->GetUserData().pointer);
+    // Box2D keeps the owner as an integer of pointer width.
+    return *reinterpret_cast<Body*>(body->GetUserData().pointer);  // NOLINT(performance-no-int-to-ptr)
 }
 
 struct NearestHit : b2RayCastCallback {

@@ -33,6 +33,9 @@ public:
     float opacity = 1;
     /// Nothing below is drawn or pressed outside this node's rectangle.
     bool clipsChildren = false;
+    /// Draws this node and all below it into a picture of its own, kept while what is in it stays the same:
+    /// for a group that turns or fades as a whole. Nothing below it is clipped but by this node's rectangle.
+    bool paintedAsOne = false;
     /// In the world, higher orders draw later, and children add theirs to it. Canvases draw in this order
     /// too: those below 0 behind the world, the others in front.
     int sortingOrder = 0;

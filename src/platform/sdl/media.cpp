@@ -27,7 +27,10 @@ std::optional<float> Media::soundSeconds(const std::filesystem::path& file) {
 }
 
 Bitmap Media::capture(const DrawList& list) {
-    return bitmapOf(draw(list));
+    // A picture taken is the picture at rest, with every layer smoothed.
+    SDL_Surface& frame = draw(list);
+    if (renderer_->smoothingPending()) draw(list);
+    return bitmapOf(frame);
 }
 
 SDL_Surface& Media::draw(const DrawList& list) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace qh::sdl {
 namespace {
@@ -74,17 +75,27 @@ Renderer::Renderer(Owned<SDL_Renderer> target, Fonts& fonts)
 void Renderer::draw(const DrawList& list) {
     const auto part = changedPart(list);
     if (part && SDL_RectEmpty(&*part)) {
-        cache_.endFrame();
+        endFrame();
         return;
     }
-    drawCommands(list, part ? &*part : nullptr);
+    drawCommands(list, part ? &*part : nullptr, list.background.withAlpha(1));
     if (keepsPicture_) shown_ = list;
-    cache_.endFrame();
+    endFrame();
 }
 
-void Renderer::drawCommands(const DrawList& list, const SDL_Rect* within) {
+void Renderer::endFrame() {
+    cache_.endFrame();
+    constexpr int kFramesKept = 60;
+    std::erase_if(layers_, [](LayerPicture& each) {
+        each.placedBefore = std::exchange(each.placedNow, {});
+        return ++each.framesUnused > kFramesKept;
+    });
+    roughLayers_ = std::exchange(roughNow_, {});
+}
+
+void Renderer::drawCommands(const DrawList& list, const SDL_Rect* within, Color clearTo) {
     SDL_RenderSetClipRect(target_.get(), within);
-    setColor(target_.get(), list.background.withAlpha(1));
+    setColor(target_.get(), clearTo);
     if (within) {
         SDL_RenderFillRect(target_.get(), within);
     } else {
@@ -142,6 +153,9 @@ std::optional<SDL_Rect> Renderer::changedPart(const DrawList& list) const {
     };
     add(before);
     add(after);
+    for (const Rect& rough : roughLayers_)
+        changed =
+            changed ? Rect{glm::min(changed->min, rough.min), glm::max(changed->max, rough.max)} : rough;
     if (!changed) return SDL_Rect{0, 0, 0, 0};
     const SDL_Rect part = snapped(changed->intersection({Vec2{0}, list.size}));
     // Past most of the picture, drawing it whole costs no more.
@@ -176,10 +190,34 @@ void Renderer::drawUprightBox(const Box& box, const DrawCommand& command) {
         return;
     }
 
+    const Size size{area.w, area.h};
+    // A filled box with hard edges is solid but for its corners: a cross of two plain rectangles and four
+    // corners from the mask draw it with far fewer copies.
+    if (box.softness == 0 && box.stroke == 0 && glm::all(glm::greaterThanEqual(size, Size{2 * corner}))) {
+        SDL_Texture* mask = cache_.box(box, Size{2 * corner + 1}, 0).texture.get();
+        tint(mask, command.color);
+        SDL_SetTextureScaleMode(mask, SDL_ScaleModeNearest);
+        const std::array cross{
+            SDL_Rect{area.x + corner, area.y, area.w - 2 * corner, area.h},
+            SDL_Rect{area.x, area.y + corner, corner, area.h - 2 * corner},
+            SDL_Rect{area.x + area.w - corner, area.y + corner, corner, area.h - 2 * corner}};
+        for (const SDL_Rect& band : cross) {
+            if (!SDL_RectEmpty(&band)) SDL_RenderFillRect(target_.get(), &band);
+        }
+        for (const int right : {0, 1}) {
+            for (const int bottom : {0, 1}) {
+                const SDL_Rect source{right * (corner + 1), bottom * (corner + 1), corner, corner};
+                const SDL_Rect destination{area.x + right * (area.w - corner),
+                                           area.y + bottom * (area.h - corner), corner, corner};
+                SDL_RenderCopy(target_.get(), mask, &source, &destination);
+            }
+        }
+        return;
+    }
+
     SDL_Rect clip;
     SDL_RenderGetClipRect(target_.get(), &clip);
     if (SDL_RectEmpty(&clip)) SDL_RenderGetViewport(target_.get(), &clip);
-    const Size size{area.w, area.h};
     const Size maskSize = glm::min(size, 2 * corner + 1);
     SDL_Texture* mask = cache_.box(box, maskSize, margin).texture.get();
     tint(mask, command.color);
@@ -242,6 +280,66 @@ void Renderer::draw(const Blur& /*blur*/, const DrawCommand& command) {
     const Texture texture(SDL_CreateTextureFromSurface(target_.get(), frame.get()));
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_NONE);
     SDL_RenderCopy(target_.get(), texture.get(), nullptr, &area);
+}
+
+void Renderer::draw(const Layer& layer, const DrawCommand& command) {
+    if (!layer.content) return;
+    auto found = std::ranges::find_if(
+        layers_, [&layer](const LayerPicture& each) { return *each.content == *layer.content; });
+    if (found == layers_.end()) {
+        SDL_Rect clip;
+        SDL_RenderGetClipRect(target_.get(), &clip);
+        Texture texture = paintLayer(*layer.content);
+        SDL_RenderSetClipRect(target_.get(), SDL_RectEmpty(&clip) ? nullptr : &clip);
+        if (!texture) return;
+        layers_.push_back({layer.content, std::move(texture), {}, {}, 0});
+        found = std::prev(layers_.end());
+    }
+    LayerPicture& picture = *found;
+    picture.framesUnused = 0;
+    picture.placedNow.push_back(command.toPixels);
+    const bool still =
+        std::ranges::find(picture.placedBefore, command.toPixels) != picture.placedBefore.end();
+    if (!still) roughNow_.push_back(reach(command));
+    SDL_SetTextureScaleMode(picture.texture.get(), still ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    const Size size{layer.content->size};
+    place(picture.texture.get(), {0, 0, size.x, size.y}, command.rect, command);
+}
+
+/// Draws a layer's content into a texture of its own, with straight (not premultiplied) colours.
+Texture Renderer::paintLayer(const DrawList& content) {
+    const Size size{content.size};
+    SDL_Renderer* renderer = target_.get();
+    const Texture canvas(
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+    Surface pixels = makeSurface(size);
+    if (!canvas || !pixels) return nullptr;
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+    if (SDL_SetRenderTarget(renderer, canvas.get()) != 0) return nullptr;
+    drawCommands(content, nullptr, kBlack.withAlpha(0));
+    const bool read =
+        SDL_RenderReadPixels(renderer, nullptr, pixels->format->format, pixels->pixels, pixels->pitch) == 0;
+    SDL_SetRenderTarget(renderer, previous);
+    if (!read) return nullptr;
+    // Blending onto clear pixels leaves each colour multiplied by its pixel's coverage; dividing it out
+    // keeps soft edges from darkening when the picture is blended in turn.
+    for (int y = 0; y < size.y; ++y) {
+        auto* row =
+            reinterpret_cast<std::uint8_t*>(pixels->pixels) + static_cast<std::ptrdiff_t>(y) * pixels->pitch;
+        for (int x = 0; x < size.x; ++x) {
+            std::uint32_t& pixel = reinterpret_cast<std::uint32_t*>(row)[x];
+            Uint8 r = 0, g = 0, b = 0, a = 0;
+            SDL_GetRGBA(pixel, pixels->format, &r, &g, &b, &a);
+            if (a == 0 || a == 255) continue;
+            const auto straight = [a](Uint8 channel) {
+                return static_cast<Uint8>(std::min(255, (channel * 255 + a / 2) / a));
+            };
+            pixel = SDL_MapRGBA(pixels->format, straight(r), straight(g), straight(b), a);
+        }
+    }
+    Texture texture(SDL_CreateTextureFromSurface(renderer, pixels.get()));
+    if (texture) SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    return texture;
 }
 
 void Renderer::place(SDL_Texture* texture, const SDL_Rect& source, const Rect& rect,

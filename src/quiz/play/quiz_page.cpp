@@ -155,19 +155,16 @@ Button& panelButton(Dialog& panel, std::string name, std::string label, bool pri
                        {std::move(label), {}, primary ? kit::Emphasis::Primary : kit::Emphasis::Secondary});
 }
 
-QuizPage quizPage(Node& canvas, const std::string& title, KVRGameController::Settings settings) {
-    Scene& scene = canvas.scene();
-    Node& page = kit::area(canvas, "Page");
-    kit::TopBar bar = kit::topBar(page, title, kit::icon::kClose);
-    Node& gameNode = scene.add("GameController");
-    gameNode.tag = "GameController";
-    auto& controller = gameNode.add<KVRGameController>(std::move(settings));
-    QuizViews& views = controller.views;
+namespace {
 
-    Button& talking = kit::iconButton(bar.node, "TalkingBTN", kit::icon::kRecordVoiceOver);
+/// The read-aloud and sound switches in the top bar, with the source that plays the questions' sounds.
+void soundSwitches(Node& bar, KVRGameController& controller) {
+    QuizViews& views = controller.views;
+    Scene& scene = bar.scene();
+    Button& talking = kit::iconButton(bar, "TalkingBTN", kit::icon::kRecordVoiceOver);
     talking.onClick(controller, &KVRGameController::ToggleTalkingBTN);
     views.talkingBTN = *talking.node().find("Icon")->get<Text>();
-    Button& soundButton = kit::iconButton(bar.node, "SoundButton", kit::icon::kVolumeUp);
+    Button& soundButton = kit::iconButton(bar, "SoundButton", kit::icon::kVolumeUp);
 
     Node& soundNode = scene.add("Sound");
     soundNode.tag = "Sound";
@@ -176,8 +173,10 @@ QuizPage quizPage(Node& canvas, const std::string& title, KVRGameController::Set
     toggle.soundObject = source;
     toggle.icon = *soundButton.node().find("Icon")->get<Text>();
     soundButton.onClick(toggle, &KVRToggleSound::ToggleSound);
+}
 
-    // Progress: numbered tabs in a strip that scrolls to the current one.
+/// Numbered tabs in a strip that scrolls to the current one.
+Node& progressStrip(Node& page, QuizViews& views) {
     Node& viewport = kit::area(page, "Progress");
     viewport.clipsChildren = true;
     Node& progress = kit::area(viewport, "ProgressObject");
@@ -195,6 +194,10 @@ QuizPage quizPage(Node& canvas, const std::string& title, KVRGameController::Set
         return tab;
     };
 
+    return viewport;
+}
+
+Node& statsRow(Node& page, QuizViews& views) {
     Node& stats = kit::row(page, "Stats", kit::kGap);
     QuizViews::PlayerView player;
     statFigure(stats, "Score", "SCORE", player.scoreText);
@@ -211,11 +214,21 @@ QuizPage quizPage(Node& canvas, const std::string& title, KVRGameController::Set
     player.livesText->style.smallestScale = 0.4f;
     views.players.push_back(player);
 
+    return stats;
+}
+
+Node& timerRow(Node& page, QuizViews& views) {
     Node& timer = kit::row(page, "TimerIcon", kit::kGap);
     views.timerIcon = timer;
     views.timerBar = kit::progressBar(timer, "Track");
     views.timerText = kit::sized(kit::label(timer, "Text", "", kit::aligned(kit::kLabel, align::kRight)), 40);
 
+    return timer;
+}
+
+/// The question card, with its picture, its sound button and the notice shown while the set loads.
+Node& questionCard(Node& page, KVRGameController& controller) {
+    QuizViews& views = controller.views;
     Node& card = kit::area(page, "Question");
     card.add<Image>(kit::kInk, Box{kit::kCardRadius});
     views.question = card;
@@ -245,6 +258,18 @@ QuizPage quizPage(Node& canvas, const std::string& title, KVRGameController::Set
     kit::sized(kit::label(loading, "Text", "Getting the questions\u2026", kit::kLabel, kWhite), 40);
     views.loading = loading;
 
+    return card;
+}
+
+struct AnswerParts {
+    Node* area;
+    Node* answers;
+    Node* explanation;
+};
+
+/// The answer buttons, and in their place after an answer, the outcome, the article link and Continue.
+AnswerParts answerArea(Node& page, KVRGameController& controller) {
+    QuizViews& views = controller.views;
     Node& answerArea = kit::area(page, "AnswerArea");
     Node& answers = kit::column(answerArea, "Answers", kAnswerGap);
     views.answerGroup = answers;
@@ -269,22 +294,48 @@ QuizPage quizPage(Node& canvas, const std::string& title, KVRGameController::Set
     next.onClick(controller, &KVRGameController::SkipQuestion);
     views.continueButton = next.node();
 
-    const Parts parts{&bar.node, &viewport, &stats, &timer, &card, &answerArea, &answers, &explanation};
-    page.add<CustomLayout>([parts, lastCount = 4](Node& self) mutable { arrange(self, parts, lastCount); });
+    return {&answerArea, &answers, &explanation};
+}
 
+void largerImage(Node& canvas, QuizViews& views) {
     Dialog& larger = kit::dialog(canvas, "LargerImageCanvas");
     Image& big = kit::sized(kit::area(larger.body(), "Image"), 360).add<Image>(Sprite{});
     big.node().setActive(false);
     Button& close = kit::sized(kit::button(larger.body(), "Close", {"Close"}), kit::kButtonHeight);
     close.onClick(larger, [&larger] { larger.hide(); });
     views.largerImageCanvas = larger;
+}
 
+void loadSounds(KVRGameController& controller) {
     controller.soundQuestion = resources().clip("Sounds/whoosh");
     controller.soundCorrect = resources().clip("Sounds/correct");
     controller.soundWrong = resources().clip("Sounds/wrong");
     controller.soundTimeUp = resources().clip("Sounds/time_up");
     controller.soundGameOver = resources().clip("Sounds/lose");
     controller.soundVictory = resources().clip("Sounds/win");
+}
+
+}  // namespace
+
+QuizPage quizPage(Node& canvas, const std::string& title, KVRGameController::Settings settings) {
+    Scene& scene = canvas.scene();
+    Node& page = kit::area(canvas, "Page");
+    kit::TopBar bar = kit::topBar(page, title, kit::icon::kClose);
+    Node& gameNode = scene.add("GameController");
+    gameNode.tag = "GameController";
+    auto& controller = gameNode.add<KVRGameController>(std::move(settings));
+    QuizViews& views = controller.views;
+    soundSwitches(bar.node, controller);
+    Node& viewport = progressStrip(page, views);
+    Node& stats = statsRow(page, views);
+    Node& timer = timerRow(page, views);
+    Node& card = questionCard(page, controller);
+    const AnswerParts answers = answerArea(page, controller);
+    const Parts parts{&bar.node, &viewport,    &stats,          &timer,
+                      &card,     answers.area, answers.answers, answers.explanation};
+    page.add<CustomLayout>([parts, lastCount = 4](Node& self) mutable { arrange(self, parts, lastCount); });
+    largerImage(canvas, views);
+    loadSounds(controller);
     return {page, controller, bar.back, bar.title, bar.node};
 }
 

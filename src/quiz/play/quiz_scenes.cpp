@@ -256,6 +256,70 @@ Button& menuChoice(Node& parent, std::string name, std::string title, std::strin
     return button;
 }
 
+/// The wheel that picks three categories in a row, with its round line and the button that plays the slice.
+Screen wheelChooser(Node& canvas, const std::vector<Handle<Category>>& categories,
+                    KVRGameController& controller) {
+    Screen wheel = screen(canvas, "WheelChooser", "Spin the wheel");
+    Node& wheelArea = kit::area(wheel.body, "CategoryWheel");
+    // A disc turns without changing, so the base and the hub stay out of the turning nodes, which cost more
+    // to draw. The base shows a category already played as a grey slice.
+    Node& base = wheelArea.addChild("Base");
+    base.add<Image>(kit::kLine, Box{1000});
+    Node& holder = wheelArea.addChild("WheelHolder");
+    // The disc with its slices and labels turns as one picture.
+    holder.addChild("Wheel", Anchors::fill()).paintedAsOne = true;
+    Node& hub = wheelArea.addChild("Hub");
+    hub.add<Image>(kit::kPaper, Box{22});
+    hub.addChild("Dot", Anchors::centered(Vec2{20})).add<Image>(kit::kAmber, Box{10});
+    Node& pointer = kit::glyph(wheelArea, "Pointer", "\u25BC", 40, kit::kAmber).node();
+    Text& round = kit::label(wheelArea, "Round", "", kit::kLabel);
+    Button& spin =
+        kit::button(wheelArea, "Play", {"Play this category", kit::icon::kPlayArrow, kit::Emphasis::Primary});
+    auto& selector = wheel.node.add<KVRCategorySelector>();
+    wheelArea.add<CustomLayout>([&base, &holder, &hub, &pointer, &round, &spin, &selector](Node& self) {
+        // The middle of the chosen slice, not its edge, stops under the pointer.
+        holder.rotation = selector.sliceAngle() / 2;
+        const Rect whole = self.rect();
+        const bool landscape = Canvas::landscape();
+        const float side = std::min(landscape ? whole.size().x * 0.55f : whole.size().x,
+                                    whole.size().y - (landscape ? 40 : 200));
+        const float diameter = std::max(120.0f, side - 16);
+        const Vec2 centre = landscape ? Vec2{whole.min.x + diameter / 2 + 8, whole.center().y}
+                                      : Vec2{whole.center().x, whole.max.y - 40 - diameter / 2};
+        holder.anchors = Anchors::exactly(Rect::around(centre, Vec2{diameter}), whole);
+        // A little inside the slices, so that its edge shows nowhere along theirs.
+        base.anchors = Anchors::exactly(Rect::around(centre, Vec2{diameter - 3}), whole);
+        hub.anchors = Anchors::exactly(Rect::around(centre, Vec2{44}), whole);
+        pointer.anchors =
+            Anchors::exactly(Rect::around(centre + Vec2{0, diameter / 2 + 14}, {44, 44}), whole);
+        const Rect side2 = landscape ? Rect{{centre.x + diameter / 2 + 24, whole.min.y}, whole.max}
+                                     : Rect{whole.min, {whole.max.x, centre.y - diameter / 2 - 8}};
+        round.node().anchors = Anchors::exactly(
+            {{side2.min.x, side2.center().y + 8}, {side2.max.x, side2.center().y + 48}}, whole);
+        spin.node().anchors =
+            Anchors::exactly({{side2.min.x, side2.center().y - 68}, {side2.max.x, side2.center().y}}, whole);
+    });
+    selector.categories = categories;
+    selector.makeSlice = [&selector](Node& disc, const Category& category) -> Node& {
+        return wheelSlice(disc, category, selector);
+    };
+    selector.soundVictory = controller.soundVictory;
+    round.node().add<CustomLayout>([&round, &selector](Node&) {
+        const auto* chosen =
+            selector.currentCategory() < static_cast<int>(selector.categories.size())
+                ? selector.categories[static_cast<std::size_t>(selector.currentCategory())].get()
+                : nullptr;
+        round.text = fmt::format("Round {} of {}: {}", selector.currentCategory() + 1,
+                                 selector.categoriesToVictory, chosen ? chosen->categoryName : "");
+    });
+    spin.onClick(selector, [&selector, &wheel = wheel.node] {
+        selector.StartGame();
+        wheel.setActive(false);
+    });
+    wheel.node.setActive(false);
+    return wheel;
+}
+
 }  // namespace
 
 KVRGameController& buildCategoryChallenge(Scene& scene) {
@@ -301,62 +365,8 @@ KVRGameController& buildCategoryChallenge(Scene& scene) {
     gridChooser.makeButton = categoryButton;
     grid.node.setActive(false);
 
-    Screen wheel = screen(canvas, "WheelChooser", "Spin the wheel");
-    Node& wheelArea = kit::area(wheel.body, "CategoryWheel");
-    // A disc turns without changing, so the base and the hub stay out of the turning nodes, which cost more
-    // to draw. The base shows a category already played as a grey slice.
-    Node& base = wheelArea.addChild("Base");
-    base.add<Image>(kit::kLine, Box{1000});
-    Node& holder = wheelArea.addChild("WheelHolder");
-    holder.addChild("Wheel", Anchors::fill());
-    Node& hub = wheelArea.addChild("Hub");
-    hub.add<Image>(kit::kPaper, Box{22});
-    hub.addChild("Dot", Anchors::centered(Vec2{20})).add<Image>(kit::kAmber, Box{10});
-    Node& pointer = kit::glyph(wheelArea, "Pointer", "\u25BC", 40, kit::kAmber).node();
-    Text& round = kit::label(wheelArea, "Round", "", kit::kLabel);
-    Button& spin =
-        kit::button(wheelArea, "Play", {"Play this category", kit::icon::kPlayArrow, kit::Emphasis::Primary});
-    auto& selector = wheel.node.add<KVRCategorySelector>();
-    wheelArea.add<CustomLayout>([&base, &holder, &hub, &pointer, &round, &spin, &selector](Node& self) {
-        // The middle of the chosen slice, not its edge, stops under the pointer.
-        holder.rotation = selector.sliceAngle() / 2;
-        const Rect whole = self.rect();
-        const bool landscape = Canvas::landscape();
-        const float side = std::min(landscape ? whole.size().x * 0.55f : whole.size().x,
-                                    whole.size().y - (landscape ? 40 : 200));
-        const float diameter = std::max(120.0f, side - 16);
-        const Vec2 centre = landscape ? Vec2{whole.min.x + diameter / 2 + 8, whole.center().y}
-                                      : Vec2{whole.center().x, whole.max.y - 40 - diameter / 2};
-        holder.anchors = Anchors::exactly(Rect::around(centre, Vec2{diameter}), whole);
-        base.anchors = holder.anchors;
-        hub.anchors = Anchors::exactly(Rect::around(centre, Vec2{44}), whole);
-        pointer.anchors =
-            Anchors::exactly(Rect::around(centre + Vec2{0, diameter / 2 + 14}, {44, 44}), whole);
-        const Rect side2 = landscape ? Rect{{centre.x + diameter / 2 + 24, whole.min.y}, whole.max}
-                                     : Rect{whole.min, {whole.max.x, centre.y - diameter / 2 - 8}};
-        round.node().anchors = Anchors::exactly(
-            {{side2.min.x, side2.center().y + 8}, {side2.max.x, side2.center().y + 48}}, whole);
-        spin.node().anchors =
-            Anchors::exactly({{side2.min.x, side2.center().y - 68}, {side2.max.x, side2.center().y}}, whole);
-    });
-    selector.categories = categories;
-    selector.makeSlice = [&selector](Node& disc, const Category& category) -> Node& {
-        return wheelSlice(disc, category, selector);
-    };
-    selector.soundVictory = controller.soundVictory;
-    round.node().add<CustomLayout>([&round, &selector](Node&) {
-        const auto* chosen =
-            selector.currentCategory() < static_cast<int>(selector.categories.size())
-                ? selector.categories[static_cast<std::size_t>(selector.currentCategory())].get()
-                : nullptr;
-        round.text = fmt::format("Round {} of {}: {}", selector.currentCategory() + 1,
-                                 selector.categoriesToVictory, chosen ? chosen->categoryName : "");
-    });
-    spin.onClick(selector, [&selector, &wheel = wheel.node] {
-        selector.StartGame();
-        wheel.setActive(false);
-    });
-    wheel.node.setActive(false);
+    Screen wheel = wheelChooser(canvas, categories, controller);
+    auto& selector = *wheel.node.get<KVRCategorySelector>();
 
     const auto current = std::make_shared<Chooser>(Chooser::Menu);
     const auto open = [current, menu = menu.node.get<Image>(), &grid = grid.node,

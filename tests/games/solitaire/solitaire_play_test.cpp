@@ -122,6 +122,13 @@ TEST_F(SolitairePlayTest, NoMoveLeavesHintDisabledAndAutoHidden) {
     ASSERT_TRUE(hint);
     EXPECT_FALSE(hint->pressable);
     EXPECT_FALSE(driver.find("Auto"));
+    const Rect undo = driver.item("Undo").rect;
+    scenes().active().findComponent<AutoCompleteManager>()->setCanComplete(true);
+    driver.frames(2);
+    EXPECT_TRUE(driver.find("Auto"));
+    EXPECT_EQ(driver.item("Undo").rect, undo) << "the buttons keep their places as Auto comes and goes";
+    scenes().active().findComponent<AutoCompleteManager>()->setCanComplete(false);
+    driver.frames(2);
     driver.tap(at("Stock"));
     EXPECT_EQ(figure("Moves"), "1") << "a tap on an empty stock still counts";
 }

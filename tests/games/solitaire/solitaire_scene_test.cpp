@@ -202,6 +202,21 @@ TEST_F(SolitaireTest, TheBackKeyClosesTheLayerInFrontAndThenLeadsHome) {
     EXPECT_EQ(scenes().activeName(), "CS_StartMenu");
 }
 
+TEST_F(SolitaireTest, TheAutoCompleteKeyPlaysOnlyOnTheTable) {
+    open(kingsLeft());
+    driver.click("Continue");
+    driver.wait(0.6);
+    driver.click("Settings");
+    driver.wait(0.6);
+    driver.key(keyFor('a'));
+    driver.click("Done");
+    driver.wait(1.5);
+    EXPECT_EQ(figure("Moves"), "90") << "the key pressed under the settings did nothing";
+    driver.key(keyFor('a'));
+    driver.wait(1.5);
+    EXPECT_EQ(figure("Moves"), "93") << "the three kings in view go up";
+}
+
 TEST_F(SolitaireTest, BacksAndBackgroundsAreChosenInPagedPickersAndKept) {
     open();
     driver.click("Settings");

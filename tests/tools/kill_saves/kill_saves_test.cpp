@@ -53,6 +53,15 @@ TEST(KillWhileSaving, ReportsWhatALostOrDamagedWriteWouldLeave) {
              }
          },
          "preferences"},
+        {"a save removed before its next version is in place",
+         [](const fs::path& folder) {
+             for (const auto& entry : fs::directory_iterator(folder)) {
+                 const std::string name = entry.path().filename().string();
+                 if (entry.is_regular_file() && name.ends_with(".json"))
+                     fs::rename(entry.path(), folder / (name + ".new"));
+             }
+         },
+         "vanished"},
     };
     for (const Case& item : cases) {
         SCOPED_TRACE(item.name);

@@ -183,6 +183,7 @@ void buildChimpScene(Scene& scene, std::optional<int> mode) {
     Button& pause = kit::iconButton(page.bar.node, "ImagePause", kit::icon::kPause);
     pause.onClick(game, &FifteenControler::Pause_Click);
     game.ImagePause = kit::labelOf(pause);
+    game.pauseButton = pause;
     Button& help = kit::iconButton(page.bar.node, "Help", kit::icon::kHelpOutline);
     help.onClick(game, &FifteenControler::showHelperScreenBtn);
 

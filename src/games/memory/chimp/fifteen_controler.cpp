@@ -148,6 +148,12 @@ void FifteenControler::showMultiplier(const Handle<Text>& text, int value) {
     text->node().setActive(value != 0);
 }
 
+void FifteenControler::updateAverage() {
+    classicScoreAverage = static_cast<float>(winPercentage(classicScoreWinTracker, classicScoreTracker));
+    prefs().setFloat(kAverageKey, classicScoreAverage);
+    showAverage();
+}
+
 void FifteenControler::showAverage() {
     if (classicChimpAverage) classicChimpAverage->text = fmt::format("{}%", classicScoreAverage);
 }
@@ -232,6 +238,7 @@ void FifteenControler::popIn(const Handle<Node>& panel) {
 }
 
 void FifteenControler::onUpdate() {
+    if (pauseButton) pauseButton->interactable = _coolingDown;
     const float delta = appClock().deltaTime();
     if (_studyTimerLabel && StudyTimerBar) StudyTimerBar->fillAmount -= delta / waitStudyTimeLeft;
     if (_coolingDown && TimerBar) {
@@ -242,6 +249,8 @@ void FifteenControler::onUpdate() {
             // Once time has run out, the board takes no more taps.
             _isWaitNext = true;
             TimerBar->fillAmount = 1;
+            // A level lost to the clock counts against the share as a wrong tap does.
+            if (is17Easy == 1) updateAverage();
             if (gameOverLine) gameOverLine->text = "Time ran out before the last number.";
             popIn(PanelGameOver);
         }
@@ -258,12 +267,7 @@ void FifteenControler::CheckResult(NumberButton& button) {
         _isGameOver = true;
         _coolingDown = false;
         showNumbers();
-        if (is17Easy == 1) {
-            classicScoreAverage =
-                static_cast<float>(winPercentage(classicScoreWinTracker, classicScoreTracker));
-            prefs().setFloat(kAverageKey, classicScoreAverage);
-            showAverage();
-        }
+        if (is17Easy == 1) updateAverage();
         if (gameOverLine)
             gameOverLine->text =
                 fmt::format("That was {}: the next number was {}.", button.value, Common::currentValue);
@@ -301,9 +305,7 @@ void FifteenControler::CheckResult(NumberButton& button) {
         level = 5;
         prefs().setInt(kWinsKey, ++classicScoreWinTracker);
         if (classicChimpWins) classicChimpWins->text = std::to_string(classicScoreWinTracker);
-        classicScoreAverage = static_cast<float>(winPercentage(classicScoreWinTracker, classicScoreTracker));
-        prefs().setFloat(kAverageKey, classicScoreAverage);
-        showAverage();
+        updateAverage();
         _waitTime += 3;
     } else {
         ++level;

@@ -6,6 +6,7 @@
 #include "platform/graphics/image.h"
 #include "platform/graphics/text.h"
 #include "platform/scene/component.h"
+#include "platform/ui/control.h"
 
 namespace qh::chimp {
 
@@ -122,6 +123,8 @@ public:
     Handle<Node> PanelGamePause;
     Handle<Node> PanelBody;
     Handle<Text> ImagePause;
+    /// Pressable only while the bar runs, the only time a pause holds anything.
+    Handle<Control> pauseButton;
     Handle<Image> TimerBar;
     Handle<Image> StudyTimerBar;
     Handle<Node> StudyTimerUI;
@@ -159,6 +162,8 @@ private:
     void colour(NumberButton& button, int value, bool shown);
     void hideNumbers();
     void showNumbers();
+    /// Wins over attempts, stored and shown.
+    void updateAverage();
     void showAverage();
     void showMultiplier(const Handle<Text>& text, int value);
     void popIn(const Handle<Node>& panel);

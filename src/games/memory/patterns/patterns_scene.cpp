@@ -13,6 +13,7 @@
 #include "kit/dialog.h"
 #include "kit/help_overlay.h"
 #include "kit/page.h"
+#include "platform/animation/tween.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/ui/drag_area.h"
 
@@ -221,8 +222,9 @@ void buildPatternsScene(Scene& scene) {
     ui.gamePlay = board.gamePlay;
     ui.mouseCheck = board.checkHit.node();
     ui.checkHit = board.checkHit;
+    // The count fades out between levels but keeps its place, so that the figures beside it stay put.
     board.checkHit.showRemainedTiles = [tile = Handle<Node>(ui.countText->node().parent())](bool visible) {
-        if (tile) tile->setActive(visible);
+        if (tile) animate(*tile).fadeTo(visible ? 1.0f : 0.0f, {0.2f});
     };
     ui.title = addTitle(page.board);
     const Circles circles = addCircles(page.board);

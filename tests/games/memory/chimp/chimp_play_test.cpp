@@ -109,6 +109,12 @@ TEST_F(ChimpTest, ClassicCountsAttemptsWhenTheNumbersHideAndWinsAsAShare) {
     EXPECT_EQ(driver.item("Wins/Text").text, "1");
     EXPECT_EQ(driver.item("Won/Text").text, "50%");
     EXPECT_EQ(prefs().getFloat(FifteenControler::kAverageKey), 50);
+
+    driver.wait(3 + 1.1 + 23.5);
+    EXPECT_TRUE(over()) << "the next level's bar ran out";
+    EXPECT_EQ(driver.item("Attempts/Text").text, "3");
+    EXPECT_EQ(driver.item("Won/Text").text, "33%") << "a level lost to the clock counts as lost";
+    EXPECT_EQ(prefs().getFloat(FifteenControler::kAverageKey), 33);
 }
 
 TEST_F(ChimpTest, PastTheMostNumbersEachClearRaisesTheMultiplierAndTheLevelStays) {
@@ -137,7 +143,9 @@ TEST_F(ChimpTest, PastTheMostNumbersEachClearRaisesTheMultiplierAndTheLevelStays
 TEST_F(ChimpTest, PauseHoldsTheBarAndTheTaps) {
     Common::currentValue = 3;  // as a lost level leaves it
     open("Challenge");
+    EXPECT_FALSE(driver.item("ImagePause").pressable) << "nothing to pause before the bar runs";
     driver.click("Start");
+    EXPECT_TRUE(driver.item("ImagePause").pressable);
     driver.takeEffects();
     tapNumber(1);
     EXPECT_THAT(driver.takeEffects().sounds, testing::ElementsAre("Sounds/tick")) << "each visit starts at 1";

@@ -165,6 +165,22 @@ TEST_F(PatternsTest, ScoresBeyondTheScaleFillTheCirclesAndNoPictureIsTakenWithSh
     EXPECT_FALSE(driver.find("StaticImage"));
 }
 
+TEST_F(PatternsTest, TheCountFadesBetweenLevelsWhileTheFiguresBesideItStayPut) {
+    driver.click("Start");
+    const auto pattern = nextPattern();
+    const Rect score = driver.item("Score").rect;
+    tapAll(pattern);
+    driver.wait(0.9);
+    const Node& count = *scenes().active().findComponent<UIManager>()->countText->node().parent();
+    EXPECT_TRUE(count.active());
+    EXPECT_EQ(count.opacity, 0) << "out of sight while the grid slides";
+    EXPECT_EQ(driver.item("Score").rect, score);
+    nextPattern();
+    driver.wait(0.3);
+    EXPECT_EQ(count.opacity, 1);
+    EXPECT_EQ(driver.item("ToFind/Text").text, "4");
+}
+
 TEST_F(PatternsTest, EndingAGameKeepsItsPointsAndTakesNoMoreTaps) {
     EXPECT_FALSE(driver.find("EndGameBtn")) << "nothing to end yet";
     driver.click("Start");
