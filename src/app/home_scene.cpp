@@ -345,7 +345,7 @@ void build2048Menu(Node& parent, SharingandContact& home) {
     kit::sized(kit::glyph(card, "Picture", "🔢", 96), 120);
     kit::paragraph(card, "About",
                    "Slide the tiles on a 4 by 4 board. Two equal tiles that meet become one of twice the "
-                   "number. Reach 2048 before the board fills up.");
+                   "number. Reach 2048 before the board fills.");
     kit::sized(kit::button(card, "Play", {"Play 2048", kit::icon::kPlayArrow, Emphasis::Primary}),
                kit::kButtonHeight)
         .onClick(home, [] { scenes().load(scene_name::k2048); });
