@@ -119,7 +119,7 @@ kit::Dialog& buildGameOver(Node& canvas, MainScript& main) {
     return dialog;
 }
 
-void buildHelp(Node& canvas, Node& bar, Node& holder) {
+void buildHelp(Node& canvas, Node& bar, Node& holder, MainScript& main) {
     const kit::HelpOverlay overlay =
         kit::helpOverlay(canvas, "Dotstutorial",
                          {.lines = {{icon::kTouchApp, Localization::Get("help1")},
@@ -127,6 +127,7 @@ void buildHelp(Node& canvas, Node& bar, Node& holder) {
                                     {icon::kLightbulb, Localization::Get("help3")}}});
     auto& tutorial = holder.add<DotsTutorial>();
     tutorial.Dotstutorial = overlay.dialog;
+    main.help = overlay.dialog;
     overlay.close.onClick(tutorial, &DotsTutorial::CloseDotstutorial);
     kit::iconButton(bar, "btnHelp", icon::kHelpOutline).onClick(tutorial, &DotsTutorial::OpenDotstutorial);
 }
@@ -169,7 +170,7 @@ void buildGame(Scene& scene) {
     TipPanel& tips = buildTipPanel(canvas, holder);
     main.btnTip->onClick(tips, &TipPanel::showTipPanel);
     main.GameOverPopUp = buildGameOver(canvas, main);
-    buildHelp(canvas, page.bar.node, holder);
+    buildHelp(canvas, page.bar.node, holder, main);
     addConfetti(scene);
     main.mask = addFadeMask(scene).node();
 }

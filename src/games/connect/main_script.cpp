@@ -202,6 +202,7 @@ void MainScript::gameWin() {
 Task MainScript::countdown() {
     while (true) {
         co_await seconds(1);
+        if (help && help->showing()) continue;
         if (timeCount == 0) {
             // Time is up: from here on nothing is drawn and nothing is won.
             timedOut_ = true;

@@ -38,6 +38,8 @@ public:
     Handle<kit::Dialog> GameOverPopUp;
     Handle<WinPanel> winpanel;
     Handle<Node> mask;
+    /// The countdown holds while the help shows, so that reading how to play costs no stars.
+    Handle<kit::Dialog> help;
 
     /// Builds the board of the current level, or goes back to the level menu when its line is bad.
     bool initData();

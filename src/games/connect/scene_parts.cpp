@@ -45,7 +45,8 @@ FadeMask& addFadeMask(Scene& scene) {
 }
 
 Text& localLabel(Node& parent, std::string name, std::string key, TextStyle style) {
-    return localized(kit::label(parent, std::move(name), key, style), key);
+    Text& text = kit::label(parent, std::move(name), key, style);
+    return localized(text, std::move(key));
 }
 
 Button& localButton(Node& parent, std::string name, std::string key, kit::ButtonFace face) {

@@ -5,6 +5,7 @@
 #include "games/arcade/balls_vs_blocks/rules/catalogue.h"
 #include "platform/audio/audio.h"
 #include "platform/base/random.h"
+#include "platform/graphics/canvas.h"
 #include "platform/graphics/image.h"
 #include "platform/physics/body.h"
 #include "platform/scene/clock.h"
@@ -35,6 +36,11 @@ void colourName(Node& button, Color color) {
 }
 
 }  // namespace
+
+int shopColumns() {
+    // A landscape screen holds the skins in three rows of six, as it cannot hold six rows of three.
+    return Canvas::landscape() ? 6 : 3;
+}
 
 void ChangeBall::onEnable() {
     UpdateUI();
@@ -92,7 +98,7 @@ void ChangeBall::MarkSelectedBall(Node& pressed) {
 void FlexibleGridLayout::onLayout() {
     width = node().rect().size().x;
     if (auto* grid = node().get<Grid>()) {
-        grid->settings.columns = 3;
+        grid->settings.columns = shopColumns();
         grid->settings.cellAspect = 1;
         grid->settings.gap = 5;
     }

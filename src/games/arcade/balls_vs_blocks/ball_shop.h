@@ -18,7 +18,10 @@ protected:
     void onEnable() override;
 };
 
-/// Three square columns of skins, as wide as the shop.
+/// Columns of the shop and of the achievements: three in portrait, six in landscape.
+int shopColumns();
+
+/// Three square columns of skins, as wide as the shop, or six on a landscape screen.
 class FlexibleGridLayout : public Component {
 public:
     float width = 0;

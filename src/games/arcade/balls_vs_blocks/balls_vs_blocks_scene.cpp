@@ -12,6 +12,7 @@
 #include "kit/dialog.h"
 #include "kit/page.h"
 #include "platform/graphics/camera.h"
+#include "platform/graphics/canvas.h"
 #include "platform/storage/resources.h"
 
 namespace qh::balls {
@@ -201,9 +202,45 @@ Node& buildUpperMenu(Node& canvas, MenusOrbix& menus) {
     return bar;
 }
 
-Node& buildSpeedUp(Node& canvas, MenusOrbix& menus) {
+/// The field, from the walls and the launch line to the ceiling, in the space of `node`'s rectangle.
+Rect fieldIn(const Node& node, const Camera& camera) {
+    const Affine toPixels = Canvas::toPixels() * node.toScene();
+    const Rect world{{-kWallX, kLaunchY}, {kWallX, kCeilingY}};
+    return toPixels.inverse().bounds(camera.toPixels().bounds(world));
+}
+
+/// Puts the speed-up beside the field where there is room, or else below the launch line at the right,
+/// within thumb reach, or just above the line where the band below is too low for it.
+class SpeedUpLayout : public Component {
+public:
+    Handle<Camera> camera;
+
+protected:
+    void onLayout() override {
+        Node* parent = node().parent();
+        if (!camera || !parent) return;
+        const Rect field = fieldIn(*parent, *camera);
+        const Rect whole = parent->rect();
+        if (whole.max.x - field.max.x >= kSize.x + 2 * kit::kMargin) {
+            // Beside the field, level with the launch line.
+            const Vec2 corner{field.max.x + kit::kMargin, field.min.y};
+            node().anchors = Anchors::exactly({corner, corner + kSize}, whole);
+            return;
+        }
+        const float band = field.min.y - whole.min.y;
+        const float bottom =
+            band >= kSize.y + 2 * kit::kGap ? whole.min.y + (band - kSize.y) / 2 : field.min.y + kit::kGap;
+        const Rect place{{field.max.x - kSize.x, bottom}, {field.max.x, bottom + kSize.y}};
+        node().anchors = Anchors::exactly(place, whole);
+    }
+
+private:
+    static constexpr Vec2 kSize{120, 64};
+};
+
+Node& buildSpeedUp(Node& canvas, MenusOrbix& menus, const Parts& parts) {
     Button& button = kit::button(canvas, "speedUpButton", {"5x", "\uE01F", kit::Emphasis::Primary});
-    button.node().anchors = Anchors::pinned({1, 0}, {120, 64}, {-kit::kMargin, 170});
+    button.node().add<SpeedUpLayout>().camera = parts.camera;
     button.onClick(menus, &MenusOrbix::SpeedUpGame);
     button.node().setActive(false);
     return button.node();
@@ -234,39 +271,84 @@ void buildLanguageButtons(Node& row, ChangeLanguage& language) {
     language.serbianFlag = resources().sprite("Images/flags/flags_2");
 }
 
-Node& buildMainMenu(Node& canvas, MenusOrbix& menus) {
-    Node& menu =
-        kit::column(canvas, "mainMenu", kit::kGap, Insets{kit::kMargin, 90, kit::kMargin, kit::kMargin});
-    Node& top = kit::sized(kit::row(menu, "Top", kit::kGap), 64);
+/// Keeps the main menu's figures and buttons clear of the field's edges and its launch line: inside the
+/// field in portrait, at either side of it in landscape.
+class MainMenuLayout : public Component {
+public:
+    Handle<Camera> camera;
+    Handle<Node> figures;
+    Handle<Node> actions;
+
+protected:
+    void onLayout() override {
+        if (!camera || !figures || !actions) return;
+        const Rect whole = node().rect();
+        const Rect field = fieldIn(node(), *camera);
+        const float actionsHeight = actions->get<Stack>()->neededLength();
+        const float side = field.min.x - whole.min.x - 2 * kit::kMargin;
+        if (Canvas::landscape() && side >= kLeastSide) {
+            const float middle = field.center().y;
+            place(*figures, {{whole.min.x + kit::kMargin, middle - kFiguresHeight / 2},
+                             {field.min.x - kit::kMargin, middle + kFiguresHeight / 2}});
+            place(*actions, {{field.max.x + kit::kMargin, middle - actionsHeight / 2},
+                             {whole.max.x - kit::kMargin, middle + actionsHeight / 2}});
+            return;
+        }
+        const float left = field.min.x + kit::kGap;
+        const float right = field.max.x - kit::kGap;
+        place(*figures,
+              {{left, field.max.y - kFiguresTop - kFiguresHeight}, {right, field.max.y - kFiguresTop}});
+        place(*actions, {{left, field.min.y + kit::kGap}, {right, field.min.y + kit::kGap + actionsHeight}});
+    }
+
+private:
+    static constexpr float kFiguresHeight = 110;
+    static constexpr float kFiguresTop = 48;
+    /// Narrower than this, the side of the field cannot hold the buttons.
+    static constexpr float kLeastSide = 240;
+
+    void place(Node& part, const Rect& rect) { part.anchors = Anchors::exactly(rect, node().rect()); }
+};
+
+Node& buildMainMenu(Node& canvas, MenusOrbix& menus, const Parts& parts) {
+    Node& menu = kit::area(canvas, "mainMenu");
+    Node& top = kit::row(menu, "Top", kit::kGap, Insets::all(12));
+    top.anchors = Anchors::top(kit::kTopBarHeight);
+    kit::iconButton(top, "Leave", kit::icon::kArrowBack).onClick(menus, &MenusOrbix::ExitToHome);
+    Text& title = kit::sized(caption(top, "Title", "Balls vs Blocks", 28), 0, 1);
+    title.style.alignment = align::kLeft;
     Button& stars = kit::button(top, "numberOfStarsMainMenu", {"0", "⭐"});
     kit::sized(stars.node(), 130);
     stars.onClick(menus, &MenusOrbix::BallsShop);
-    kit::sized(kit::area(top, "Space"), 0, 1);
     auto& sound = kit::iconButton(top, "Sound", kit::icon::kVolumeUp);
     Node& off = sound.node().addChild("off", Anchors::fill());
     off.add<Image>(kit::kInk, Box{28});
     kit::glyph(off, "Icon", kit::icon::kVolumeOff, 32, kit::kMutedOnInk);
     sound.onClick(sound.node().add<SoundOnOffOrbix>(), &SoundOnOffOrbix::TurnOnOffSound);
 
-    kit::sized(kit::area(menu, "Space"), 0, 1);
-    kit::sized(caption(menu, "Title", "Balls vs Blocks", 44), 70);
+    Node& figures = kit::column(menu, "Figures");
     kit::sized(
-        kit::label(menu, "mainMenuBestScoreText", "best\n0", {26, Typeface::SemiBold}, kit::kMutedOnInk), 80);
-    kit::sized(kit::area(menu, "Space"), 0, 1.4f);
+        kit::label(figures, "mainMenuBestScoreText", "best\n0", {32, Typeface::Bold}, kit::kMutedOnInk), 0,
+        1);
 
-    Node& buttons =
-        kit::sized(kit::column(menu, "Buttons", kit::kGap), 3 * kit::kButtonHeight + 2 * kit::kGap);
-    kit::sized(kit::button(buttons, "playButton", {"play", kit::icon::kPlayArrow, kit::Emphasis::Primary}), 0,
-               1)
+    Node& buttons = kit::column(menu, "Buttons", kit::kGap);
+    kit::sized(kit::button(buttons, "playButton", {"play", kit::icon::kPlayArrow, kit::Emphasis::Primary}),
+               kit::kButtonHeight)
         .onClick(menus, &MenusOrbix::StartTheGame);
-    kit::sized(kit::button(buttons, "achevementsButton", {"achievements", kit::icon::kEmojiEvents}), 0, 1)
+    kit::sized(kit::button(buttons, "achevementsButton", {"achievements", kit::icon::kEmojiEvents}),
+               kit::kButtonHeight)
         .onClick(menus, &MenusOrbix::AchievementsMenu);
-    kit::sized(kit::button(buttons, "ballShopButton", {"Exit", kit::icon::kHome}), 0, 1)
+    kit::sized(kit::button(buttons, "ballShopButton", {"Exit", kit::icon::kHome}), kit::kButtonHeight)
         .onClick(menus, &MenusOrbix::ExitToHome);
-    Node& flags = kit::sized(kit::row(menu, "Languages", 8), 60);
+    Node& flags = kit::sized(kit::row(buttons, "Languages", 8), 60);
     flags.get<Stack>()->settings.alignment = 0.5f;
     buildLanguageButtons(flags, menu.add<ChangeLanguage>());
-    menus.bestScoreMainMenu = menu.find("mainMenuBestScoreText")->get<Text>();
+
+    auto& layout = menu.add<MainMenuLayout>();
+    layout.camera = parts.camera;
+    layout.figures = figures;
+    layout.actions = buttons;
+    menus.bestScoreMainMenu = figures.find("mainMenuBestScoreText")->get<Text>();
     menus.numberOfStarsMainMenu = kit::labelOf(stars);
     return menu;
 }
@@ -335,11 +417,20 @@ Node& buildShop(Node& canvas, MenusOrbix& menus, const Parts& parts) {
     return shop;
 }
 
+/// The badges in as many columns as the shop's skins.
+class BadgeGridLayout : public Component {
+protected:
+    void onLayout() override {
+        if (auto* grid = node().get<Grid>()) grid->settings.columns = shopColumns();
+    }
+};
+
 Node& buildAchievements(Node& canvas, MenusOrbix& menus) {
     Node& screen = panel(canvas, "achievementsUI", "achievementsMenuTittle", "achievements");
     screen.find("Bar/Back")->get<Button>()->onClick(menus, &MenusOrbix::ExitAchievementsMenu);
     Node& grid = kit::sized(kit::area(screen, "Badges"), 0, 1);
     grid.add<Grid>(Grid::Settings{.columns = 3, .gap = 10, .cellAspect = 0.85f});
+    grid.add<BadgeGridLayout>();
     static constexpr std::array<std::string_view, 12> kLabels{
         "play10games",      "play100games",       "play1000games",     "collect1000balls",
         "collect1000stars", "destroy100bricks",   "destroy1000bricks", "destroy10000bricks",
@@ -361,8 +452,8 @@ Node& buildAchievements(Node& canvas, MenusOrbix& menus) {
     return screen;
 }
 
-Node& buildEndMenu(Node& canvas, MenusOrbix& menus, std::string name, std::string suffix, std::string title,
-                   std::string titleTarget) {
+Node& buildEndMenu(Node& canvas, MenusOrbix& menus, std::string name, const std::string& suffix,
+                   std::string title, std::string titleTarget) {
     kit::Dialog& dialog = kit::dialog(canvas, std::move(name));
     Node& body = dialog.body();
     kit::sized(kit::label(body, std::move(titleTarget), std::move(title), kit::kTitle), 48);
@@ -390,8 +481,8 @@ void buildInterface(Scene& scene, Parts& parts) {
     banner.setEnabled(false);
 
     Node& upper = buildUpperMenu(canvas, menus);
-    Node& speedUp = buildSpeedUp(canvas, menus);
-    menus.mainMenu = buildMainMenu(canvas, menus);
+    Node& speedUp = buildSpeedUp(canvas, menus, parts);
+    menus.mainMenu = buildMainMenu(canvas, menus, parts);
     menus.ballsShop = buildShop(canvas, menus, parts);
     menus.achievementsUI = buildAchievements(canvas, menus);
     menus.pauseMenuUI = buildEndMenu(canvas, menus, "pauseMenuUI", "PauseMenu", "pause", "pauseMenuText");

@@ -12,6 +12,21 @@ namespace {
 
 constexpr const char* kLanguageKey = "currentLanguage";
 
+/// The first node of that name below `root`, shown or not: the shop, the achievements and the menus over
+/// the game are hidden when the texts are set.
+Node* findNamed(Node& root, std::string_view name) {
+    for (Node* child : root.children()) {
+        if (child->name == name) return child;
+        if (Node* found = findNamed(*child, name)) return found;
+    }
+    return nullptr;
+}
+
+Text* textNamed(Node& root, std::string_view name) {
+    Node* target = findNamed(root, name);
+    return target ? target->getInChildren<Text>() : nullptr;
+}
+
 Image* flagImage(Node& button) {
     Node* flag = button.find("Flag");
     return flag ? flag->get<Image>() : nullptr;
@@ -31,15 +46,12 @@ void ChangeLanguage::onStart() {
 void ChangeLanguage::Translate(int language) {
     if (language < 0 || language >= kLanguages) return;
     const auto index = static_cast<std::size_t>(language);
+    Node& root = scene().root();
     for (const Translation& each : translations()) {
-        Node* target = scene().find(std::string(each.target));
-        Text* text = target ? target->getInChildren<Text>() : nullptr;
-        if (text) text->text = std::string(each.texts[index]);
+        if (Text* text = textNamed(root, each.target)) text->text = std::string(each.texts[index]);
     }
-    if (Node* best = scene().find("mainMenuBestScoreText")) {
-        if (Text* text = best->getInChildren<Text>()) {
-            text->text = std::string(kBestPrefixes[index]) + std::to_string(prefs().getInt("OrbixbestScore"));
-        }
+    if (Text* text = textNamed(root, "mainMenuBestScoreText")) {
+        text->text = std::string(kBestPrefixes[index]) + std::to_string(prefs().getInt("OrbixbestScore"));
     }
 }
 

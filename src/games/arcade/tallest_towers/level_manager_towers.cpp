@@ -6,6 +6,18 @@
 namespace qh::towers {
 
 void LevelManagerTowers::onEnable() {
+    if (started_) subscribe();
+}
+
+// The screen hears each event of the game before the level manager does, so that a challenge completed
+// by a game over is announced over the game-over panel rather than hidden with the notices of the game.
+// The screen subscribes when it is enabled, and the manager not before it starts.
+void LevelManagerTowers::onStart() {
+    started_ = true;
+    subscribe();
+}
+
+void LevelManagerTowers::subscribe() {
     using Game = GameManagerTower;
     Game::onGameReadyEvent.subscribe(*this, [this] { progress.initialize(); });
     Game::onGameStartedEvent.subscribe(*this, [this] { progress.gameStarted(); });

@@ -23,10 +23,14 @@ public:
 
 protected:
     void onEnable() override;
+    void onStart() override;
     void onDisable() override;
 
 private:
+    void subscribe();
     void announce(TowerProgress::Announcements told);
+
+    bool started_ = false;
 };
 
 /// Keeps the camera a little below the block that slides, and brings it back down after a game.

@@ -7,7 +7,9 @@
 #include "kit/dialog.h"
 #include "kit/page.h"
 #include "platform/graphics/camera.h"
+#include "platform/graphics/canvas.h"
 #include "platform/graphics/particles.h"
+#include "platform/input/input.h"
 #include "platform/storage/resources.h"
 
 namespace qh::towers {
@@ -15,6 +17,7 @@ namespace {
 
 constexpr Vec2 kBlockSize{2.6f, 0.42f};
 constexpr float kBaseHeight = 5;
+constexpr float kFootingDepth = 40;
 /// A full block always lands on the tower at its turns; only a narrowed one can miss it.
 constexpr float kSweep = 2 + kBlockSize.x / 2;
 constexpr Color kSky = Color::hex(0x16213E);
@@ -59,6 +62,9 @@ void buildWorld(Scene& scene, GameManagerTower& game) {
     base.anchors = Anchors::pinned({0, 0.5f}, {kBlockSize.x, kBaseHeight});
     base.pivot = {0, 0.5f};
     base.addChild("Renderer", Anchors::fill()).add<BlockLook>(kBase);
+    // The base stands on a footing in its own shade that reaches below the tallest screen.
+    base.addChild("Footing", Anchors{{{0, 0}, {1, 0}}, {{0, -kFootingDepth}, {0, 0}}})
+        .add<Image>(kBase.shaded(0.72f));
     base.add<BlockProperties>();
     game.blockBasePrefab = base;
 
@@ -107,6 +113,48 @@ Node& buildPauseScreen(Node& canvas, GameManagerTower& game) {
     return dialog.node();
 }
 
+/// Shows a notice under the score while a game runs, and beside the game-over card once it shows: below
+/// it in portrait, at its right in landscape.
+class NoticeLayout : public Component {
+public:
+    Handle<Node> panel;
+    Handle<Node> card;
+
+protected:
+    void onLayout() override {
+        Node* parent = node().parent();
+        if (!parent) return;
+        if (!panel || !panel->active() || !card) {
+            node().anchors = Anchors::top(60, {kit::kMargin, 300, kit::kMargin, 0});
+            return;
+        }
+        const Rect whole = parent->rect();
+        const Rect shown = (parent->toScene().inverse() * card->toScene()).bounds(card->rect());
+        const Rect place =
+            Canvas::landscape()
+                ? Rect{{shown.max.x + kit::kGap, shown.min.y}, {whole.max.x - kit::kGap, shown.max.y}}
+                : Rect{{whole.min.x + kit::kMargin, whole.min.y}, {whole.max.x - kit::kMargin, shown.min.y}};
+        node().anchors = Anchors::exactly(place, whole);
+    }
+};
+
+/// The back key closes the pause screen, and otherwise leaves for the home screen as the home button does.
+class BackKey : public Component {
+public:
+    Handle<Node> pauseScreen;
+    Handle<GameManagerTower> game;
+
+protected:
+    void onUpdate() override {
+        if (!input().backPressed()) return;
+        if (pauseScreen && pauseScreen->active() && game) {
+            game->onClickResumeButton();
+        } else {
+            scenes().load(scene_name::kHome);
+        }
+    }
+};
+
 void buildScreen(Scene& scene, GameManagerTower& game) {
     Node& canvas = kit::themedCanvas(scene, kit::kOnInk);
     scene.background = kSky;
@@ -133,8 +181,15 @@ void buildScreen(Scene& scene, GameManagerTower& game) {
     Text& info =
         screenText(canvas, "infoText", "TAP TO DROP THE BLOCK", {22, Typeface::Bold}, kit::kMutedOnInk);
     info.node().anchors = Anchors::bottom(60, {kit::kMargin, 40, kit::kMargin, 0});
+
+    screen.pauseScreen = buildPauseScreen(canvas, game);
+    screen.gameOverPanel = buildGameOverPanel(canvas, game);
+    screen.gameOverTexts = screen.gameOverPanel->getInChildren<kit::Dialog>()->body();
+    // Over the panels, so that a notice at a game over is never dimmed.
     Text& notice = screenText(canvas, "notificationText", "", {30, Typeface::ExtraBold}, kit::kAmber);
-    notice.node().anchors = Anchors::top(60, {kit::kMargin, 300, kit::kMargin, 0});
+    auto& noticeLayout = notice.node().add<NoticeLayout>();
+    noticeLayout.panel = screen.gameOverPanel;
+    noticeLayout.card = screen.gameOverTexts;
 
     screen.pauseButton = pause.node();
     screen.soundOnButton = soundOn.node();
@@ -144,9 +199,9 @@ void buildScreen(Scene& scene, GameManagerTower& game) {
     screen.counterText = counter;
     screen.infoText = info;
     screen.notificationText = notice;
-    screen.pauseScreen = buildPauseScreen(canvas, game);
-    screen.gameOverPanel = buildGameOverPanel(canvas, game);
-    screen.gameOverTexts = screen.gameOverPanel->getInChildren<kit::Dialog>()->body();
+    auto& back = canvas.add<BackKey>();
+    back.pauseScreen = screen.pauseScreen;
+    back.game = game;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "core/stored_keys.h"
 #include "games/memory/chimp/rules/chimp_rules.h"
 #include "kit/icons.h"
+#include "platform/base/numbers.h"
 #include "platform/base/random.h"
 #include "platform/input/input.h"
 #include "platform/scene/clock.h"
@@ -201,7 +202,9 @@ Task FifteenControler::study() {
     if (is17Easy == 1) {
         show(easyScoreUI, false);
         show(classicScoreUI, true);
-        prefs().setInt(kAttemptsKey, ++classicScoreTracker);
+        // A count at the top of its range, which only an edited store holds, stays there.
+        classicScoreTracker = saturatingAdd(classicScoreTracker, 1);
+        prefs().setInt(kAttemptsKey, classicScoreTracker);
         if (classicChimpAttempts) classicChimpAttempts->text = std::to_string(classicScoreTracker);
         MasterStartButton();
     }
@@ -303,7 +306,8 @@ void FifteenControler::CheckResult(NumberButton& button) {
         }
     } else if (is17Easy == 1) {
         level = 5;
-        prefs().setInt(kWinsKey, ++classicScoreWinTracker);
+        classicScoreWinTracker = saturatingAdd(classicScoreWinTracker, 1);
+        prefs().setInt(kWinsKey, classicScoreWinTracker);
         if (classicChimpWins) classicChimpWins->text = std::to_string(classicScoreWinTracker);
         updateAverage();
         _waitTime += 3;

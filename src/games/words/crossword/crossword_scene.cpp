@@ -3,6 +3,7 @@
 #include "core/scene_names.h"
 #include "games/words/crossword/crossword_controller.h"
 #include "games/words/screens/screen_parts.h"
+#include "kit/help_overlay.h"
 #include "kit/key_rows.h"
 #include "kit/page.h"
 #include "platform/graphics/canvas.h"
@@ -19,7 +20,18 @@ constexpr float kKeyGap = 5;
 constexpr float kKeyboardHeight = 3 * kKeyHeight + 2 * kKeyGap;
 constexpr float kSectionHeight = 396;
 constexpr float kSideWidth = 420;
+// The number and the best time of a solved puzzle's button, side by side.
+constexpr float kNumberWidth = 34;
+constexpr float kTimeWidth = 76;
+constexpr float kTimeGap = 6;
 constexpr std::string_view kKeys[] = {"QWERTYUIOP", "ASDFGHJKL", "[back]ZXCVBNM[done]"};
+
+const kit::Help kHelp{
+    {{kit::icon::kTouchApp, "Tap a square: its word lights up and its clue shows above the grid."},
+     {"↕", "Type the answer. The arrow button turns the word between across and down."},
+     {kit::icon::kCheck,
+      "Fill every square correctly to solve it. Show incorrect marks wrong letters in red."}},
+    kFirstLaunchKey};
 
 template <class Screen>
 Screen& addScreen(Node& canvas, const char* id, UIScreenController& controller) {
@@ -87,10 +99,23 @@ Node& puzzleButton(Node& parent) {
     lock.add<Image>(kit::kInk.withAlpha(0.55f), Box{kit::kRadius});
     kit::glyph(lock, "Icon", kit::icon::kLock, 30, kWhite);
     view.lockedIndicator = lock;
-    Node& time = button.node().addChild("Time", Anchors::pinned({0.5f, 1}, {84, 26}, {0, -4}));
-    time.add<Image>(kit::kGreen, Box{13});
+    Node& time = button.node().addChild("Time");
+    time.add<Image>(kit::kGreen, Box{12});
     view.completeTimeContainer = time;
     view.completeTimeText = kit::label(time, "Text", "", kit::kCaption, kWhite);
+    // A solved puzzle's best time stands beside its number, below the picture of its grid.
+    Handle<Node> number = view.levelNumberText->node();
+    button.node().add<CustomLayout>([number, timeNode = Handle<Node>(time)](Node&) {
+        if (!number || !timeNode) return;
+        if (!timeNode->active()) {
+            number->anchors = Anchors::bottom(30, {4, 0, 4, 4});
+            return;
+        }
+        const float left = -(kNumberWidth + kTimeGap + kTimeWidth) / 2;
+        number->anchors = Anchors::pinned({0.5f, 0}, {kNumberWidth, 30}, {left + kNumberWidth / 2, 4});
+        timeNode->anchors = Anchors::pinned({0.5f, 0}, {kTimeWidth, 24},
+                                            {left + kNumberWidth + kTimeGap + kTimeWidth / 2, 7});
+    });
     return button.node();
 }
 
@@ -104,6 +129,7 @@ void buildMain(Node& canvas, UIScreenController& screens, CrosswordController& g
     auto& main = addScreen<wordgame::UIScreen>(canvas, UIScreenController::MainScreenId, screens);
     kit::TopBar bar = kit::topBar(main.node(), "Crossword");
     bar.back.onClick(game, [] { scenes().load(scene_name::kHome); });
+    kit::iconButton(bar.node, "Help", kit::icon::kHelpOutline);
     const wordgame::ProgressPanel panel = wordgame::progressPanel(body(main.node()), "SOLVED");
     game.mainScreenProgressRing = panel.ring;
     Node& buttons = panel.buttons;
@@ -201,6 +227,8 @@ void buildGame(Node& canvas, UIScreenController& screens, CrosswordController& g
 
     Node& holder = kit::area(page, "ClueBanner");
     holder.clipsChildren = true;
+    // Until a square is chosen the banner's place says how to begin.
+    Text& prompt = kit::label(holder, "Prompt", "Tap a square to see its clue", kit::kBody, kit::kMuted);
     Node& banner = kit::row(holder, "selectedClueContainer", 4, Insets::symmetric(4, 4));
     banner.add<Image>(kit::kTeal, Box{kit::kRadius});
     Button& previous = kit::iconButton(banner, "PreviousClue", kit::icon::kChevronLeft);
@@ -271,10 +299,13 @@ void buildGame(Node& canvas, UIScreenController& screens, CrosswordController& g
     keyboard.keyboardButtons = std::move(keyButtons);
     game.keyboard = keyboard;
 
-    page.add<CustomLayout>([&barNode = bar.node, &holder, &frame, &controls, &clueFrame, &keys,
+    page.add<CustomLayout>([&barNode = bar.node, &holder, &frame, &controls, &clueFrame, &keys, &prompt,
                             controller = Handle<CrosswordController>(game)](Node& self) {
-        arrangeGame(self, barNode, holder, frame, controls, clueFrame, keys,
-                    controller ? controller->clueBannerShown() : 1);
+        const float shown = controller ? controller->clueBannerShown() : 1;
+        arrangeGame(self, barNode, holder, frame, controls, clueFrame, keys, shown);
+        // Beside a landscape grid the controls take the banner's place instead.
+        prompt.node().setActive(!Canvas::landscape());
+        prompt.node().opacity = 1 - shown;
     });
 
     Node& popupNode = kit::area(canvas, "completedPopup");
@@ -311,6 +342,8 @@ void buildCrosswordScene(Scene& scene) {
     buildMain(canvas, screens, game);
     buildSections(canvas, screens, game);
     buildGame(canvas, screens, game);
+    const auto help = kit::helpOverlay(canvas, "CrosswordTutorial", kHelp);
+    canvas.find("main/TopBar/Help")->get<Button>()->onClick(help.dialog, &kit::Dialog::show);
 }
 
 }  // namespace qh::crossword

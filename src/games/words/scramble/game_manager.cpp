@@ -126,6 +126,8 @@ void GameManager::OnWordFound(const std::string& word, const std::vector<Handle<
     // The board is finished at once, so that leaving while the last word flies loses nothing.
     const bool hintGained = allFound && BoardComplete();
     Save();
+    // A second word may be found while the first still flies: the flag holds until both have landed.
+    ++wordsInFlight_;
     AnimatingWord = true;
     wordGrid->FoundWord(word, tiles, [this, allFound, hintGained] {
         if (allFound) {
@@ -133,7 +135,7 @@ void GameManager::OnWordFound(const std::string& word, const std::vector<Handle<
                 UIScreenController::CompleteScreenId, false, true, true, wordgame::Tween::TweenStyle::EaseOut,
                 [this] { OnCompleteScreenShown(); }, std::any(hintGained));
         }
-        AnimatingWord = false;
+        AnimatingWord = --wordsInFlight_ > 0;
     });
 }
 
@@ -168,8 +170,9 @@ void GameManager::OnCompleteScreenShown() {
         screens.Show(daily ? UIScreenController::MainScreenId : UIScreenController::CategoriesScreenId, true,
                      false);
     }
+    // The overlay came in from the right, and goes on out to the left.
     after(1, [] {
-        UIScreenController::Instance()->HideOverlay(UIScreenController::CompleteScreenId, true,
+        UIScreenController::Instance()->HideOverlay(UIScreenController::CompleteScreenId, false,
                                                     wordgame::Tween::TweenStyle::EaseIn);
     });
 }
@@ -186,7 +189,8 @@ void GameManager::DisplayNextHint() {
 }
 
 void GameManager::RestartBoard() {
-    if (!ActiveBoardState) return;
+    // The tiles of a word in flight would be laid on the new board and then carried off it.
+    if (!ActiveBoardState || AnimatingWord) return;
     BoardState& state = *ActiveBoardState;
     std::fill(state.foundWords.begin(), state.foundWords.end(), false);
     for (TileState& tile : state.tileStates)

@@ -73,6 +73,7 @@ public:
     bool StartLevel(const std::string& category, int levelIndex);
     void StartDailyPuzzle();
     void DisplayNextHint();
+    /// Nothing while a found word flies.
     void RestartBoard();
     void AddHint();
     void OnWordFound(const std::string& word, const std::vector<Handle<LetterTile>>& tiles, bool allFound);
@@ -96,6 +97,7 @@ private:
     void OnCompleteScreenShown();
 
     std::optional<std::vector<CategoryInfo>> allCategories_;
+    int wordsInFlight_ = 0;
 };
 
 }  // namespace qh::scramble

@@ -15,10 +15,12 @@ namespace {
 
 const kit::Help kHelp{{{"👆", "Drag across touching letters, in any direction, to spell a hidden word."},
                        {"🧩", "Every letter belongs to one word: find them all to clear the board."},
-                       {"💡", "Stuck? A hint shows one more letter in the words above."}},
+                       {"💡", "Stuck? A hint fills in one more letter of the hidden words."}},
                       "TutorialScramble"};
 
 constexpr float kListItemHeight = 84;
+/// How much of the daily button's height its countdown takes from the face, at the bottom.
+constexpr float kCountdownRoom = 20;
 
 template <class Screen>
 Screen& addScreen(Node& canvas, const char* id, UIScreenController& controller) {
@@ -76,9 +78,16 @@ void buildMain(Node& canvas, UIScreenController& controller) {
     Button& daily = kit::button(row, "Daily", {"Daily", "📅"});
     auto& dailyButton = daily.node().add<DailyPuzzleButton>();
     dailyButton.button = daily;
-    Text& countdown = kit::label(daily.node(), "Countdown", "", kit::kCaption, kit::kMuted);
-    countdown.node().anchors = Anchors::bottom(18, {0, 0, 0, 4});
+    Text& countdown = kit::label(daily.node(), "Countdown", "", kit::kCaption, kit::kTeal);
+    countdown.node().anchors = Anchors::bottom(18, {0, 0, 0, 5});
     dailyButton.countdownText = countdown;
+    // While it counts down, the face gives the bottom of the button to the time, which stays easy to read.
+    daily.node().get<kit::ControlFeedback>()->disabledOpacity = 0.75f;
+    daily.node().add<CustomLayout>(
+        [&countdown, &face = kit::labelOf(daily), &icon = *daily.node().find("Icon")](Node&) {
+            if (!countdown.node().active()) return;
+            for (Node* part : {&face.node(), &icon}) part->anchors.offsets.min.y += kCountdownRoom;
+        });
 }
 
 Node& listItemButton(Node& parent, const char* name, Text*& icon, Text*& text, Text** info) {

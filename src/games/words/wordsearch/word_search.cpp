@@ -221,6 +221,7 @@ void WordSearch::endLevel() {
         backToMenu = true;
         endMessage->text = "You have found every word of every " + done.name + " puzzle.";
         endNextLabel->text = "Choose a category";
+        if (endCategoriesButton) endCategoriesButton->setActive(false);
     } else {
         prefs().setInt(key, puzzle + 1);
     }

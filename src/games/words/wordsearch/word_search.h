@@ -65,6 +65,8 @@ public:
     Handle<Text> foundLabel;
     Handle<Text> endMessage;
     Handle<Text> endNextLabel;
+    /// The end panel's way back to the list, which the next button takes over after a category's last puzzle.
+    Handle<Node> endCategoriesButton;
     Handle<Text> wordEffectLabel;
     Handle<Node> endPanelForDone;
     /// Makes a category's button under `categoryList`.

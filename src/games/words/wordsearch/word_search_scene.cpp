@@ -137,6 +137,7 @@ void addEndPanel(Node& canvas, WordSearch& search) {
     Button& categories =
         kit::sized(kit::button(done.body(), "Categories", {"Categories"}), kit::kButtonHeight);
     categories.onClick(search, [&search] { search.newGame(true); });
+    search.endCategoriesButton = categories.node();
     search.endPanelForDone = done.node();
 }
 

@@ -3,6 +3,7 @@
 #include "core/scene_names.h"
 #include "driver/driver.h"
 #include "games/arcade/balls_vs_blocks/main_ball.h"
+#include "games/arcade/balls_vs_blocks/rules/catalogue.h"
 #include "games/arcade/balls_vs_blocks/rules/field.h"
 #include "games/arcade/balls_vs_blocks/rules/vars_orbix.h"
 #include "platform/audio/audio.h"
@@ -168,6 +169,19 @@ TEST_F(BallsVsBlocksTest, ChoosingSerbianTranslatesTheSceneAndIsKeptForTheNextVi
     driver.wait(0.2);
     EXPECT_EQ(driver.item("playButton/Text").text, "nova igra");
     EXPECT_EQ(driver.item("achevementsButton/Text").text, "medalje");
+    // The screens that were hidden when the scene began are translated too.
+    driver.click("numberOfStarsMainMenu");
+    EXPECT_EQ(driver.item("ballShopTittle").text, "prodavnica lopti");
+    EXPECT_EQ(driver.item("greenBall").text, "zelena");
+    driver.click("Back");
+    driver.click("achevementsButton");
+    EXPECT_EQ(driver.item("achievementsMenuTittle").text, "medalje");
+    EXPECT_EQ(driver.item("play10games/play10games").text, "odigraj 10 partija");
+    driver.click("Back");
+    driver.click("playButton");
+    driver.key(Key::Escape);
+    EXPECT_EQ(driver.item("pauseMenuText").text, "pauza");
+    EXPECT_EQ(driver.item("continueButtonPauseMenu/Text").text, "nastavi");
 }
 
 TEST_F(BallsVsBlocksTest, AnAchievementShowsOneBannerThatSlidesAwayAndLightsItsBadge) {
@@ -180,6 +194,96 @@ TEST_F(BallsVsBlocksTest, AnAchievementShowsOneBannerThatSlidesAwayAndLightsItsB
     EXPECT_EQ(driver.engine().prefs.getInt("play10Games"), 1);
     driver.wait(9);
     EXPECT_FALSE(scenes().active().find("achievementPanel(Clone)"));
+}
+
+TEST_F(BallsVsBlocksTest, TheBackKeyClosesWhatIsOpenPausesAPlayAndLeavesFromTheMenu) {
+    driver.click("numberOfStarsMainMenu");
+    driver.key(Key::Escape);
+    EXPECT_FALSE(showing("white"));
+    driver.click("achevementsButton");
+    driver.key(Key::Escape);
+    EXPECT_FALSE(showing("play10games"));
+    EXPECT_EQ(scenes().activeName(), scene_name::kBallsVsBlocks);
+
+    driver.click("play");
+    driver.key(Key::Escape);
+    EXPECT_EQ(appClock().timeScale, 0);
+    EXPECT_TRUE(showing("continueButtonPauseMenu"));
+    driver.key(Key::Escape);
+    EXPECT_EQ(appClock().timeScale, 1);
+    EXPECT_FALSE(showing("continueButtonPauseMenu"));
+    EXPECT_TRUE(launcher().enabled());
+
+    driver.key(Key::Escape);
+    driver.click("exit");
+    driver.wait(0.3);
+    ASSERT_TRUE(showing("playButton"));
+    driver.key(Key::Escape);
+    EXPECT_EQ(scenes().activeName(), scene_name::kHome);
+}
+
+TEST_F(BallsVsBlocksTest, ItsMenusFitEveryShapeOfScreen) {
+    const auto has = [](std::string_view path, std::string_view part) {
+        return path.find(part) != std::string_view::npos;
+    };
+    const auto pressables = [this] {
+        std::vector<ScreenItem> found;
+        for (const ScreenItem& item : driver.screen()) {
+            if (item.pressable) found.push_back(item);
+        }
+        return found;
+    };
+    for (const Vec2 size : {Vec2{540, 960}, Vec2{360, 800}, Vec2{960, 540}, Vec2{1200, 1920}}) {
+        driver.resize(size);
+        driver.frames(2);
+        const Rect line = driver.item("LaunchLine").rect;
+        const auto buttons = pressables();
+        for (std::size_t i = 0; i < buttons.size(); ++i) {
+            EXPECT_FALSE(buttons[i].rect.overlaps(line)) << buttons[i].path << " at " << size.x;
+            for (std::size_t j = i + 1; j < buttons.size(); ++j)
+                EXPECT_FALSE(buttons[i].rect.overlaps(buttons[j].rect))
+                    << buttons[i].path << " and " << buttons[j].path << " at " << size.x;
+        }
+
+        // The speed-up, once offered, keeps off the launch line too.
+        Node& speedUp = *scenes().active().find("Canvas")->find("speedUpButton");
+        speedUp.setActive(true);
+        driver.frames();
+        EXPECT_FALSE(driver.item("speedUpButton").rect.overlaps(line)) << "speed-up at " << size.x;
+        speedUp.setActive(false);
+
+        // Each skin's ball and name keep apart, as do its price and star, and each badge's picture and name.
+        driver.click("numberOfStarsMainMenu");
+        driver.frames(2);
+        for (const Skin& skin : skins()) {
+            const std::string button(skin.name);
+            const Rect ball = driver.item(button + "/Ball").rect;
+            if (const auto price = driver.find(button + "/price")) {
+                EXPECT_FALSE(price->rect.overlaps(driver.item(button + "/star").rect))
+                    << button << " at " << size.x;
+            }
+            for (const ScreenItem& item : driver.screen()) {
+                const bool name = has(item.path, "Grid/" + button + "/") && item.text &&
+                                  !item.path.ends_with("/price") && !item.path.ends_with("/star");
+                if (name) {
+                    EXPECT_FALSE(ball.overlaps(item.rect)) << item.path << " at " << size.x;
+                }
+            }
+        }
+        driver.click("Back");
+        driver.click("achevementsButton");
+        driver.frames(2);
+        for (const Achievement& each : achievements()) {
+            const std::string badge = "Badges/" + std::string(each.badge);
+            const Rect picture = driver.item(badge + "/Picture").rect;
+            for (const ScreenItem& item : driver.screen()) {
+                if (has(item.path, badge + "/") && item.text && !has(item.path, "/Picture")) {
+                    EXPECT_FALSE(picture.overlaps(item.rect)) << item.path << " at " << size.x;
+                }
+            }
+        }
+        driver.click("Back");
+    }
 }
 
 }  // namespace

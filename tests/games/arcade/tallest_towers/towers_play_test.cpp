@@ -4,6 +4,7 @@
 #include "driver/driver.h"
 #include "games/arcade/tallest_towers/game_manager_tower.h"
 #include "games/arcade/tallest_towers/level_manager_towers.h"
+#include "games/arcade/tallest_towers/rules/challenges.h"
 
 namespace qh::towers {
 namespace {
@@ -110,6 +111,60 @@ TEST_F(TowersTest, ProgressSurvivesLeavingTheSceneAndABrokenFileIsSetAside) {
     enter();
     EXPECT_EQ(game().bestScore, 0);
     EXPECT_TRUE(driver.engine().dataFolder.exists("playerInfo.db.damaged"));
+}
+
+TEST_F(TowersTest, PauseHoldsTheBlockAndTheBackKeyResumesThenLeaves) {
+    dropOnTarget();
+    driver.click("pauseButton");
+    const float heldAt = game().activeBlock->position.x;
+    driver.wait(0.5);
+    EXPECT_EQ(game().activeBlock->position.x, heldAt);
+    driver.key(Key::Escape);
+    EXPECT_FALSE(driver.find("Resume"));
+    driver.wait(0.3);
+    EXPECT_NE(game().activeBlock->position.x, heldAt);
+    EXPECT_EQ(game().totalScore, 1) << "neither the pause nor the key drops a block";
+    driver.key(Key::Escape);
+    EXPECT_EQ(scenes().activeName(), scene_name::kHome);
+}
+
+TEST_F(TowersTest, AChallengeCompletedByAGameOverIsAnnouncedBesideThePanel) {
+    // The third challenge of the first level: three games of four blocks, done at the third game over.
+    driver.open(scene_name::kHome);
+    PlayerData saved;
+    saved.setCurrentChallengeIndex(2);
+    driver.engine().dataFolder.write("playerInfo.db", saved.encode());
+    enter();
+    ASSERT_TRUE(driver.shows("PLAY 3 GAMES BY PLACING 4 BLOCKS (0/3)"));
+    for (int game = 0; game < 3; ++game) {
+        for (int i = 0; i < 4; ++i) dropOnTarget();
+        miss();
+        ASSERT_TRUE(driver.shows("GAME OVER"));
+        if (game < 2) {
+            EXPECT_FALSE(driver.shows("CHALLENGE COMPLETED"));
+            driver.click("Play again");
+        }
+    }
+    EXPECT_TRUE(driver.shows("CHALLENGE COMPLETED"));
+    for (const Vec2 size : {Vec2{540, 960}, Vec2{360, 800}, Vec2{960, 540}, Vec2{1200, 1920}}) {
+        driver.resize(size);
+        driver.wait(0.4);
+        EXPECT_FALSE(driver.item("notificationText").rect.overlaps(driver.item("gameOverPanel/Card").rect))
+            << "the notice covers the panel at " << size.x;
+    }
+    driver.wait(3);
+    EXPECT_FALSE(driver.shows("CHALLENGE COMPLETED"));
+}
+
+TEST_F(TowersTest, TheTowerStandsOnTheBottomOfEveryShapeOfScreen) {
+    for (const Vec2 size : {Vec2{540, 960}, Vec2{360, 800}, Vec2{960, 540}, Vec2{1200, 1920}}) {
+        driver.resize(size);
+        driver.frames(2);
+        const Rect base = driver.item("Base/Renderer").rect;
+        const auto footing = driver.find("Base/Footing");
+        const float bottom = footing ? std::max(base.max.y, footing->rect.max.y) : base.max.y;
+        EXPECT_GE(bottom, size.y) << "the base floats above the bottom at " << size.x << "x" << size.y;
+    }
 }
 
 TEST_F(TowersTest, TheSoundSwitchIsKeptInTheProgressFile) {

@@ -170,13 +170,18 @@ TEST_F(ConnectTest, TheBackButtonLeadsToTheLevelsAndTheBackKeyHome) {
     EXPECT_EQ(scenes().activeName(), "CS_StartMenu");
 }
 
-TEST_F(ConnectTest, TheHelpShowsOnTheFirstVisitOnly) {
+TEST_F(ConnectTest, TheHelpShowsOnTheFirstVisitOnlyAndHoldsTheClock) {
     prefs().setInt(keys::kFirstLaunch, 0);
     play(0);
     driver.frames(2);
     ASSERT_TRUE(driver.find("Dotstutorial/Card"));
+    // Reading how to play costs no time, and so no stars.
+    driver.wait(5);
+    EXPECT_EQ(main().timeCount, MainScript::kStartSeconds);
     driver.click("Got it");
     EXPECT_EQ(prefs().getInt(keys::kFirstLaunch), 1);
+    driver.wait(2.05);
+    EXPECT_EQ(main().timeCount, MainScript::kStartSeconds - 2);
     play(0);
     driver.frames(2);
     EXPECT_FALSE(driver.find("Dotstutorial/Card"));

@@ -18,6 +18,7 @@ protected:
         // The home screen, which the game leaves for, asks for nothing.
         prefs().setInt("VuzidoredoraConsent", 1);
         prefs().setInt("isSignupDone", 1);
+        prefs().setInt(kFirstLaunchKey, 1);
     }
 
     CrosswordController& open() {
@@ -93,6 +94,23 @@ TEST_F(CrosswordTest, TypingEveryAnswerSolvesThePuzzleAndNextOpensTheFollowingOn
     driver.key(Key::Escape);
     driver.frames(2);
     EXPECT_EQ(scenes().activeName(), "CS_StartMenu");
+}
+
+TEST_F(CrosswordTest, TheHelpShowsUntilItIsFirstClosedAndOpensAgainFromItsButton) {
+    prefs().setInt(kFirstLaunchKey, 0);
+    open();
+    EXPECT_TRUE(driver.find("CrosswordTutorial/Card/Title"));
+    driver.click("CrosswordTutorial/Card/Close");
+    driver.wait(0.5);
+    EXPECT_FALSE(driver.find("CrosswordTutorial/Card/Title"));
+    EXPECT_EQ(prefs().getInt(kFirstLaunchKey), 1);
+
+    driver.open("CS_StartMenu");
+    open();
+    EXPECT_FALSE(driver.find("CrosswordTutorial/Card/Title"));
+    driver.click("main/TopBar/Help");
+    driver.wait(0.5);
+    EXPECT_TRUE(driver.find("CrosswordTutorial/Card/Title"));
 }
 
 TEST_F(CrosswordTest, ProgressIsKeptAndTheContinueButtonReopensIt) {
@@ -225,6 +243,23 @@ TEST_F(CrosswordTest, SectionsPageByArrowsAndOpenOnePuzzleMoreForEachSolved) {
     EXPECT_EQ(buttons()[0]->completeTimeText->text, "1:05");
     EXPECT_TRUE(buttons()[0]->completeTimeContainer->active());
     EXPECT_FALSE(buttons()[1]->completeTimeContainer->active());
+
+    // The best time keeps clear of the grid's picture and of the number, inside its button, at every size.
+    for (const Vec2 size : {Vec2{540, 960}, Vec2{360, 800}, Vec2{960, 540}, Vec2{1200, 1920}}) {
+        driver.resize(size);
+        driver.wait(0.1);
+        std::optional<Rect> button, icon, number, time;
+        for (const ScreenItem& item : driver.screen()) {
+            if (item.path.ends_with("Pages/Page/CrosswordButtonUI") && !button) button = item.rect;
+            if (item.path.ends_with("CrosswordButtonUI/IconRoom/Icon") && !icon) icon = item.rect;
+            if (item.path.ends_with("CrosswordButtonUI/Number") && !number) number = item.rect;
+            if (item.path.ends_with("CrosswordButtonUI/Time")) time = item.rect;
+        }
+        ASSERT_TRUE(button && icon && number && time) << size.x << "x" << size.y;
+        EXPECT_FALSE(time->overlaps(*icon)) << size.x << "x" << size.y;
+        EXPECT_FALSE(time->overlaps(*number)) << size.x << "x" << size.y;
+        EXPECT_EQ(time->intersection(*button), *time) << size.x << "x" << size.y;
+    }
 }
 
 TEST(CrosswordUtilities, IconAndTimeFollowTheirFormulas) {
@@ -278,6 +313,7 @@ namespace {
 TEST(CrosswordOnAPhone, TheOnScreenKeyboardEntersLettersAndClosesTheSelection) {
     Driver driver(AppOptions{.device = DeviceKind::Phone});
     driver.engine();
+    prefs().setInt(kFirstLaunchKey, 1);
     driver.open("Crossword");
     driver.wait(0.5);
     auto& game = *scenes().active().findComponent<CrosswordController>();

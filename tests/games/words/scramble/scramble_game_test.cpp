@@ -75,7 +75,15 @@ TEST_F(ScrambleTest, SpellingEveryWordFinishesTheLevelAndTheNextOneComesUp) {
     driver.wait(0.4);
     EXPECT_TRUE(driver.find("complete/Card/Title"));
     EXPECT_EQ(game.ActiveBoardState->wordBoardId, "Animals_1");
-    driver.wait(1.5);
+    // A second after it came in from the right, the overlay goes on out to the left.
+    driver.wait(0.9);
+    const auto& screens = UIScreenController::Instance()->switcher.uiScreens;
+    const auto overlay =
+        std::ranges::find(screens, std::string(UIScreenController::CompleteScreenId),
+                          [](const Handle<wordgame::UIScreen>& screen) { return screen->id; });
+    ASSERT_NE(overlay, screens.end());
+    EXPECT_LT((*overlay)->node().position.x, 0);
+    driver.wait(0.6);
     EXPECT_FALSE(driver.find("complete/Card/Title"));
     EXPECT_TRUE(driver.shows("LEVEL 2"));
     EXPECT_EQ(game.CurrentHints, 3);
@@ -112,6 +120,37 @@ TEST_F(ScrambleTest, AWrongOrRepeatedWordOnlyClearsTheSelection) {
     EXPECT_THAT(driver.takeEffects().sounds, testing::Each(std::string("Sounds/click")));
     EXPECT_TRUE(game.letterBoard->selectedLetterTiles.empty());
     EXPECT_EQ(game.letterBoard->selectedWord, "");
+}
+
+TEST_F(ScrambleTest, ARestartWhileAWordFliesLeavesEveryLetterOnTheBoard) {
+    GameManager& game = open();
+    play(game, "Animals", 10);
+    const std::vector<std::string> words = game.ActiveBoardState->words;
+    ASSERT_GE(words.size(), 2u);
+    spell(game, words[0]);
+    const double firstFound = appClock().realTime();
+    spell(game, words[1]);
+    // Once the first word has landed the second still flies.
+    while (appClock().realTime() < firstFound + 0.45) driver.frames(1);
+    ASSERT_LT(appClock().realTime(), firstFound + 0.5);
+    ASSERT_TRUE(game.AnimatingWord);
+    driver.click("Restart");
+    driver.wait(1);
+    const auto onBoard = [&] {
+        return std::ranges::count_if(game.letterBoard->letterTiles, [&](const Handle<LetterTile>& tile) {
+            return tile && tile->node().active() && !tile->Found &&
+                   tile->node().parent()->parent() == game.letterBoard->letterTileContainer.get();
+        });
+    };
+    // Every letter still to find stands on the board, and the board can still be finished.
+    const auto letters = std::ranges::count(game.ActiveBoardState->tileStates, TileState::UsedButNotFound);
+    EXPECT_EQ(onBoard(), letters);
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (game.ActiveBoardState->foundWords[i]) continue;
+        spell(game, words[i]);
+        driver.wait(0.6);
+    }
+    EXPECT_TRUE(game.IsLevelCompleted("Animals", 10));
 }
 
 TEST_F(ScrambleTest, ProgressHintsAndRestartsOutliveTheScene) {
@@ -169,6 +208,12 @@ TEST_F(ScrambleTest, TheDailyPuzzleIsResumedUntilFinishedAndThenWaitsForMidnight
     driver.wait(2);
     EXPECT_TRUE(driver.find("main/Body/Buttons/More/Daily/Countdown"));
     EXPECT_FALSE(driver.item("Daily").pressable);
+    const Rect countdown = driver.item("Daily/Countdown").rect;
+    for (const char* part : {"Daily/Text", "Daily/Icon"}) {
+        const Rect face = driver.item(part).rect;
+        EXPECT_FALSE(face.overlaps(countdown)) << part;
+        EXPECT_TRUE(face.overlaps(driver.item("Daily").rect)) << part;
+    }
 }
 
 TEST_F(ScrambleTest, LeavingWhileTheLastWordFliesStillFinishesTheBoard) {

@@ -87,6 +87,8 @@ TEST_F(WordSearchTest, AfterACategorysLastPuzzleTheListReturnsAndTheLastPuzzleCa
     ASSERT_TRUE(game.levelDone);
     EXPECT_TRUE(game.backToMenu);
     EXPECT_EQ(prefs().getInt(levelKey(1)), 5);
+    // One way on, not two buttons that do the same.
+    EXPECT_FALSE(driver.find("endPanelForDone/Card/Categories"));
 
     driver.click("Choose a category");
     driver.wait(1);
