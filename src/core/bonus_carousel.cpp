@@ -55,6 +55,7 @@ void SortRectSnapMainMenu::onStart() {
     }
     menuStartButton_ = prefs().getInt(kLastGame, 1);
     panel->position = {kAssumedSpacing - kAssumedSpacing * static_cast<float>(menuStartButton_), 0};
+    placed_ = panel->position.x;
 }
 
 void SortRectSnapMainMenu::onUpdate() {
@@ -64,9 +65,15 @@ void SortRectSnapMainMenu::onUpdate() {
     }
     minButtonNum_ = nearest(distance_);
     if (dragging_) return;
-    const int focused = focusedButton();
+    int focused = focusedButton();
+    // Scrolled by the wheel, the row rests where it was turned to, not at the focused game.
+    if (focused >= 0 && panel->position.x != placed_) {
+        ui().setFocus(nullptr);
+        focused = -1;
+    }
     const float target = -static_cast<float>(bttnDistance_ * (focused >= 0 ? focused : minButtonNum_));
     panel->position.x = glide(panel->position.x, target, appClock().deltaTime());
+    placed_ = panel->position.x;
 }
 
 }  // namespace qh

@@ -65,6 +65,8 @@ private:
     int bttnDistance_ = 0;
     int minButtonNum_ = 0;
     int menuStartButton_ = 1;
+    /// Where the row was last put here; anywhere else, something else has moved it.
+    float placed_ = 0;
     bool dragging_ = false;
 };
 

@@ -93,7 +93,14 @@ TEST_F(Carousel, TheKeyboardReachesEveryGameAndTheRowBringsTheFocusedOneToTheMid
     driver.wait(1);
     EXPECT_NEAR(rowPosition(), -2800, 1);
 
-    // Dragged, the row rests where it is let go, not at the focused game.
+    // Turned by the wheel or dragged, the row rests where it is left, not at the focused game.
+    driver.scroll(driver.item("Tallest towers").rect.center(), 2);
+    driver.wait(2);
+    EXPECT_FALSE(cards[14]->focused());
+    EXPECT_GT(rowPosition(), -2800 + 100);
+    for (int i = 0; i < 20 && !cards[14]->focused(); ++i) driver.key(Key::Tab);
+    driver.wait(2);
+    ASSERT_NEAR(rowPosition(), -2800, 1);
     const Vec2 middle = driver.item("Tallest towers").rect.center();
     driver.drag(middle, middle + Vec2{390, 0}, 12);
     driver.wait(2);
