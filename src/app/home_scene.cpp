@@ -113,12 +113,13 @@ void buildWeeklyCard(Node& parent, SharingandContact& home) {
     Node& card = kit::sized(kit::card(parent, "WeeklyQuiz"), 32 + kSmallRowHeight + 52);
     home.NextWEEKQQuizText = cardHeader(card, "Weekly quiz");
     Node& buttons = kit::sized(kit::row(card, "Buttons"), kSmallRowHeight);
-    Button& play = quizButton(buttons, "QuillHarborWeekQBTN", "This week", Emphasis::Strong, 1.3f);
+    Button& play = quizButton(buttons, "QuillHarborWeekQBTN", "This week", Emphasis::Strong, 1.15f);
     kit::labelOf(play).color = kit::kAmber;
     home.QuillHarborWeekQBTN = play;
-    home.WeekQQuizResultsBTN = quizButton(buttons, "WeekQQuizResultsBTN", "Results", Emphasis::Secondary, 1);
+    home.WeekQQuizResultsBTN =
+        quizButton(buttons, "WeekQQuizResultsBTN", "Results", Emphasis::Secondary, 0.95f);
     home.LastWeekQQuizResultsBTN =
-        quizButton(buttons, "LastWeekQQuizResultsBTN", "Last week", Emphasis::Secondary, 1);
+        quizButton(buttons, "LastWeekQQuizResultsBTN", "Last week", Emphasis::Secondary, 1.2f);
 }
 
 Button& gameCard(Node& content, const BonusGame& game) {
@@ -344,7 +345,7 @@ void build2048Menu(Node& parent, SharingandContact& home) {
     kit::sized(kit::glyph(card, "Picture", "🔢", 96), 120);
     kit::paragraph(card, "About",
                    "Slide the tiles on a 4 by 4 board. Two equal tiles that meet become one of twice the "
-                   "number. Reach 2048 before the board fills up.");
+                   "number. Reach 2048 before the board fills.");
     kit::sized(kit::button(card, "Play", {"Play 2048", kit::icon::kPlayArrow, Emphasis::Primary}),
                kit::kButtonHeight)
         .onClick(home, [] { scenes().load(scene_name::k2048); });

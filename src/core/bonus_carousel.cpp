@@ -4,8 +4,10 @@
 
 #include "platform/scene/clock.h"
 #include "platform/scene/node.h"
+#include "platform/services.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/button.h"
+#include "platform/ui/ui_router.h"
 
 namespace qh {
 namespace {
@@ -32,6 +34,19 @@ float SortRectSnapMainMenu::glide(float x, float target, float frameSeconds) {
     return x + (target - x) * std::min(frameSeconds * kGlideRate, 1.0f);
 }
 
+void SortRectSnapMainMenu::StartDrag() {
+    dragging_ = true;
+    // The row follows the pointer now, and comes to rest where it is let go.
+    if (focusedButton() >= 0) ui().setFocus(nullptr);
+}
+
+int SortRectSnapMainMenu::focusedButton() const {
+    for (std::size_t i = 0; i < bttn.size(); ++i) {
+        if (bttn[i] && bttn[i]->focused()) return static_cast<int>(i);
+    }
+    return -1;
+}
+
 void SortRectSnapMainMenu::onStart() {
     distance_.assign(bttn.size(), 0);
     if (bttn.size() >= 2) {
@@ -40,6 +55,7 @@ void SortRectSnapMainMenu::onStart() {
     }
     menuStartButton_ = prefs().getInt(kLastGame, 1);
     panel->position = {kAssumedSpacing - kAssumedSpacing * static_cast<float>(menuStartButton_), 0};
+    placed_ = panel->position.x;
 }
 
 void SortRectSnapMainMenu::onUpdate() {
@@ -49,8 +65,15 @@ void SortRectSnapMainMenu::onUpdate() {
     }
     minButtonNum_ = nearest(distance_);
     if (dragging_) return;
-    const float target = -static_cast<float>(bttnDistance_ * minButtonNum_);
+    int focused = focusedButton();
+    // Scrolled by the wheel, the row rests where it was turned to, not at the focused game.
+    if (focused >= 0 && panel->position.x != placed_) {
+        ui().setFocus(nullptr);
+        focused = -1;
+    }
+    const float target = -static_cast<float>(bttnDistance_ * (focused >= 0 ? focused : minButtonNum_));
     panel->position.x = glide(panel->position.x, target, appClock().deltaTime());
+    placed_ = panel->position.x;
 }
 
 }  // namespace qh

@@ -9,8 +9,8 @@ namespace qh {
 class Button;
 class ScrollView;
 
-/// The row of bonus games: it comes to rest with the game nearest the middle centred, and opens at the
-/// game chosen last.
+/// The row of bonus games: it comes to rest with the game nearest the middle centred, or the one that
+/// holds the keyboard's focus, and opens at the game chosen last.
 class SortRectSnapMainMenu : public Component {
 public:
     static constexpr const char* kLastGame = "LastBonusGame";
@@ -23,7 +23,7 @@ public:
     /// A marker at the horizontal middle of the view.
     Handle<Node> center;
 
-    void StartDrag() { dragging_ = true; }
+    void StartDrag();
     void EndDrag() { dragging_ = false; }
 
     /// Stores the game's number as the one chosen last.
@@ -58,10 +58,15 @@ protected:
     void onUpdate() override;
 
 private:
+    /// The button that holds the keyboard's focus, which the row brings to the middle; -1 for none.
+    int focusedButton() const;
+
     std::vector<float> distance_;
     int bttnDistance_ = 0;
     int minButtonNum_ = 0;
     int menuStartButton_ = 1;
+    /// Where the row was last put here; anywhere else, something else has moved it.
+    float placed_ = 0;
     bool dragging_ = false;
 };
 

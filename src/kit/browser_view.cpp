@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "kit/buttons.h"
 #include "kit/page.h"
 #include "platform/device/links.h"
 #include "platform/graphics/canvas.h"
@@ -85,11 +86,26 @@ private:
         for (const auto& block : page.blocks) {
             const bool heading = block.kind == Kind::Heading;
             if (heading && !content_->children().empty()) sized(area(*content_, "Space"), 4);
+            if (!block.link.empty()) {
+                addLink(block);
+                continue;
+            }
             const std::string text = block.kind == Kind::Item ? "•  " + block.text : block.text;
             const TextStyle style = heading ? TextStyle{24, Typeface::Bold} : kBody;
             paragraph(*content_, heading ? "Heading" : "Text", text, aligned(style, align::kLeft));
         }
         if (auto* scroll = content_->getInParents<ScrollView>()) scroll->scrollTo(0);
+    }
+
+    /// A block that is only a link becomes a button that follows it: web pages here, the rest outside.
+    void addLink(const PageText::Block& block) {
+        Button& link = button(*content_, "Link", {block.text, icon::kChevronRight});
+        sized(link, kButtonHeight);
+        labelOf(link).color = kBlue;
+        link.onClick(*this, [this, address = resolveLink(address_, block.link)] {
+            if (address.starts_with("http://") || address.starts_with("https://")) return open(address);
+            links().open(address);
+        });
     }
 
     std::string address_;

@@ -77,6 +77,46 @@ TEST_F(Carousel, TheFourteenthGameOpensAt2600AndThe2048CardOpensItsMenu) {
     expectOpened(scene_name::k2048);
 }
 
+TEST_F(Carousel, TheKeyboardReachesEveryGameAndTheRowBringsTheFocusedOneToTheMiddle) {
+    driver.frames(2);
+    const auto& cards = scenes().active().findComponent<SortRectSnapMainMenu>()->bttn;
+    for (int i = 0; i < 20 && !cards[0]->focused(); ++i) driver.key(Key::Tab);
+    ASSERT_TRUE(cards[0]->focused());
+    for (std::size_t card = 1; card < cards.size(); ++card) {
+        SCOPED_TRACE(cards[card]->node().name);
+        driver.key(Key::Tab);
+        driver.wait(1);
+        ASSERT_TRUE(cards[card]->focused());
+        EXPECT_NEAR(rowPosition(), -200.0f * static_cast<float>(card), 1);
+    }
+    driver.key(Key::Left);
+    driver.wait(1);
+    EXPECT_NEAR(rowPosition(), -2800, 1);
+
+    // Turned by the wheel or dragged, the row rests where it is left, not at the focused game.
+    driver.scroll(driver.item("Tallest towers").rect.center(), 2);
+    driver.wait(2);
+    EXPECT_FALSE(cards[14]->focused());
+    EXPECT_GT(rowPosition(), -2800 + 100);
+    for (int i = 0; i < 20 && !cards[14]->focused(); ++i) driver.key(Key::Tab);
+    driver.wait(2);
+    ASSERT_NEAR(rowPosition(), -2800, 1);
+    const Vec2 middle = driver.item("Tallest towers").rect.center();
+    driver.drag(middle, middle + Vec2{390, 0}, 12);
+    driver.wait(2);
+    EXPECT_NEAR(rowPosition(), -2400, 1);
+    EXPECT_FALSE(cards[14]->focused());
+
+    const auto focused = [&] { return std::ranges::find_if(cards, &Button::focused, &Handle<Button>::get); };
+    for (int i = 0; i < 20 && focused() == cards.end(); ++i) driver.key(Key::Tab);
+    ASSERT_NE(focused(), cards.end());
+    driver.wait(1);
+    const auto number = static_cast<int>(focused() - cards.begin()) + 1;
+    EXPECT_NEAR(rowPosition(), -200.0f * static_cast<float>(number - 1), 1);
+    driver.key(Key::Enter);
+    EXPECT_EQ(prefs().getInt(SortRectSnapMainMenu::kLastGame), number);
+}
+
 TEST_F(Carousel, EveryCardRemembersItsNumberAndOpensItsGame) {
     driver.frames(2);
     // In row order: game k is remembered as k.

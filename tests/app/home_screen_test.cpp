@@ -5,6 +5,7 @@
 #include "core/sharing_and_contact.h"
 #include "core/sound_manager_ms.h"
 #include "driver/driver.h"
+#include "kit/buttons.h"
 #include "platform/device/notifications.h"
 #include "platform/net/network.h"
 #include "server/sqlite.h"
@@ -131,6 +132,20 @@ void expectTidy(Driver& driver, Vec2 window) {
     }
 }
 
+/// Buttons of one row whose labels shrank to different sizes look unfinished.
+void expectQuizLabelsAtFullSize() {
+    auto& home = *scenes().active().findComponent<SharingandContact>();
+    for (const Handle<Button>& button :
+         {home.QuillHarborBTN, home.DailyQuizResultsBTN, home.YesterdayQuizBTN, home.YesterdayQuizResultsBTN,
+          home.QuillHarborWeekQBTN, home.WeekQQuizResultsBTN, home.LastWeekQQuizResultsBTN}) {
+        Text& label = kit::labelOf(*button);
+        const TextStyle style = label.style;
+        label.style.smallestScale = 1;
+        EXPECT_FALSE(label.overflows()) << label.text;
+        label.style = style;
+    }
+}
+
 TEST_F(HomeScreen, EveryPanelFitsEachWindowAndTheGamesStandInTheSpareHeight) {
     const Preferences::Values played{{"qhlastgameplay_time", "2026-12-29"},
                                      {"NextWeeklyQuiz_time", 20270101}};
@@ -141,6 +156,7 @@ TEST_F(HomeScreen, EveryPanelFitsEachWindowAndTheGamesStandInTheSpareHeight) {
             driver->resize(window);
             driver->wait(0.5);
             expectTidy(*driver, window);
+            expectQuizLabelsAtFullSize();
         }
         if (window.x < window.y) {
             const float aboveTitle =

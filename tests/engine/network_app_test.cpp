@@ -52,6 +52,15 @@ TEST(InAppBrowser, ShowsAPageAndHandsWhatItCannotShowToTheSystem) {
     driver.click("Back");
     EXPECT_FALSE(driver.find("BrowserPanel/TopBar"));
 
+    // The site's own links lead on within the browser.
+    links().openInApp(network().serverUrl() + "/");
+    driver.frames(2);
+    driver.click("Privacy policy");
+    driver.frames(2);
+    EXPECT_EQ(driver.item("BrowserPanel/TopBar/Title").text, "Privacy policy");
+    EXPECT_TRUE(driver.shows("What the server keeps"));
+    driver.click("Back");
+
     const std::string missing = network().serverUrl() + "/nowhere/";
     driver.takeEffects();
     links().openInApp(missing);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <cstdint>
+#include <utility>
 
 #include "platform/base/strings.h"
 
@@ -89,6 +90,24 @@ Tag readTag(std::string_view inside) {
     return tag;
 }
 
+/// The value of an attribute such as `href`, quoted or not; empty if the tag has none.
+std::string attribute(std::string_view inside, std::string_view name) {
+    const std::string tag = lower(inside);
+    for (auto at = tag.find(name); at != std::string::npos; at = tag.find(name, at + 1)) {
+        std::size_t i = at + name.size();
+        if (at == 0 || !std::isspace(static_cast<unsigned char>(tag[at - 1]))) continue;
+        while (i < tag.size() && tag[i] == ' ') ++i;
+        if (i >= tag.size() || tag[i] != '=') continue;
+        ++i;
+        while (i < tag.size() && tag[i] == ' ') ++i;
+        const bool quoted = i < tag.size() && (tag[i] == '"' || tag[i] == '\'');
+        const char close = quoted ? tag[i++] : ' ';
+        const std::size_t end = std::min(inside.find(close, i), inside.size());
+        return plain(inside.substr(i, end - i));
+    }
+    return {};
+}
+
 std::optional<PageText::Block::Kind> blockKind(const std::string& tag) {
     using Kind = PageText::Block::Kind;
     if (tag.size() == 2 && tag[0] == 'h' && tag[1] >= '1' && tag[1] <= '4') return Kind::Heading;
@@ -106,12 +125,19 @@ std::optional<PageText> readPageText(std::string_view html) {
     auto kind = PageText::Block::Kind::Paragraph;
     bool inTitle = false;
     std::string title;
+    // A link that the block's text began with, and where in it that link ended.
+    std::string link;
+    std::string href;
+    std::size_t linkEnd = std::string::npos;
 
     const auto flush = [&] {
+        const bool wholeLink = linkEnd != std::string::npos && plain(pending.substr(linkEnd)).empty();
         std::string text = plain(pending);
         pending.clear();
-        if (!text.empty()) page.blocks.push_back({kind, std::move(text)});
+        if (!text.empty()) page.blocks.push_back({kind, std::move(text), wholeLink ? link : std::string{}});
         kind = PageText::Block::Kind::Paragraph;
+        href.clear();
+        linkEnd = std::string::npos;
     };
 
     std::size_t i = 0;
@@ -129,8 +155,18 @@ std::optional<PageText> readPageText(std::string_view html) {
         }
         const auto end = html.find('>', i);
         if (end == std::string_view::npos) break;
-        const Tag tag = readTag(html.substr(i + 1, end - i - 1));
+        const std::string_view inside = html.substr(i + 1, end - i - 1);
+        const Tag tag = readTag(inside);
         i = end + 1;
+        if (tag.name == "a") {
+            if (!tag.closing) {
+                href = plain(pending).empty() ? attribute(inside, "href") : std::string{};
+            } else if (!href.empty()) {
+                link = std::exchange(href, {});
+                linkEnd = pending.size();
+            }
+            continue;
+        }
         if (!tag.closing && (tag.name == "script" || tag.name == "style" || tag.name == "noscript")) {
             const auto close = lower(html.substr(i)).find("</" + tag.name);
             i = close == std::string::npos ? html.size() : i + close;
@@ -157,6 +193,28 @@ std::optional<PageText> readPageText(std::string_view html) {
     }
     if (page.blocks.empty()) return std::nullopt;
     return page;
+}
+
+std::string resolveLink(std::string_view page, std::string_view link) {
+    const auto scheme = link.find(':');
+    if (scheme != std::string_view::npos && link.find('/') >= scheme && link.find('?') > scheme &&
+        link.find('#') > scheme) {
+        return std::string(link);
+    }
+    const auto schemeEnd = page.find("://");
+    const auto path =
+        schemeEnd == std::string_view::npos ? 0 : std::min(page.find('/', schemeEnd + 3), page.size());
+    const std::string_view whole = page.substr(0, std::min(page.find('#'), page.size()));
+    if (link.empty() || link.starts_with('#')) return std::string(whole);
+    if (link.starts_with("//"))
+        return std::string(page.substr(0, schemeEnd == std::string_view::npos ? 0 : schemeEnd + 1)) +
+               std::string(link);
+    if (link.starts_with('/')) return std::string(page.substr(0, path)) + std::string(link);
+    const std::string_view directory = whole.substr(0, std::min(whole.find('?'), whole.size()));
+    const auto slash = directory.rfind('/');
+    const auto base = slash == std::string_view::npos || slash < path ? directory.size() : slash + 1;
+    return std::string(directory.substr(0, base)) +
+           (base == directory.size() && !directory.ends_with('/') ? "/" : "") + std::string(link);
 }
 
 }  // namespace qh

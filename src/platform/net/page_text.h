@@ -13,6 +13,8 @@ struct PageText {
         enum class Kind { Heading, Paragraph, Item };
         Kind kind;
         std::string text;
+        /// The address, as written, of a block that is one link and nothing else.
+        std::string link;
         bool operator==(const Block&) const = default;
     };
 
@@ -22,5 +24,8 @@ struct PageText {
 
 /// Nothing for a document that has no text to show, such as one made by scripts.
 std::optional<PageText> readPageText(std::string_view html);
+
+/// The full address of a link as written on the page at `page`.
+std::string resolveLink(std::string_view page, std::string_view link);
 
 }  // namespace qh

@@ -154,6 +154,10 @@ void Window::turn() {
     SDL_GetWindowSize(window_.get(), &points.x, &points.y);
     const Size turned = fittedToDisplay({points.y, points.x});
     SDL_SetWindowSize(window_.get(), turned.x, turned.y);
+    // Turned about its corner, the window would stand partly off the display.
+    const int display = std::max(SDL_GetWindowDisplayIndex(window_.get()), 0);
+    SDL_SetWindowPosition(window_.get(), SDL_WINDOWPOS_CENTERED_DISPLAY(display),
+                          SDL_WINDOWPOS_CENTERED_DISPLAY(display));
 }
 
 bool Window::show(DrawList list) {

@@ -31,5 +31,38 @@ TEST(PageText, APageWithNothingToReadIsRefused) {
     EXPECT_EQ(readPageText("<p>&#99999999; &#xD800;</p>")->blocks.at(0).text, "\uFFFD \uFFFD");
 }
 
+TEST(PageText, ABlockThatIsOneLinkKeepsItsAddress) {
+    const auto page = readPageText(R"(<ul><li> <A class="x" HREF="/help/?a=1&amp;b=2">Help</A> </li>
+        <li><a href='https://example.org/news'>News</a> today</li><li>See <a href=/x>this</a></li>
+        <li><a name="top">Top</a></li></ul><p><a href=other.html>More</a></p>)");
+    ASSERT_TRUE(page);
+    const std::vector<PageText::Block> expected{
+        {Kind::Item, "Help", "/help/?a=1&b=2"},
+        {Kind::Item, "News today"},
+        {Kind::Item, "See this"},
+        {Kind::Item, "Top"},
+        {Kind::Paragraph, "More", "other.html"},
+    };
+    EXPECT_EQ(page->blocks, expected);
+}
+
+TEST(PageText, ALinkResolvesAgainstItsPage) {
+    const std::pair<const char*, const char*> links[] = {
+        {"/help/", "http://host:8/help/"},
+        {"faq.html", "http://host:8/site/faq.html"},
+        {"#top", "http://host:8/site/page.html"},
+        {"//cdn.example/x", "http://cdn.example/x"},
+        {"https://example.org/a:b", "https://example.org/a:b"},
+        {"mailto:me@example.org", "mailto:me@example.org"},
+        {"a:b/c?d", "a:b/c?d"},
+        {"./x/y:z", "http://host:8/site/./x/y:z"},
+    };
+    for (const auto& [link, address] : links) {
+        EXPECT_EQ(resolveLink("http://host:8/site/page.html#part", link), address) << link;
+    }
+    EXPECT_EQ(resolveLink("http://host:8", "help/"), "http://host:8/help/");
+    EXPECT_EQ(resolveLink("http://host:8/", "help/"), "http://host:8/help/");
+}
+
 }  // namespace
 }  // namespace qh

@@ -100,11 +100,13 @@ void GameManagerTower::tap() {
     }
     if (isGameOver || !activeBlock) return;
     activeBlockMovement->stopMovement();
-    checkForGameOver();
+    const Drop drop = dropOnto({leftEdge(*oldBlock), oldBlockProperties->getWidth()},
+                               {leftEdge(*activeBlock), activeBlockProperties->getWidth()}, blockSnapOffset);
+    checkForGameOver(drop);
     if (isGameOver) {
         onGameOverAction();
     } else {
-        onGameRunningAction();
+        onGameRunningAction(drop);
     }
 }
 
@@ -113,12 +115,8 @@ void GameManagerTower::onGameStartedAction() {
     onGameStartedEvent.raise();
 }
 
-void GameManagerTower::checkForGameOver() {
-    const float a = leftEdge(*oldBlock);
-    const float wa = oldBlockProperties->getWidth();
-    const float b = leftEdge(*activeBlock);
-    const float wb = activeBlockProperties->getWidth();
-    if (b > a + wa || b + wb < a) {
+void GameManagerTower::checkForGameOver(const Drop& drop) {
+    if (drop.missed) {
         isGameOver = true;
         return;
     }
@@ -126,11 +124,11 @@ void GameManagerTower::checkForGameOver() {
     onScoreAction();
 }
 
-void GameManagerTower::onGameRunningAction() {
+void GameManagerTower::onGameRunningAction(const Drop& drop) {
     checkForBestScore();
-    snapToOldBlock();
-    resizeActiveBlock();
-    repositionActiveBlock();
+    snapToOldBlock(drop);
+    resizeActiveBlock(drop);
+    repositionActiveBlock(drop);
     createNewBlock(true);
     activeBlockMovement->shouldIncreaseSpeed = true;
     onGameRunningEvent.raise();
@@ -142,12 +140,10 @@ void GameManagerTower::checkForBestScore() {
     onBestScoreAction();
 }
 
-void GameManagerTower::snapToOldBlock() {
-    const float a = leftEdge(*oldBlock);
-    const float d = a - leftEdge(*activeBlock);
-    if ((d >= 0 && d <= blockSnapOffset) || (-d >= 0 && -d <= blockSnapOffset)) {
-        activeBlock->position.x = a;
-        const float centre = a + activeBlockProperties->getWidth() * 0.5f;
+void GameManagerTower::snapToOldBlock(const Drop& drop) {
+    if (drop.perfect) {
+        activeBlock->position.x = drop.kept.left;
+        const float centre = drop.kept.left + activeBlockProperties->getWidth() * 0.5f;
         if (Node* effect = scene().instantiate(perfectFxPrefab, scene().root())) {
             effect->position = {centre, activeBlock->position.y};
         }
@@ -158,29 +154,18 @@ void GameManagerTower::snapToOldBlock() {
     }
 }
 
-void GameManagerTower::resizeActiveBlock() {
+void GameManagerTower::resizeActiveBlock(const Drop& drop) {
     brokenBlock = {};
-    const float a = leftEdge(*oldBlock);
-    const float b = leftEdge(*activeBlock);
-    const float r = std::abs(a - b) / activeBlockProperties->getWidth();
+    if (!drop.cut) return;
     const float scale = activeBlock->scale.x;
-    const float kept = scale * std::abs(1 - r);
-    if (kept >= scale) return;
-    activeBlock->scale.x = kept;
-    createBrokenBlock(scale * std::abs(r));
+    activeBlock->scale.x = scale * drop.keptShare;
+    createBrokenBlock(scale * drop.pieceShare);
     if (blockDropAudioClip) audio().play(blockDropAudioClip);
 }
 
-void GameManagerTower::repositionActiveBlock() {
-    const float a = leftEdge(*oldBlock);
-    const float b = leftEdge(*activeBlock);
-    if (a > b) {
-        activeBlock->position.x = a;
-    } else if (a < b) {
-        activeBlock->position.x = a + oldBlockProperties->getWidth() - activeBlockProperties->getWidth();
-        if (brokenBlock)
-            brokenBlock->position.x = activeBlock->position.x + activeBlockProperties->getWidth();
-    }
+void GameManagerTower::repositionActiveBlock(const Drop& drop) {
+    activeBlock->position.x = drop.kept.left;
+    if (brokenBlock) brokenBlock->position.x = drop.piece.left;
 }
 
 void GameManagerTower::createBrokenBlock(float newScaleX) {

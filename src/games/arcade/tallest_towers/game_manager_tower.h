@@ -4,6 +4,7 @@
 
 #include "core/singleton.h"
 #include "games/arcade/tallest_towers/blocks.h"
+#include "games/arcade/tallest_towers/rules/drop.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/scene/event.h"
 
@@ -66,7 +67,7 @@ public:
 
     void onGameReadyAction();
     void onGameStartedAction();
-    void onGameRunningAction();
+    void onGameRunningAction(const Drop& drop);
     void onGamePausedAction();
     void onGameResumedAction();
     void onGameOverAction();
@@ -80,10 +81,10 @@ public:
     void initialize();
     void oldBlockInitialize();
     void createNewBlock(bool shouldResize);
-    void checkForGameOver();
-    void snapToOldBlock();
-    void resizeActiveBlock();
-    void repositionActiveBlock();
+    void checkForGameOver(const Drop& drop);
+    void snapToOldBlock(const Drop& drop);
+    void resizeActiveBlock(const Drop& drop);
+    void repositionActiveBlock(const Drop& drop);
     void createBrokenBlock(float newScaleX);
     void updateHighestPointer(bool visibility);
     void checkForBestScore();

@@ -21,9 +21,9 @@ public:
         : BasicScreenController({.ignoresCurrentScreen = true, .overlayBecomesCurrent = true}) {}
 
     void Show(const std::string& id, bool back = false, bool animate = true, bool overlay = false,
-              std::function<void()> onTweenFinished = {}, const std::string& data = "") {
-        switcher.Show(id, back, animate, overlay, wordgame::Tween::TweenStyle::EaseOut,
-                      std::move(onTweenFinished), std::any(data));
+              const std::function<void()>& onTweenFinished = {}, const std::string& data = "") {
+        switcher.Show(id, back, animate, overlay, wordgame::Tween::TweenStyle::EaseOut, onTweenFinished,
+                      std::any(data));
     }
 };
 

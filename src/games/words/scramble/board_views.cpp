@@ -1,5 +1,7 @@
 #include "games/words/scramble/board_views.h"
 
+#include <utility>
+
 #include <algorithm>
 
 #include "games/words/scramble/game_manager.h"
@@ -359,7 +361,8 @@ void WordGrid::FoundWord(const std::string& word, const std::vector<Handle<Lette
             .SetUseRectTransform(false);
         Tween::PositionY(flying, Tween::TweenStyle::EaseOut, from.y, to.y, kFlightMs)
             .SetUseRectTransform(false)
-            .SetFinishCallback([tile = tiles[i], holder, finished = i == 0 ? finished : nullptr](Node&) {
+            .SetFinishCallback([tile = tiles[i], holder,
+                                finished = i == 0 ? std::exchange(finished, nullptr) : nullptr](Node&) {
                 if (tile && holder) {
                     tile->ShowFound();
                     seat(*tile, *holder);

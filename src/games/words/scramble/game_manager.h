@@ -26,12 +26,12 @@ public:
 
     void Show(const std::string& id, bool fromLeft = false, bool animate = true, bool overlay = false,
               wordgame::Tween::TweenStyle style = wordgame::Tween::TweenStyle::EaseOut,
-              std::function<void()> onTweenFinished = {}, const std::any& data = {}) {
-        switcher.Show(id, fromLeft, animate, overlay, style, std::move(onTweenFinished), data);
+              const std::function<void()>& onTweenFinished = {}, const std::any& data = {}) {
+        switcher.Show(id, fromLeft, animate, overlay, style, onTweenFinished, data);
     }
     void HideOverlay(const std::string& id, bool fromLeft, wordgame::Tween::TweenStyle style,
-                     std::function<void()> onTweenFinished = {}) {
-        switcher.HideOverlay(id, fromLeft, style, std::move(onTweenFinished));
+                     const std::function<void()>& onTweenFinished = {}) {
+        switcher.HideOverlay(id, fromLeft, style, onTweenFinished);
     }
 };
 

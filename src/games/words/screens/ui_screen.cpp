@@ -33,7 +33,7 @@ UIScreen* ScreenSwitcher::find(const std::string& id) const {
 }
 
 void ScreenSwitcher::Show(const std::string& id, bool back, bool animate, bool overlay,
-                          Tween::TweenStyle style, Done done, const std::any& data) {
+                          Tween::TweenStyle style, const Done& done, const std::any& data) {
     if (isAnimating) return;
     if (rules_.ignoresCurrentScreen && currentUIScreen && currentUIScreen->id == id) return;
     UIScreen* screen = find(id);
@@ -57,7 +57,8 @@ void ScreenSwitcher::Show(const std::string& id, bool back, bool animate, bool o
     if (!overlay || rules_.overlayBecomesCurrent) currentUIScreen = *screen;
 }
 
-void ScreenSwitcher::HideOverlay(const std::string& id, bool fromLeft, Tween::TweenStyle style, Done done) {
+void ScreenSwitcher::HideOverlay(const std::string& id, bool fromLeft, Tween::TweenStyle style,
+                                 const Done& done) {
     UIScreen* screen = find(id);
     if (!screen) return;
     const float direction = fromLeft ? -1.0f : 1.0f;
@@ -68,7 +69,7 @@ void ScreenSwitcher::HideOverlay(const std::string& id, bool fromLeft, Tween::Tw
 }
 
 void ScreenSwitcher::transition(UIScreen& screen, float from, float to, bool animate, Tween::TweenStyle style,
-                                Done done) {
+                                const Done& done) {
     const float world = worldWidth();
     const float scale = screen.RectT().size().x > 0 ? world / screen.RectT().size().x : 0;
     screen.node().position.x = from;

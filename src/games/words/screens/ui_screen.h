@@ -46,12 +46,13 @@ public:
 
     void start(Tween::TweenStyle style);
     void Show(const std::string& id, bool back, bool animate, bool overlay, Tween::TweenStyle style,
-              Done done, const std::any& data);
-    void HideOverlay(const std::string& id, bool fromLeft, Tween::TweenStyle style, Done done);
+              const Done& done, const std::any& data);
+    void HideOverlay(const std::string& id, bool fromLeft, Tween::TweenStyle style, const Done& done);
 
 private:
     UIScreen* find(const std::string& id) const;
-    void transition(UIScreen& screen, float from, float to, bool animate, Tween::TweenStyle style, Done done);
+    void transition(UIScreen& screen, float from, float to, bool animate, Tween::TweenStyle style,
+                    const Done& done);
 
     ScreenRules rules_;
 };

@@ -15,6 +15,8 @@ TEST(Drop, SnapsCutsOrMisses) {
     EXPECT_FLOAT_EQ(right.kept.left, 0.5f);
     EXPECT_FLOAT_EQ(right.kept.width, 1.5f);
     EXPECT_FLOAT_EQ(right.piece.left, 2);
+    EXPECT_FLOAT_EQ(right.keptShare, 0.75f);
+    EXPECT_FLOAT_EQ(right.pieceShare, 0.25f);
     const Drop left = dropOnto(below, {-0.5f, 2}, 0.1f);
     EXPECT_FLOAT_EQ(left.kept.left, 0);
     EXPECT_FLOAT_EQ(left.piece.left, -0.5f);

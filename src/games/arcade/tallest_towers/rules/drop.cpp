@@ -21,6 +21,7 @@ Drop dropOnto(Span below, Span sliding, float snapOffset) {
     const float kept = std::abs(1 - r);
     const float newWidth = sliding.width * kept;
     drop.keptShare = kept;
+    drop.pieceShare = std::abs(r);
     drop.cut = kept < 1;
     const float pieceWidth = sliding.width * std::abs(r);
     drop.kept = {b, newWidth};

@@ -14,8 +14,9 @@ struct Span {
 struct Drop {
     bool missed = false;
     bool perfect = false;
-    /// The dropped block's scale, as a share of its scale before the drop.
+    /// The dropped block's scale, and the cut piece's, as shares of its scale before the drop.
     float keptShare = 1;
+    float pieceShare = 0;
     /// Where the kept part ends up.
     Span kept{0, 0};
     /// The part cut off, if any; it falls from where it is.
