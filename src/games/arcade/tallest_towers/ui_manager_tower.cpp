@@ -14,6 +14,13 @@ constexpr std::size_t kScoreText = 2;
 constexpr std::size_t kBestText = 4;
 constexpr std::size_t kNewBestText = 5;
 constexpr float kNoticeSeconds = 3;
+constexpr float kPanelHoldSeconds = 0.5f;
+
+/// Switched off rather than greyed, so that they look the same while they wait.
+void enableButtons(Node& node, bool enabled) {
+    if (auto* button = node.get<Button>()) button->setEnabled(enabled);
+    for (Node* child : node.children()) enableButtons(*child, enabled);
+}
 
 std::string capitals(std::string text) {
     std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::toupper(c); });
@@ -99,6 +106,14 @@ void UIManagerTower::onGameOverEvent() {
     show(counterText, false);
     show(gameOverPanel, true);
     show(notificationText, false);
+    holding_ = start(HoldPanelButtons());
+}
+
+Task UIManagerTower::HoldPanelButtons() {
+    if (!gameOverPanel) co_return;
+    enableButtons(*gameOverPanel, false);
+    co_await seconds(kPanelHoldSeconds);
+    if (gameOverPanel) enableButtons(*gameOverPanel, true);
 }
 
 Text* UIManagerTower::panelText(std::size_t index) const {

@@ -43,12 +43,16 @@ private:
     void onGameOverEvent();
     void notify(std::string text);
     Task CloseNotificationLayer();
+    /// A game ends on a tap, and a quick player's next tap may come before the panel has been seen: its
+    /// buttons take none for a moment.
+    Task HoldPanelButtons();
     /// The panel's texts, in the order of its children.
     Text* panelText(std::size_t index) const;
     static void show(const Handle<Node>& node, bool shown);
     static void show(const Handle<Text>& text, bool shown);
 
     TaskHandle closing_;
+    TaskHandle holding_;
 };
 
 }  // namespace qh::towers

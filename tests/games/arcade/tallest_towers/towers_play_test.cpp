@@ -73,6 +73,11 @@ TEST_F(TowersTest, PerfectDropsStackAndAMissEndsTheGameAndSavesTheBest) {
     EXPECT_TRUE(driver.find("NewBest"));
     EXPECT_EQ(driver.engine().prefs.getInt("BestScoreTallestTower"), 6);
 
+    // The panel's buttons wait a moment, so that a quick tap meant for the block is not a new game.
+    driver.tap({270, 700});
+    driver.tap(driver.item("Play").rect.center());
+    EXPECT_TRUE(driver.shows("GAME OVER"));
+    driver.wait(0.5);
     driver.click("Play again");
     EXPECT_FALSE(driver.find("NewBest"));
     EXPECT_EQ(game().totalScore, 0);
@@ -94,6 +99,7 @@ TEST_F(TowersTest, TheCameraClimbsWithTheTowerAndComesBackDownAfterAGame) {
 TEST_F(TowersTest, ProgressSurvivesLeavingTheSceneAndABrokenFileIsSetAside) {
     for (int i = 0; i < 5; ++i) dropOnTarget();
     miss();
+    driver.wait(0.5);
     driver.click("Play again");
     for (int i = 0; i < 3; ++i) dropOnTarget();
     EXPECT_FALSE(driver.shows("CHALLENGE COMPLETED"));
@@ -142,6 +148,7 @@ TEST_F(TowersTest, AChallengeCompletedByAGameOverIsAnnouncedBesideThePanel) {
         ASSERT_TRUE(driver.shows("GAME OVER"));
         if (game < 2) {
             EXPECT_FALSE(driver.shows("CHALLENGE COMPLETED"));
+            driver.wait(0.5);
             driver.click("Play again");
         }
     }
