@@ -5,20 +5,14 @@
 #include "games/solitaire/rules/saved_game.h"
 #include "games/solitaire/rules/score.h"
 #include "mutation/mutation.h"
-#include "platform/base/random.h"
+#include "saved_game_sample.h"
 
 namespace qh::solitaire::rules {
 namespace {
 
 TEST(SolitaireMutations, DamagedSavedGamesAreRefusedOrRestoreWhole) {
     Table table;
-    Random random(5);
-    table.Shuffle(false, random);
-    UndoData data{.IsCountable = true, .AvailableUndoCounts = 2, .Score = 40, .Steps = 9, .Time = 61};
-    data.States.push_back(snapshot(table));
-    table.OnClickPack();
-    data.States.push_back(snapshot(table));
-    data.CardsNums = table.CardNumberArray;
+    const UndoData data = savedAfterOneTurn(table, 5);
     for (const auto& text : mutation::variants(toJson(data), 11, 300)) {
         const auto read = parseSavedGame(text);
         if (!read) continue;

@@ -3,6 +3,7 @@
 #include "games/solitaire/rules/hints.h"
 #include "games/solitaire/rules/saved_game.h"
 #include "games/solitaire/rules/table_layout.h"
+#include "saved_game_sample.h"
 
 namespace qh::solitaire::rules {
 namespace {
@@ -212,13 +213,7 @@ TEST(SolitaireLayout, KeepsTheLongestPileInViewWithItsStripsReadable) {
 
 TEST(SolitaireSavedGame, RoundTripsAndRefusesDamagedDocuments) {
     Table table;
-    Random random(3);
-    table.Shuffle(false, random);
-    UndoData data{.IsCountable = true, .AvailableUndoCounts = 2, .Score = 40, .Steps = 9, .Time = 61};
-    data.States.push_back(snapshot(table));
-    table.OnClickPack();
-    data.States.push_back(snapshot(table));
-    data.CardsNums = table.CardNumberArray;
+    UndoData data = savedAfterOneTurn(table, 3);
     data.Rule = DeckRule::THREE_RULE;
     const std::string text = toJson(data);
 
