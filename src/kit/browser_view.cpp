@@ -4,6 +4,7 @@
 
 #include "kit/buttons.h"
 #include "kit/page.h"
+#include "platform/base/strings.h"
 #include "platform/device/links.h"
 #include "platform/graphics/canvas.h"
 #include "platform/input/input.h"
@@ -16,6 +17,8 @@ namespace {
 
 constexpr int kAboveScenes = 900;
 constexpr std::size_t kLargestPage = 2 * 1024 * 1024;
+/// A paragraph longer than this is cut: a page may hold a word of a megabyte.
+constexpr std::size_t kMostParagraphCharacters = 3000;
 
 class BrowserView : public Component {
 public:
@@ -90,7 +93,8 @@ private:
                 addLink(block);
                 continue;
             }
-            const std::string text = block.kind == Kind::Item ? "•  " + block.text : block.text;
+            const std::string shown = shortened(block.text, kMostParagraphCharacters);
+            const std::string text = block.kind == Kind::Item ? "•  " + shown : shown;
             const TextStyle style = heading ? TextStyle{24, Typeface::Bold} : kBody;
             paragraph(*content_, heading ? "Heading" : "Text", text, aligned(style, align::kLeft));
         }
