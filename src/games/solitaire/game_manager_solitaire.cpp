@@ -10,6 +10,7 @@
 #include "platform/animation/tween.h"
 #include "platform/device/device.h"
 #include "platform/input/input.h"
+#include "platform/scene/clock.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/storage/preferences.h"
 
@@ -39,6 +40,9 @@ void GameManagerSolitaire::onStart() {
 }
 
 void GameManagerSolitaire::onUpdate() {
+    // The moves since the last save are written a moment after they are made, a little at a time.
+    if (undo->JournalDue(appClock().deltaTime()) && tableInPlay_)
+        undo->WriteJournal(_timeCount, _stepCount, _scoreCount);
     if (!input().backPressed()) return;
     // The back key closes the layer in front, as its own button would; on the table it leads home.
     const auto open = [](const Handle<kit::Dialog>& layer) {
