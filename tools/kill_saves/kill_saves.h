@@ -10,7 +10,8 @@ namespace qh {
 
 /// Plays the app in a child process over one data folder and kills it at random moments, then checks
 /// that every store starts again: nothing set aside, the preferences as last committed, no save older
-/// than the last one that was completely written, and every saving scene opening its save.
+/// than the last one that was completely written, no letter of the crossword or move of solitaire lost
+/// that was made more than a few seconds before the kill, and every saving scene opening its save.
 struct KillRun {
     int kills = 20;
     std::uint64_t seed = 1;
@@ -34,6 +35,9 @@ struct KillReport {
     long eventsPlayed = 0;
     /// Rounds whose restarted preferences matched the last state reported before the kill exactly.
     int exactMatches = 0;
+    /// Letters of the crossword and moves of solitaire made long enough before a kill that they had to be
+    /// kept, and were looked for after it.
+    long progressChecked = 0;
     std::vector<std::string> faults;
 };
 
