@@ -494,6 +494,12 @@ KillReport killWhileSaving(const fs::path& dataFolder, const KillRun& run) {
         if (!random.chance(run.killsWhileStarting)) {
             readReports(child.reports, WallClock::now() + kLongestStart, played, 1);
         }
+        // However fast this build plays, long enough by the app's own clock when asked.
+        for (const auto until = WallClock::now() + kLongestStart;
+             run.playedSeconds > 0 && WallClock::now() < until &&
+             (played.progress.empty() || played.progress.back().time < run.playedSeconds);) {
+            readReports(child.reports, WallClock::now() + std::chrono::milliseconds(20), played);
+        }
         const auto killAt = WallClock::now() + std::chrono::milliseconds(random.range(
                                                    run.earliestMilliseconds, run.latestMilliseconds));
         readReports(child.reports, killAt, played);

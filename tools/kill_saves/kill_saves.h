@@ -18,6 +18,8 @@ struct KillRun {
     /// A kill lands this long after the child starts playing (or now and then starting), at random.
     int earliestMilliseconds = 0;
     int latestMilliseconds = 250;
+    /// In the crossword and solitaire, a kill waits until the app's clock has gone this far in the round.
+    double playedSeconds = 0;
     /// The share of kills that may land before the child has started playing.
     float killsWhileStarting = 0.15f;
     std::vector<std::string> scenes;
