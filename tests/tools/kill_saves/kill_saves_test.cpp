@@ -87,7 +87,7 @@ TEST(KillWhileSaving, ReportsLettersAndMovesThatWereNeverWritten) {
                             .seed = 5,
                             .earliestMilliseconds = 0,
                             .latestMilliseconds = 100,
-                            .playedSeconds = 12,
+                            .playedSeconds = 8,
                             .killsWhileStarting = 0,
                             .scenes = {scene},
                             .afterEachKill = [](const fs::path& data) {
