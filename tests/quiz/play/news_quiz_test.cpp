@@ -388,3 +388,44 @@ TEST_F(QuizPlay, WhileMutedNothingIsReadUntilReadingIsSwitchedOnAgain) {
 
 }  // namespace
 }  // namespace qh::quiz
+
+namespace qh::quiz {
+namespace {
+
+TEST_F(QuizPlay, TheQuizMusicEndsOnLeavingTheQuizAndAGameKeepsOnlyItsOwn) {
+    publish(kToday, sampleSet());
+    open("CS_Game", kTodaysQuiz);
+    const auto sounding = [&](const char* clip) {
+        const std::string name = resources().clip(clip).name;
+        return std::ranges::count_if(driver->engine().audio.sounding(),
+                                     [&](const AudioClip& each) { return each.name == name; });
+    };
+    playThrough([](int) { return true; });
+    EXPECT_EQ(sounding("Sounds/music_quiz"), 1);
+    driver->click("Home");
+    driver->wait(1.2);
+    ASSERT_EQ(scenes().activeName(), "CS_StartMenu");
+    EXPECT_EQ(sounding("Sounds/music_quiz"), 0);
+    driver->click("ACCEPT");
+
+    // A game with music of its own plays it alone; one without any stays silent.
+    open("CS_Game", kTodaysQuiz);
+    driver->wait(2);
+    EXPECT_EQ(sounding("Sounds/music_quiz"), 1);
+    open("ColourBlocks", {{"BlocksTutorial", 1}});
+    driver->wait(0.5);
+    driver->click("Play");
+    driver->wait(1.2);
+    EXPECT_EQ(sounding("Sounds/music_quiz"), 0);
+    EXPECT_EQ(sounding("Sounds/music_calm"), 1);
+    open("CS_Game", kTodaysQuiz);
+    driver->wait(2);
+    open("Sudoku");
+    driver->wait(1.2);
+    EXPECT_EQ(sounding("Sounds/music_quiz"), 0);
+    EXPECT_EQ(std::ranges::count_if(scenes().active().findAllWithTag("Music"), [](Node*) { return true; }),
+              1);
+}
+
+}  // namespace
+}  // namespace qh::quiz
