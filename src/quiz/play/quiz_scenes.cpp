@@ -81,6 +81,13 @@ KVRGameController& buildNewsQuiz(Scene& scene, QuizKind kind, const std::string&
                                                             : "Better luck with the next quiz!");
     addHomeButton(controller, gameOver, true);
     views.gameOverCanvas = gameOver;
+    if (kind == QuizKind::Weekly) {
+        Dialog& left =
+            resultPanel(canvas, "LeftCanvas", "\U0001F6AA", "You left the quiz",
+                        "Your answers are not kept, and this week\u2019s quiz stays open for you.");
+        addHomeButton(controller, left, true);
+        views.leftCanvas = left;
+    }
 
     Dialog& error = kit::dialog(canvas, "ErrorCanvas", "The quiz could not be loaded");
     kit::paragraph(error.body(), "Message",
@@ -98,14 +105,8 @@ KVRGameController& buildNewsQuiz(Scene& scene, QuizKind kind, const std::string&
     controller.dynamicXml = loader;
     controller.sourceLinkOpened = [] { network().analytics().log("Source_Link_Selected"); };
 
-    if (kind == QuizKind::Weekly) {
-        confirmLeaving(controller, page.back,
-                       "Your answers will not be kept, and this week\u2019s quiz stays open.",
-                       [&controller] { controller.UserExitedGameWQ(); });
-    } else {
-        confirmLeaving(controller, page.back, "The quiz ends here, and your score so far is kept.",
-                       [&controller] { controller.UserExitedGame(); });
-    }
+    // The scores bind it to their quit confirmation.
+    views.quitButton = page.back;
     addMusic(scene);
     return controller;
 }
