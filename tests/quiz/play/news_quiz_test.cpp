@@ -375,6 +375,34 @@ TEST_F(QuizPlay, SixteenProgressTabsFitTheStripWithoutScrolling) {
     }
 }
 
+TEST_F(QuizPlay, TheRingAroundTheCurrentTabIsWholeAtBothEndsOfTwentyTabs) {
+    publish("qhweekq", sampleSet(20));
+    open("CS_GameWeekQ", {{"NextWeeklyQuiz_time", 20261225}});
+    ASSERT_TRUE(waitFor([&] { return quiz().questionOpen(); }));
+    const auto expectWhole = [&](const char* when) {
+        for (const Vec2 size : {Vec2{540, 960}, Vec2{360, 800}, Vec2{960, 540}}) {
+            driver->resize(size);
+            driver->wait(1);
+            const Node& strip = *scenes().active().find("Progress");
+            const Affine pixels = toPixels(strip);
+            const Vec2 corner = pixels * strip.rect().min;
+            const Vec2 other = pixels * strip.rect().max;
+            const Rect ring = driver->item("ProgressObject/Ring").rect;
+            // Within a tenth of a pixel, as the strip glides to its place.
+            EXPECT_GE(ring.min.x + 0.1f, std::min(corner.x, other.x)) << when << " at " << size.x;
+            EXPECT_LE(ring.max.x - 0.1f, std::max(corner.x, other.x)) << when << " at " << size.x;
+            EXPECT_GE(ring.min.y + 0.1f, std::min(corner.y, other.y)) << when << " at " << size.x;
+            EXPECT_LE(ring.max.y - 0.1f, std::max(corner.y, other.y)) << when << " at " << size.x;
+        }
+    };
+    expectWhole("first");
+    while (quiz().questionLimitCount() < 20) {
+        answer(true);
+        moveOn();
+    }
+    expectWhole("last");
+}
+
 }  // namespace
 }  // namespace qh::quiz
 
