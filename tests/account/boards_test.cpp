@@ -184,6 +184,9 @@ TEST_F(HomeBoards, FriendGroupsAreSavedWrittenAndInvitedTo) {
     EXPECT_THAT(effects.analytics, testing::Contains("email_friend_button"));
     ASSERT_EQ(effects.links.size(), 1u);
     EXPECT_THAT(effects.links[0], testing::HasSubstr("Group%201:%20abchess%0AGroup%202:%20cards%0A"));
+    // Played with the built-in server, the invitation names no address of this machine.
+    EXPECT_THAT(effects.links[0], testing::Not(testing::HasSubstr("127.0.0.1")));
+    EXPECT_THAT(effects.links[0], testing::HasSubstr("Quillharbor.%0A%0AIf"));
 }
 
 }  // namespace

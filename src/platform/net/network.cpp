@@ -16,6 +16,7 @@ Network& network() {
 
 Network::Network(const Options& options)
     : serverUrl_(options.serverUrl.substr(0, options.serverUrl.find_last_not_of('/') + 1)),
+      embedded_(options.embedded),
       transport_(std::make_unique<Transport>(options.limits)),
       channel_(std::make_unique<AccountChannel>(
           *transport_, serverUrl_,
