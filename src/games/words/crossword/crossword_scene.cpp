@@ -30,8 +30,7 @@ const kit::Help kHelp{
     {{kit::icon::kTouchApp, "Tap a square: its word lights up and its clue shows above the grid."},
      {"↕", "Type the answer. The arrow button turns the word between across and down."},
      {kit::icon::kCheck,
-      "Fill every square correctly to solve it. Show incorrect marks wrong letters in red."}},
-    kFirstLaunchKey};
+      "Fill every square correctly to solve it. Show incorrect marks wrong letters in red."}}};
 
 template <class Screen>
 Screen& addScreen(Node& canvas, const char* id, UIScreenController& controller) {

@@ -18,7 +18,6 @@ protected:
         // The home screen, which the game leaves for, asks for nothing.
         prefs().setInt("VuzidoredoraConsent", 1);
         prefs().setInt("isSignupDone", 1);
-        prefs().setInt(kFirstLaunchKey, 1);
     }
 
     CrosswordController& open() {
@@ -96,21 +95,37 @@ TEST_F(CrosswordTest, TypingEveryAnswerSolvesThePuzzleAndNextOpensTheFollowingOn
     EXPECT_EQ(scenes().activeName(), "CS_StartMenu");
 }
 
-TEST_F(CrosswordTest, TheHelpShowsUntilItIsFirstClosedAndOpensAgainFromItsButton) {
-    prefs().setInt(kFirstLaunchKey, 0);
-    open();
-    EXPECT_TRUE(driver.find("CrosswordTutorial/Card/Title"));
-    driver.click("CrosswordTutorial/Card/Close");
-    driver.wait(0.5);
-    EXPECT_FALSE(driver.find("CrosswordTutorial/Card/Title"));
-    EXPECT_EQ(prefs().getInt(kFirstLaunchKey), 1);
-
-    driver.open("CS_StartMenu");
+TEST_F(CrosswordTest, TheHelpOpensOnlyFromItsButtonAndStoresNothing) {
     open();
     EXPECT_FALSE(driver.find("CrosswordTutorial/Card/Title"));
     driver.click("main/TopBar/Help");
     driver.wait(0.5);
     EXPECT_TRUE(driver.find("CrosswordTutorial/Card/Title"));
+    driver.click("CrosswordTutorial/Card/Close");
+    driver.wait(0.5);
+    EXPECT_FALSE(driver.find("CrosswordTutorial/Card/Title"));
+    EXPECT_FALSE(prefs().has("Crosswordfirstlaunch"));
+}
+
+TEST_F(CrosswordTest, AReplayIsCalledABestTimeOnlyWhenItBeatsTheStoredOne) {
+    CrosswordController& controller = open();
+    for (const auto& [stored, best] : {std::pair{1000.0f, true}, {0.5f, false}}) {
+        controller.savedCompletedTimes["quick_0"] = stored;
+        controller.savedCompletedCount["quick"] = 1;
+        openPuzzle("quick", 0);
+        ASSERT_TRUE(controller.activeCrossword);
+        driver.wait(1);
+        solveAcross();
+        driver.wait(0.4);
+        ASSERT_TRUE(driver.find("completedPopup/Card/Title"));
+        EXPECT_EQ(controller.completedTimeText->text.ends_with("best time"), best) << stored;
+        EXPECT_EQ(controller.savedCompletedTimes["quick_0"] < stored, best) << stored;
+        EXPECT_EQ(controller.savedCompletedCount["quick"], 1);
+        driver.click("completedPopup/Card/Buttons/Puzzles");
+        driver.wait(0.5);
+        driver.click("sections/TopBar/Back");
+        driver.wait(0.5);
+    }
 }
 
 TEST_F(CrosswordTest, ProgressIsKeptAndTheContinueButtonReopensIt) {
@@ -313,7 +328,6 @@ namespace {
 TEST(CrosswordOnAPhone, TheOnScreenKeyboardEntersLettersAndClosesTheSelection) {
     Driver driver(AppOptions{.device = DeviceKind::Phone});
     driver.engine();
-    prefs().setInt(kFirstLaunchKey, 1);
     driver.open("Crossword");
     driver.wait(0.5);
     auto& game = *scenes().active().findComponent<CrosswordController>();
