@@ -20,6 +20,10 @@ constexpr float kKeyGap = 5;
 constexpr float kKeyboardHeight = 3 * kKeyHeight + 2 * kKeyGap;
 constexpr float kSectionHeight = 396;
 constexpr float kSideWidth = 420;
+constexpr float kClueHeight = 52;
+constexpr float kClueHeadingHeight = 26;
+constexpr float kClueGap = 6;
+constexpr float kClueListBottom = 8;
 // The number and the best time of a solved puzzle's button, side by side.
 constexpr float kNumberWidth = 34;
 constexpr float kTimeWidth = 76;
@@ -66,7 +70,7 @@ Node& gridCell(Node& parent) {
 }
 
 Node& clueItem(Node& parent) {
-    Button& button = kit::sized(kit::button(parent, "ClueListItemUI", {}), 52);
+    Button& button = kit::sized(kit::button(parent, "ClueListItemUI", {}), kClueHeight);
     kit::labelOf(button).node().setActive(false);
     auto& item = button.node().add<ClueListItemUI>();
     item.backgroundImage = button.node().get<Image>();
@@ -204,7 +208,8 @@ void arrangeGame(Node& self, Node& bar, Node& banner, Node& grid, Node& controls
     top -= kBannerHeight + kit::kGap;
     const float bottom = whole.min.y + kit::kMargin;
     put(keys, {{left, bottom}, {right, bottom + kKeyboardHeight}});
-    const float minimumClues = 120;
+    // The clue list keeps room for its heading and two whole clues.
+    const float minimumClues = kClueHeadingHeight + 2 * kClueHeight + 3 * kClueGap + kClueListBottom;
     const float room = top - bottom - keyboard - kControlsHeight - kit::kGap * 2 - minimumClues;
     const float side = std::min(right - left, room);
     put(grid, {{whole.center().x - side / 2, top - side}, {whole.center().x + side / 2, top}});
@@ -264,12 +269,13 @@ void buildGame(Node& canvas, UIScreenController& screens, CrosswordController& g
     clear.onClick(game, &CrosswordController::OnClearButtonClicked);
 
     Node& clueFrame = kit::area(page, "ClueList");
-    Node& clues = kit::scrollList(clueFrame, "Clues", 6, {0, 0, 0, 8});
+    Node& clues = kit::scrollList(clueFrame, "Clues", kClueGap, {0, 0, 0, kClueListBottom});
     kit::sized(
         kit::label(clues, "AcrossHeading", "ACROSS", kit::aligned(kit::kCaption, align::kLeft), kit::kMuted),
-        26);
+        kClueHeadingHeight);
     kit::sized(
-        kit::label(clues, "DownHeading", "DOWN", kit::aligned(kit::kCaption, align::kLeft), kit::kMuted), 26);
+        kit::label(clues, "DownHeading", "DOWN", kit::aligned(kit::kCaption, align::kLeft), kit::kMuted),
+        kClueHeadingHeight);
     game.clueListContainer = clueFrame.find("Clues");
     game.clueListContent = clues;
     game.acrossClueListParent = clues;
@@ -334,6 +340,8 @@ void buildCrosswordScene(Scene& scene) {
     auto& screens = scene.add("UIScreenController").add<UIScreenController>();
     screens.switcher.animationSpeed = 350;
     auto& game = scene.add("CrosswordController").add<CrosswordController>();
+    // Clue numbers stay readable in the small squares of the larger grids.
+    game.minNumberTextScale = 0.9f;
     game.sectionInfos = parseSections(resources().text(kSectionsFile).value_or("[]"));
     game.crosswordIconSettings.blockCellColor = kit::kInk;
     game.crosswordIconSettings.borderLineColor = kit::kInk;

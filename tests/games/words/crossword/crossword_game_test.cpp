@@ -355,3 +355,42 @@ TEST(CrosswordOnAPhone, TheOnScreenKeyboardEntersLettersAndClosesTheSelection) {
 
 }  // namespace
 }  // namespace qh::crossword
+
+namespace qh::crossword {
+namespace {
+
+TEST(CrosswordOnAPhone, TheLargestGridKeepsReadableNumbersAndTwoWholeCluesAboveTheKeyboard) {
+    for (const Vec2 size : {Vec2{360, 800}, Vec2{540, 960}}) {
+        Driver driver(AppOptions{.device = DeviceKind::Phone});
+        driver.engine();
+        driver.resize(size);
+        driver.open("Crossword");
+        driver.wait(0.5);
+        auto& game = *scenes().active().findComponent<CrosswordController>();
+        Crossword grand = *game.ParseCrosswordFile(*game.GetSectionInfo("grand"), 0);
+        ASSERT_EQ(grand.size, 11);
+        game.SetActiveCrossword(grand);
+        driver.wait(0.5);
+        game.SetSelectedCell({0, 0});
+        driver.wait(0.6);
+        const float unit = Canvas::toPixels().xAxis.x;
+        const float keyboardTop = driver.item("KeyQ").rect.min.y;
+        const float listTop = driver.item("AcrossHeading").rect.min.y;
+        int whole = 0;
+        int numbers = 0;
+        for (const ScreenItem& item : driver.screen()) {
+            if (item.path.ends_with("GridCell/Number") && item.text && !item.text->empty()) {
+                ++numbers;
+                EXPECT_GE(item.rect.size().y / unit, 13) << size.x << "x" << size.y << " " << *item.text;
+            }
+            if (item.path.ends_with("ClueListItemUI") && item.rect.min.y >= listTop &&
+                item.rect.max.y <= keyboardTop)
+                ++whole;
+        }
+        EXPECT_GT(numbers, 30);
+        EXPECT_GE(whole, 2) << size.x << "x" << size.y;
+    }
+}
+
+}  // namespace
+}  // namespace qh::crossword
