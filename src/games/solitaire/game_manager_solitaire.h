@@ -91,7 +91,6 @@ public:
 protected:
     void onCreate() override;
     void onStart() override;
-    void onUpdate() override;
     void onDisable() override { saveGame(); }
     void onAppPause(bool paused) override {
         if (paused) saveGame();

@@ -8,7 +8,6 @@
 #include "games/solitaire/hint_manager.h"
 #include "games/solitaire/statistics_controller.h"
 #include "games/solitaire/undo_performer.h"
-#include "kit/back_key.h"
 #include "kit/fields.h"
 #include "kit/help_overlay.h"
 #include "kit/page.h"
@@ -359,7 +358,6 @@ TutorialManagerSolitaire& buildTutorial(Node& canvas, Node& host) {
     auto& manager = host.add<TutorialManagerSolitaire>();
     manager.Tutorial = tutorial.dialog.node();
     tutorial.close.onClick(manager, &TutorialManagerSolitaire::CloseTutorial);
-    tutorial.dialog.node().add<ClosesOnBack>(manager.guarded([&manager] { manager.CloseTutorial(); }));
     return manager;
 }
 

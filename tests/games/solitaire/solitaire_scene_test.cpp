@@ -184,7 +184,7 @@ TEST_F(SolitaireTest, TheExitQuestionQuitsTheAppAndTheGameIsKept) {
     EXPECT_EQ(saved()->Steps, 1);
 }
 
-TEST_F(SolitaireTest, TheBackKeyClosesTheLayerInFrontAndThenLeadsHome) {
+TEST_F(SolitaireTest, TheBackKeyIsNotHandledAndTheButtonsAreTheWayOut) {
     open();
     driver.click("Settings");
     driver.wait(0.6);
@@ -192,12 +192,22 @@ TEST_F(SolitaireTest, TheBackKeyClosesTheLayerInFrontAndThenLeadsHome) {
     driver.wait(1);
     driver.key(Key::Escape);
     driver.wait(0.6);
-    EXPECT_TRUE(driver.find("SettingLayer/Card")) << "statistics return to the settings";
+    EXPECT_TRUE(driver.find("StatisticLayer/Card"));
+    driver.click("StatisticClose");
+    driver.wait(0.6);
+    EXPECT_TRUE(driver.find("SettingLayer/Card"));
     driver.key(Key::Escape);
     driver.wait(0.6);
+    EXPECT_TRUE(driver.find("SettingLayer/Card"));
+    driver.click("Done");
+    driver.wait(0.6);
     EXPECT_FALSE(driver.find("SettingLayer/Card"));
-    EXPECT_EQ(scenes().activeName(), "Solitaire");
     driver.key(Key::Escape);
+    driver.wait(0.6);
+    EXPECT_EQ(scenes().activeName(), "Solitaire");
+    for (const char* layer : {"SettingLayer/Card", "ExitLayer/Card", "NewGameLayer/Card"})
+        EXPECT_FALSE(driver.find(layer)) << layer;
+    driver.click("Home");
     driver.wait(0.1);
     EXPECT_EQ(scenes().activeName(), "CS_StartMenu");
 }
@@ -269,8 +279,11 @@ TEST_F(SolitaireTest, TheTutorialComesUpOnlyUntilItIsClosedOnce) {
     EXPECT_TRUE(driver.shows("Got it")) << "the help button opens it again";
     driver.key(Key::Escape);
     driver.wait(0.1);
-    EXPECT_FALSE(driver.find("Tutorial/Card")) << "the back key closes it";
+    EXPECT_TRUE(driver.find("Tutorial/Card")) << "the back key leaves it open";
     EXPECT_EQ(scenes().activeName(), "Solitaire");
+    driver.click("Got it");
+    driver.wait(0.2);
+    EXPECT_FALSE(driver.find("Tutorial/Card"));
 }
 
 TEST_F(SolitaireTest, NothingIsCutOffAtAnySize) {
