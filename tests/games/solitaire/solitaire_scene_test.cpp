@@ -3,6 +3,7 @@
 #include "driver/driver.h"
 #include "games/solitaire/rules/saved_game.h"
 #include "games/solitaire/rules/score.h"
+#include "platform/graphics/text.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/storage/preferences.h"
 
@@ -304,6 +305,38 @@ TEST_F(SolitaireTest, NothingIsCutOffAtAnySize) {
         else
             EXPECT_LT(driver.item("Hint").rect.max.y, driver.item("Undo").rect.min.y) << "at " << size.x;
     }
+}
+
+TEST_F(SolitaireTest, TheSettingsRowHasOneTextSizeAndEveryStatisticSaysWhatItCounts) {
+    open();
+    driver.click("Settings");
+    driver.wait(0.6);
+    for (const Vec2 size : {Vec2{540, 960}, Vec2{360, 800}, Vec2{960, 540}}) {
+        driver.resize(size);
+        driver.wait(0.2);
+        std::vector<const Text*> labels;
+        for (const char* button : {"RulesButton", "StatisticsButton", "Quit", "Done"}) {
+            const Node* text =
+                scenes().active().find(std::string("SettingLayer/Card/Buttons/") + button + "/Text");
+            ASSERT_TRUE(text) << button;
+            labels.push_back(text->get<Text>());
+            EXPECT_FALSE(driver.item(std::string("Buttons/") + button + "/Text").overflows)
+                << button << " at " << size.x;
+        }
+        // A label that may not shrink or wrap is drawn at its style's size, so one style is one size.
+        for (const Text* label : labels) {
+            EXPECT_EQ(label->style.size, labels.front()->style.size) << label->text;
+            EXPECT_EQ(label->style.smallestScale, 1) << label->text;
+            EXPECT_FALSE(label->style.wraps) << label->text;
+        }
+    }
+    driver.click("Statistics");
+    driver.wait(1);
+    // Times read as clocks; the one value kept in plain seconds says so.
+    for (const int clock : {1, 3, 9})
+        EXPECT_NE(driver.item(fmt::format("Value{}/Text", clock)).text->find(':'), std::string::npos)
+            << clock;
+    EXPECT_NE(driver.item("Value2/Caption").text->find("SECONDS"), std::string::npos);
 }
 
 }  // namespace
