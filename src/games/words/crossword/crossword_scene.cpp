@@ -16,8 +16,12 @@ namespace {
 constexpr float kBannerHeight = 64;
 constexpr float kControlsHeight = 56;
 constexpr float kKeyHeight = 46;
+// Beside a landscape grid the keys are a little lower, so that two whole clues show above them.
+constexpr float kLandscapeKeyHeight = 40;
 constexpr float kKeyGap = 5;
-constexpr float kKeyboardHeight = 3 * kKeyHeight + 2 * kKeyGap;
+float keyboardHeight(float keyHeight) {
+    return 3 * keyHeight + 2 * kKeyGap;
+}
 constexpr float kSectionHeight = 396;
 constexpr float kSideWidth = 420;
 constexpr float kClueHeight = 52;
@@ -180,7 +184,11 @@ void arrangeGame(Node& self, Node& bar, Node& banner, Node& grid, Node& controls
                  float bannerShown) {
     const Rect whole = self.rect();
     const auto put = [&](Node& part, Rect rect) { part.anchors = Anchors::exactly(rect, whole); };
-    const float keyboard = keys.active() ? kKeyboardHeight + kit::kGap : 0;
+    const float keyHeight = Canvas::landscape() ? kLandscapeKeyHeight : kKeyHeight;
+    for (Node* line : keys.children())
+        if (auto* extent = line->get<Extent>()) extent->length = keyHeight;
+    const float keyboardSide = keyboardHeight(keyHeight);
+    const float keyboard = keys.active() ? keyboardSide + kit::kGap : 0;
     if (Canvas::landscape()) {
         const float gridSide =
             std::min(whole.size().y - 2 * kit::kMargin, whole.size().x - kSideWidth - 3 * kit::kMargin);
@@ -196,7 +204,7 @@ void arrangeGame(Node& self, Node& bar, Node& banner, Node& grid, Node& controls
         put(controls, {{left, top - kControlsHeight}, {right, top}});
         top -= kControlsHeight + kit::kGap;
         const float bottom = whole.min.y + kit::kMargin;
-        put(keys, {{left, bottom}, {right, bottom + kKeyboardHeight}});
+        put(keys, {{left, bottom}, {right, bottom + keyboardSide}});
         put(clues, {{left, bottom + keyboard}, {right, top}});
         return;
     }
@@ -207,7 +215,7 @@ void arrangeGame(Node& self, Node& bar, Node& banner, Node& grid, Node& controls
     put(banner, {{left, top - kBannerHeight}, {right, top}});
     top -= kBannerHeight + kit::kGap;
     const float bottom = whole.min.y + kit::kMargin;
-    put(keys, {{left, bottom}, {right, bottom + kKeyboardHeight}});
+    put(keys, {{left, bottom}, {right, bottom + keyboardSide}});
     // The clue list keeps room for its heading and two whole clues.
     const float minimumClues = kClueHeadingHeight + 2 * kClueHeight + 3 * kClueGap + kClueListBottom;
     const float room = top - bottom - keyboard - kControlsHeight - kit::kGap * 2 - minimumClues;

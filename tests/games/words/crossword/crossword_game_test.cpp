@@ -360,7 +360,7 @@ namespace qh::crossword {
 namespace {
 
 TEST(CrosswordOnAPhone, TheLargestGridKeepsReadableNumbersAndTwoWholeCluesAboveTheKeyboard) {
-    for (const Vec2 size : {Vec2{360, 800}, Vec2{540, 960}}) {
+    for (const Vec2 size : {Vec2{360, 800}, Vec2{540, 960}, Vec2{960, 540}}) {
         Driver driver(AppOptions{.device = DeviceKind::Phone});
         driver.engine();
         driver.resize(size);
@@ -374,7 +374,11 @@ TEST(CrosswordOnAPhone, TheLargestGridKeepsReadableNumbersAndTwoWholeCluesAboveT
         game.SetSelectedCell({0, 0});
         driver.wait(0.6);
         const float unit = Canvas::toPixels().xAxis.x;
-        const float keyboardTop = driver.item("KeyQ").rect.min.y;
+        // The list shows what lies inside its clipping frame, which must end above the keys.
+        const Affine toPixels = Canvas::toPixels() * game.clueListContainer->toScene();
+        const Rect frame = game.clueListContainer->rect();
+        const float listBottom = std::max((toPixels * frame.min).y, (toPixels * frame.max).y);
+        EXPECT_LE(listBottom, driver.item("KeyQ").rect.min.y) << size.x << "x" << size.y;
         const float listTop = driver.item("AcrossHeading").rect.min.y;
         int whole = 0;
         int numbers = 0;
@@ -384,7 +388,7 @@ TEST(CrosswordOnAPhone, TheLargestGridKeepsReadableNumbersAndTwoWholeCluesAboveT
                 EXPECT_GE(item.rect.size().y / unit, 13) << size.x << "x" << size.y << " " << *item.text;
             }
             if (item.path.ends_with("ClueListItemUI") && item.rect.min.y >= listTop &&
-                item.rect.max.y <= keyboardTop)
+                item.rect.max.y <= listBottom)
                 ++whole;
         }
         EXPECT_GT(numbers, 30);
