@@ -10,7 +10,7 @@
 
 namespace qh::wordgame {
 
-/// Helpers of the screen kit.
+/// What the parts of the screen kit share.
 struct Utilities {
     /// The width of the world that the main camera sees, which world objects cross as their screen slides.
     static float WorldWidth();
