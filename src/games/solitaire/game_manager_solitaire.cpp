@@ -16,7 +16,7 @@ namespace qh::solitaire {
 
 using rules::DeckRule;
 
-void GameManagerSolitaire::onCreate() {
+void GameManagerSolitaire::InitializeGame() {
     _soundEnable = true;
     if (_oneDrawRuleToggle)
         _oneDrawRuleToggle->changed.subscribe(*this, [this](bool) { ChangeRuleType(DeckRule::ONE_RULE); });
@@ -25,7 +25,7 @@ void GameManagerSolitaire::onCreate() {
                                                 [this](bool) { ChangeRuleType(DeckRule::THREE_RULE); });
 }
 
-void GameManagerSolitaire::onStart() {
+void GameManagerSolitaire::InitGameState() {
     if (UseLoadLastGameOption && undo->IsHasGame()) {
         _cardLayer->setActive(false);
         openLayer(*_continueLayer);

@@ -7,6 +7,7 @@
 
 #include "core/scene_names.h"
 #include "core/sound_manager_ms.h"
+#include "games/puzzles/sudoku/rules/solution_count.h"
 #include "platform/base/numbers.h"
 #include "platform/base/random.h"
 #include "platform/input/input.h"
@@ -105,6 +106,7 @@ void Sudoku::getClues() {
                                       .simpleClueGeneratorMinClues = settings_.simpleClueGeneratorMinClues};
     const Puzzle puzzle = sudoku::getClues(solution_, generator, chance());
     solution_ = puzzle.solution;
+    given_ = puzzle.given;
     for (int index = 0; index < kSquares; ++index) {
         cell& square = cells[static_cast<std::size_t>(index)];
         square.solution = puzzle.solution[index];
@@ -122,6 +124,10 @@ void Sudoku::getClues() {
     }
     generated_ = true;
     fade = true;
+}
+
+bool Sudoku::newSolution() const {
+    return checkSolutions(given_) > 0;
 }
 
 void Sudoku::colourClue(cell& square) const {

@@ -77,6 +77,8 @@ public:
     void restart();
     void updateMaxClues();
     void Toggle_CheckCorrectLabelsON(bool on);
+    /// Whether the search from the puzzle's clues reaches a complete grid.
+    bool newSolution() const;
 
     // For the digit tiles.
     bool ready() const { return generated_; }
@@ -108,6 +110,8 @@ private:
 
     Settings settings_;
     Grid solution_;
+    /// The clues of the puzzle in play.
+    Grid given_;
     bool generated_ = false;
     bool won_ = false;
     int selected_ = -1;

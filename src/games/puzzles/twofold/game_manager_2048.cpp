@@ -5,6 +5,7 @@
 #include "core/scene_names.h"
 #include "core/stored_keys.h"
 #include "games/puzzles/twofold/score_tracker_2048.h"
+#include "platform/animation/tween.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/input/input.h"
@@ -31,6 +32,13 @@ void moveAndSound(GameManager2048C& manager, MoveDirection direction) {
 }  // namespace
 
 void GameManager2048C::onStart() {
+    if (prefs().getInt(key::kLandscape) == 1) {
+        after(kLandscapeDelay, [this] {
+            if (GameBoardObj)
+                animate(*GameBoardObj)
+                    .scaleTo(Vec2{kLandscapeBoardScale}, {.seconds = 0.25f, .easing = Ease::OutQuad});
+        });
+    }
     soundManager = scene().findComponent<SoundManager2048C>();
     if (!soundManager) {
         log::error("ERROR: sound manager not found!");
