@@ -95,7 +95,6 @@ public:
 protected:
     void onCreate() override { InitializeGame(); }
     void onStart() override { InitGameState(); }
-    void onUpdate() override;
     void onDisable() override { saveGame(); }
     void onAppPause(bool paused) override {
         if (paused) saveGame();

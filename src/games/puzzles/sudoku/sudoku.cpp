@@ -25,6 +25,11 @@ constexpr const char* kAttemptsKey = "SudokuAttemptScore";
 constexpr const char* kWinsKey = "SudokuWinScore";
 constexpr const char* kPercentKey = "SudokuPercentScore";
 
+/// The slider sets the most clues a puzzle may keep; the generator often keeps fewer.
+std::string limitText(int limit) {
+    return fmt::format("Most clues: {}", limit);
+}
+
 Color handleColour(int limit) {
     return {static_cast<float>(100 - limit) / 100, static_cast<float>(limit) / 130, 0.2f, 1};
 }
@@ -55,7 +60,7 @@ void Sudoku::onStart() {
     const int stored = prefs().getInt(kMaxCluesKey);
     maxClues = clueLimitFromStored(stored);
     maxCluesSlider->setValue(static_cast<float>(maxClues));
-    maxCluesText->text = fmt::format("Clues: {}", maxClues);
+    maxCluesText->text = limitText(maxClues);
     maxCluesHandle->color = handleColour(maxClues);
 
     solution_ = generate(chance());
@@ -112,6 +117,10 @@ void Sudoku::getClues() {
             colourOpen(square);
             square.label->text.clear();
         }
+    }
+    if (puzzleCluesText) {
+        const auto clues = std::ranges::count_if(cells, &cell::clue);
+        puzzleCluesText->text = fmt::format("{} This one has {}.", kLimitMeaning, clues);
     }
     generated_ = true;
     fade = true;
@@ -272,7 +281,7 @@ void Sudoku::updateMaxClues() {
     const int limit = static_cast<int>(maxCluesSlider->value());
     if (limit == maxClues) return;
     prefs().setInt(kMaxCluesKey, limit);
-    maxCluesText->text = fmt::format("Clues: {}", limit);
+    maxCluesText->text = limitText(limit);
     maxClues = limit;
     maxCluesHandle->color = handleColour(limit);
 }

@@ -19,6 +19,10 @@ struct cell {
     int gridIndex = 0;
 };
 
+/// What the clue-limit slider sets: a puzzle loses every clue it can while it keeps one solution, so it
+/// usually ends well under the limit.
+inline constexpr const char* kLimitMeaning = "New puzzles keep at most this many clues, often fewer.";
+
 /// The sudoku screen: builds the board square by square, has a puzzle made, and checks or fills in the
 /// player's digits.
 class Sudoku : public Component {
@@ -56,6 +60,8 @@ public:
     Handle<Slider> maxCluesSlider;
     Handle<Text> maxCluesText;
     Handle<Image> maxCluesHandle;
+    /// Says what the limit means and how many clues the puzzle in play has.
+    Handle<Text> puzzleCluesText;
     Handle<Toggle> IsCheckCorrectLabelsONToggle;
 
     std::vector<cell> cells;

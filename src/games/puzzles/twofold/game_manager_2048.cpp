@@ -91,7 +91,11 @@ void GameManager2048C::applyStep(const Step& step) {
     AllTiles[static_cast<std::size_t>(step.mergedAt->row)][static_cast<std::size_t>(step.mergedAt->column)]
         ->PlayMergeAnimation();
     if (auto* score = ScoreTracker2048C::instance.get()) score->setScore(score->score() + step.merged);
-    if (step.merged == kWinningNumber) win();
+    if (step.merged == kWinningNumber)
+        win();
+    else if (state == GameState2048C::GameOver)
+        // The rest of a winning move still scores, and the panel shows what the move ends with.
+        gameOverScoreText->text = fmt::format("Score {}", ScoreTracker2048C::instance->score());
 }
 
 void GameManager2048C::Move(MoveDirection direction) {

@@ -67,6 +67,23 @@ TEST_F(TwofoldTest, KeysPlayAGameToItsEndAndTheBestScoreLasts) {
     EXPECT_EQ(driver.item("Best/Text").text, std::to_string(score));
 }
 
+TEST_F(TwofoldTest, TheWinPanelShowsTheScoreTheWinningMoveEndsWith) {
+    open();
+    for (int row = 0; row < kSide; ++row)
+        for (int column = 0; column < kSide; ++column) manager->board.at({row, column}).number = 0;
+    const int rows[kSide][2] = {{2, 2}, {1024, 1024}, {4, 4}, {8, 8}};
+    for (int row = 0; row < kSide; ++row)
+        for (int column = 0; column < 2; ++column)
+            manager->board.at({row, column}).number = rows[row][column];
+    driver.key(Key::Left);
+    driver.wait(1);
+    ASSERT_EQ(manager->state, GameState2048C::GameOver);
+    EXPECT_EQ(ScoreTracker2048C::instance->score(), 2048 + 4 + 8 + 16);
+    EXPECT_TRUE(driver.find("youWinText"));
+    EXPECT_EQ(driver.item("gameOverScoreText").text, "Score 2076");
+    EXPECT_EQ(driver.item("Score/Text").text, "2076");
+}
+
 TEST_F(TwofoldTest, AMoveDoesNotCancelANewGameThatWasAskedFor) {
     open();
     driver.click("NewGame");
