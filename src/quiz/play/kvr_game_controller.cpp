@@ -507,6 +507,10 @@ void KVRGameController::UserExitedGame() {
         stopTasks();
         askingQuestion_ = false;
         reopenQuiz(prefs(), kind_, prefs().getInt(key::kPlayingYesterday));
+        if (Node* message = views.canvasError->body().find("Message"); message && message->get<Text>()) {
+            message->get<Text>()->text =
+                "The questions had not come yet. Try again, or go home: the quiz stays open for you.";
+        }
         views.canvasError->show();
     }
 }

@@ -269,6 +269,8 @@ TEST_F(QuizPlay, AQuizLeftWhileItsSetIsStillComingStaysOpen) {
         driver->click("Yes");
         driver->wait(1.5);
         ASSERT_TRUE(driver->find(panel));
+        // Left by the player, not lost to the connection.
+        EXPECT_FALSE(driver->shows("Check your connection and try again. The quiz stays open for you."));
         // The set that comes after the quiz was left starts nothing under the panel.
         driver->waitsForNetwork = true;
         driver->wait(1);
