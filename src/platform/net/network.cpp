@@ -16,7 +16,6 @@ Network& network() {
 
 Network::Network(const Options& options)
     : serverUrl_(options.serverUrl.substr(0, options.serverUrl.find_last_not_of('/') + 1)),
-      embedded_(options.embedded),
       transport_(std::make_unique<Transport>(options.limits)),
       channel_(std::make_unique<AccountChannel>(
           *transport_, serverUrl_,
@@ -25,6 +24,7 @@ Network::Network(const Options& options)
       auth_(*channel_),
       database_(*channel_),
       analytics_(*transport_, serverUrl_ + "/events") {
+    embedded_ = options.embedded;
     makeCurrent();
 }
 
