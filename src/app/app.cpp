@@ -28,10 +28,10 @@ App::App(const AppOptions& options, Engine::Backends backends)
       embedded_(embeddedServer(options, engine_.clock)) {
     network_ = std::make_unique<Network>(Network::Options{
         .serverUrl = embedded_ ? embedded_->url() : options.serverUrl,
-        .embedded = embedded_ != nullptr,
         .dataFolder = options.dataFolder,
         // The embedded server's port changes from run to run; its accounts do not.
         .serverId = embedded_ ? "embedded" : "",
+        .embedded = embedded_ != nullptr,
     });
     engine_.frameBegan.subscribe(*this, [this] { network_->deliver(); });
     kit::installBrowserView(engine_.scenes.active());

@@ -18,13 +18,13 @@ class Network {
 public:
     struct Options {
         std::string serverUrl;
-        /// The server runs inside the app, for this device alone.
-        bool embedded = false;
         std::filesystem::path dataFolder;
         /// What the account is kept under, if not `serverUrl`. A server whose port changes from run to run
         /// needs one, or the player's id would stay with an account that the device can no longer find.
         std::string serverId;
         NetworkLimits limits;
+        /// The server runs inside the app, for this device alone.
+        bool embedded = false;
     };
 
     explicit Network(const Options& options);
