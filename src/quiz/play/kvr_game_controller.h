@@ -71,6 +71,10 @@ struct QuizViews {
     Handle<Dialog> gameOverCanvas;
     Handle<Dialog> largerImageCanvas;
     Handle<Dialog> canvasError;
+    /// Shown in place of the game-over panel when the player leaves a weekly quiz.
+    Handle<Dialog> leftCanvas;
+    /// The close button of the bar, which asks before the quiz is left.
+    Handle<Button> quitButton;
     Handle<Node> startCanvas;
     /// The read-aloud button's icon.
     Handle<Text> talkingBTN;
