@@ -15,6 +15,7 @@
 #include "platform/graphics/canvas.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/services.h"
 #include "platform/storage/preferences.h"
 
 namespace qh::account {
@@ -201,17 +202,57 @@ void buildTabs(Node& stats, PlayerScores::Views& views) {
            views.FriendMonthlyScoreBTNText);
 }
 
+/// The three group choices side by side, or one under another when a name would not read whole beside the
+/// others; the settings button stands at the right of the first.
 void buildGroupChoices(Node& controls, PlayerScores::Views& views) {
-    Node& choices = kit::row(controls, "groupChoices", 8);
-    choices.anchors = Anchors::top(60);
+    constexpr float kGap = 8;
+    constexpr float kRowHeight = 60;
+    constexpr float kStackedHeight = 44;
+    constexpr TextStyle kName{18, Typeface::SemiBold, align::kCenter, false, 0.85f};
+    Node& choices = kit::area(controls, "groupChoices");
     views.groupChoices = choices;
-    for (int i = 0; i < 3; ++i) {
+    std::array<Text*, 3> names{};
+    std::array<Node*, 3> chips{};
+    for (std::size_t i = 0; i < 3; ++i) {
         Toggle& choice = kit::choice(choices, fmt::format("FriendGroupBTN{}", i + 1), "Empty");
         views.FriendsGroupSettings.buttons[i] = choice;
         views.FGroupBTN[i] = kit::labelOf(choice);
+        names[i] = &kit::labelOf(choice);
+        names[i]->style = kName;
+        chips[i] = &choice.node();
     }
-    kit::sized(kit::iconButton(choices, "AddFriendsBTN", kit::icon::kSettings), kit::kSmallestButton);
-    views.AddFriendsBTN = choices.find("AddFriendsBTN");
+    Node& settings = kit::iconButton(choices, "AddFriendsBTN", kit::icon::kSettings).node();
+    views.AddFriendsBTN = settings;
+    controls.add<Extent>(kRowHeight);
+    controls.add<CustomLayout>([&choices, &settings, names, chips, kName](Node& self) {
+        const float width = self.size().x;
+        const float chipsWidth = width - kit::kSmallestButton - kGap;
+        float widest = 0;
+        for (const Text* name : names)
+            widest = std::max(widest, typesetter().width(decodeUtf8(name->text), kName.face) * kName.size);
+        // The label's insets, and the little that a name may shrink.
+        const bool sideBySide = (widest * kName.smallestScale + 16) * 3 + 2 * kGap <= chipsWidth;
+        const float chipHeight = sideBySide ? kRowHeight : kStackedHeight;
+        const float height = sideBySide ? kRowHeight : 3 * kStackedHeight + 2 * kGap;
+        const Rect whole = self.rect();
+        const Rect area{{whole.min.x, whole.max.y - height}, whole.max};
+        choices.anchors = Anchors::exactly(area, whole);
+        const float chipWidth = sideBySide ? (chipsWidth - 2 * kGap) / 3 : chipsWidth;
+        for (std::size_t i = 0; i < chips.size(); ++i) {
+            const float step = static_cast<float>(i);
+            const Vec2 corner =
+                sideBySide ? Vec2{step * (chipWidth + kGap), 0} : Vec2{0, step * (chipHeight + kGap)};
+            chips[i]->anchors = Anchors::pinned({0, 1}, {chipWidth, chipHeight}, {corner.x, -corner.y});
+        }
+        settings.anchors =
+            Anchors::pinned({1, 1}, {kit::kSmallestButton, std::min(chipHeight, kit::kSmallestButton)},
+                            {0, -(chipHeight - std::min(chipHeight, kit::kSmallestButton)) / 2});
+        // The page gives the controls as much height as the choices need.
+        if (auto* extent = self.get<Extent>(); extent->length != height) {
+            extent->length = height;
+            self.scene().layOutAgain();
+        }
+    });
     choices.setActive(false);
 }
 

@@ -31,7 +31,7 @@ void FriendGroupSettingsMenu::EmailFriends() {
          "the next screen, just enter your friend's email into the TO: field then send. ",
          {"OK", guarded([this] {
               saveGroups(friendgroupsetup, NameRule::Keepable, false);
-              links().open(invitationLink(WebPages::of(network().serverUrl()).site, readGroups(prefs())));
+              links().open(invitationLink(mailedSiteAddress(), readGroups(prefs())));
           })}});
 }
 

@@ -19,6 +19,8 @@ namespace {
 constexpr Color kOwnRowColor{0.77f, 0.32f, 0.32f, 1};
 constexpr const char* kRowTemplate = "LeaderBoardCard";
 constexpr const char* kRowTag = "leaderboardcard";
+/// Ends a rank text until its board has been read.
+constexpr std::string_view kRankPending = "\u2026";
 
 std::string& periodIdOf(Board board) {
     switch (traits(board).period) {
@@ -77,6 +79,12 @@ void PlayerScores::fill(Board board, int request, const Snapshot& result) {
     if (!result.ok()) {
         log::warning("A leaderboard could not be read: {}", result.error);
         if (inList) setNotice("The board could not be loaded. Please try again.");
+        // A rank already known stays; one still waiting for its board says that none came.
+        if (!traits(board).friends && isWeeklyBoard(board) == isWeekly_) {
+            Handle<Text>& rankText = isDaySlot(board) ? views.userRank : views.monthlyRanktext;
+            if (rankText && rankText->text.ends_with(kRankPending))
+                rankText->text = std::string(traits(board).rankPrefix) + "Unavailable";
+        }
         return;
     }
     const FilledBoard filled =

@@ -56,9 +56,8 @@ void PlayerScores::openInvitation(bool saveFirst) {
     alerts().show({"EMAIL A FRIEND", kEmailMessage, {"OK", guarded([this, saveFirst] {
                                                          if (saveFirst)
                                                              saveAndPost(NameRule::Keepable, false);
-                                                         links().open(invitationLink(
-                                                             WebPages::of(network().serverUrl()).site,
-                                                             readGroups(prefs())));
+                                                         links().open(invitationLink(mailedSiteAddress(),
+                                                                                     readGroups(prefs())));
                                                      })}});
 }
 

@@ -177,8 +177,12 @@ void PlayerScores::CompeteforRankingBTN() {
 }
 
 void PlayerScores::QuitGameBTN() {
-    const std::string message = prefs().getString(qh::key::kNickname) +
-                                " If you exit the game now, you will foreit your score. \n\n Are you sure?";
+    // The daily quiz keeps and posts the score of a quiz left early; only the weekly one forfeits it.
+    const bool daily = scenes().activeName() == scene_name::kDailyQuiz;
+    const std::string message =
+        prefs().getString(qh::key::kNickname) +
+        (daily ? " If you exit the game now, your score so far is kept. \n\n Are you sure?"
+               : " If you exit the game now, you will foreit your score. \n\n Are you sure?");
     alerts().show({"EXIT GAME WARNING",
                    message,
                    {"Yes", guarded([this] {

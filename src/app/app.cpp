@@ -31,6 +31,7 @@ App::App(const AppOptions& options, Engine::Backends backends)
         .dataFolder = options.dataFolder,
         // The embedded server's port changes from run to run; its accounts do not.
         .serverId = embedded_ ? "embedded" : "",
+        .embedded = embedded_ != nullptr,
     });
     engine_.frameBegan.subscribe(*this, [this] { network_->deliver(); });
     kit::installBrowserView(engine_.scenes.active());

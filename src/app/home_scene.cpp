@@ -21,6 +21,7 @@
 #include "platform/scene/scene_manager.h"
 #include "platform/storage/resources.h"
 #include "platform/ui/scroll_view.h"
+#include "quiz/play/scene_components.h"
 
 namespace qh {
 namespace {
@@ -187,9 +188,17 @@ Node& buildCarousel(Node& parent, SharingandContact& home) {
     for (const BonusGame& game : kBonusGames) {
         Button& card = gameCard(content, game);
         snap.bttn.emplace_back(card);
-        card.onClick(snap, [&snap, &home, game] {
+        // General trivia opens through a scene button, which waits a moment and counts the opening.
+        quiz::KVRLoadLevel* loader = nullptr;
+        if (std::string_view(game.scene) == scene_name::kCategoryChallenge) {
+            loader = &card.node().add<quiz::KVRLoadLevel>();
+            loader->levelName = game.scene;
+        }
+        card.onClick(snap, [&snap, &home, game, loader] {
             (snap.*game.remember)();
-            if (*game.scene == 0) {
+            if (loader) {
+                loader->LoadLevel();
+            } else if (*game.scene == 0) {
                 home.MoreTwoOFourEightGames();
             } else {
                 scenes().load(game.scene);

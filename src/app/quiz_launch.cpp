@@ -71,6 +71,16 @@ void connectQuizScores(Scene& scene, quiz::KVRGameController& controller) {
             controller.UserExitedGame();
         }
     };
+    if (Button* quit = controller.views.quitButton.get()) {
+        quit->onClick(scores, [&scores, &controller] {
+            // Once the quiz is over there is nothing left to lose.
+            if (controller.isGameOver()) {
+                controller.MainMenu();
+            } else {
+                scores.QuitGameBTN();
+            }
+        });
+    }
     controller.resultKept.subscribe(scores, &account::PlayerScores::SubmitScore);
 }
 

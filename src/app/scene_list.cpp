@@ -24,10 +24,13 @@
 #include "platform/net/network.h"
 #include "platform/scene/scene_manager.h"
 #include "quiz/play/quiz_scenes.h"
+#include "quiz/play/scene_components.h"
 
 namespace qh {
 
 void defineScenes(SceneManager& manager) {
+    // Only the quiz scenes bring music; every other scene ends it, and colour blocks then plays its own.
+    manager.finishEach(quiz::addSilence);
     manager.define(scene_name::kLaunch, buildLaunchScene);
     manager.define(scene_name::kHome, buildHomeScene);
     manager.define(scene_name::kDailyQuiz, [](Scene& scene) {

@@ -59,8 +59,10 @@ void FeedbackSender::report(bool sent) {
             {.title = "FEEDBACK STATUS", .message = "Your message could not be sent.  Please try again."});
         return;
     }
+    // The server built into the app keeps the message in this device's own store, and sends it nowhere.
     alerts().show({.title = "FEEDBACK STATUS",
-                   .message = "Your message has been sent.  Thank you.",
+                   .message = network().embedded() ? "Your message is saved on this device.  Thank you."
+                                                   : "Your message has been sent.  Thank you.",
                    .positive = {"OK", guarded([this] { closeFeedbackPanel(); })}});
 }
 

@@ -197,7 +197,7 @@ void SharingandContact::EmailFriendVuzidoredora() {
          .message = "Thank you for sharing and supporting Quillharbor.  Your default email program "
                     "will launch on the next screen, just enter your friend's email into the TO: "
                     "field then send. ",
-         .positive = {"OK", [link = emailFriendLink(pages_.site, groups)] { links().open(link); }}});
+         .positive = {"OK", [link = emailFriendLink(mailedSiteAddress(), groups)] { links().open(link); }}});
     logEvent("email_friend_button");
 }
 

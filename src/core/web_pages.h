@@ -17,7 +17,11 @@ struct WebPages {
     static WebPages of(std::string_view server);
 };
 
-/// The e-mail that invites a friend, with the friend groups to join.
+/// The site that a mail to a friend names: the shared server's, or else the public site that the build
+/// names. Empty with neither: the built-in server's address means nothing off this machine.
+std::string mailedSiteAddress();
+
+/// The e-mail that invites a friend, with the friend groups to join. With no site it names none.
 std::string emailFriendLink(std::string_view site, const std::array<std::string, 3>& friendGroups);
 
 }  // namespace qh

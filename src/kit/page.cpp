@@ -46,7 +46,10 @@ void arrange(const GamePage& page, const GamePage::Settings& settings) {
             Insets{settings.boardMargin, settings.boardMargin, side.size().x, settings.boardMargin}.inside(
                 whole));
     } else {
-        put(page.controls, strips.fromBottom(page.controls, settings.controlsHeight));
+        // Controls that know their own height say so with an extent.
+        const auto* extent = page.controls.get<Extent>();
+        put(page.controls,
+            strips.fromBottom(page.controls, extent ? extent->length : settings.controlsHeight));
         put(page.board, Insets::symmetric(settings.boardMargin - kMargin, 0).inside(strips.left));
     }
 }

@@ -25,7 +25,8 @@ struct GamePage {
     struct Settings {
         std::string title;
         std::string backIcon = icon::kArrowBack;
-        /// Of `controls` in portrait; in landscape it takes what is left of the side.
+        /// Of `controls` in portrait, unless they carry an `Extent`; in landscape they take what is left
+        /// of the side.
         float controlsHeight = 140;
         /// Beside the board.
         float boardMargin = kMargin;

@@ -17,7 +17,6 @@ struct Device {
             driver.engine().scenes.define(name, [this, name](Scene& scene) {
                 Node& canvas = kit::themedCanvas(scene);
                 scores = &addScores(canvas);
-                scores->exitQuiz = [this] { ++exits; };
                 if (std::string_view(name) == scene_name::kHome) {
                     settings = &addFriendGroupSettings(canvas);
                     signup = &addSignup(kit::area(canvas, "FirstSignup"));
@@ -85,7 +84,6 @@ struct Device {
     PlayerScores* scores = nullptr;
     FriendGroupSettingsMenu* settings = nullptr;
     QHNewUser* signup = nullptr;
-    int exits = 0;
 };
 
 }  // namespace qh::account

@@ -121,6 +121,48 @@ TEST_F(HomeBoards, AnEmptyBoardAndALoadingOneEachSaySo) {
     device.driver.frames(2);
 }
 
+TEST_F(HomeBoards, GroupNamesOfFourteenWideLettersReadWholeInTheChoices) {
+    struct Case {
+        std::array<const char*, 3> names;
+        bool sideBySide;
+    };
+    for (const auto& [names, sideBySide] : {Case{{"wwwwwwwwwwwwww", "mmmmmmmmmmmmmm", "abc"}, false},
+                                            Case{{"chess", "cards2026", "abc"}, true}}) {
+        for (int i = 0; i < 3; ++i) {
+            device.store().setString(key::kFriendGroups[i], names[i]);
+            device.store().setInt(key::kGroupUnlocked[i], 1);
+        }
+        device.store().setInt(key::kGroupCode, 9);
+        device.store().setInt(key::kChosenGroup, 1);
+        device.open(scene_name::kHome);
+        device.scores->BTNDailyResults();
+        device.driver.frames();
+        device.press("Friends day");
+        for (const Vec2 size : {Vec2{540, 960}, Vec2{360, 800}, Vec2{960, 540}}) {
+            SCOPED_TRACE(names[0] + std::string(" at ") + std::to_string(int(size.x)));
+            device.driver.resize(size);
+            device.driver.frames(2);
+            std::vector<Rect> chips;
+            for (int i = 0; i < 3; ++i) {
+                Text& label = *device.scores->views.FGroupBTN[static_cast<std::size_t>(i)];
+                ASSERT_EQ(label.text, names[static_cast<std::size_t>(i)]);
+                // Whole means on one line, and no smaller than a caption.
+                const TextStyle style = label.style;
+                label.style = {15, Typeface::SemiBold, align::kCenter, false, 1};
+                EXPECT_FALSE(label.overflows()) << label.text;
+                label.style = style;
+                const auto chip = device.driver.item(fmt::format("FriendGroupBTN{}", i + 1));
+                EXPECT_TRUE(chip.pressable);
+                chips.push_back(chip.rect);
+            }
+            EXPECT_EQ(chips[0].min.y == chips[2].min.y, sideBySide);
+            EXPECT_TRUE(device.driver.item("AddFriendsBTN").pressable);
+            for (const auto& item : device.driver.screen()) EXPECT_FALSE(item.overflows) << item.path;
+        }
+        device.driver.resize({540, 960});
+    }
+}
+
 TEST_F(HomeBoards, FriendGroupsAreSavedWrittenAndInvitedTo) {
     device.scores->BTNDailyResults();
     device.driver.frames();
@@ -184,6 +226,9 @@ TEST_F(HomeBoards, FriendGroupsAreSavedWrittenAndInvitedTo) {
     EXPECT_THAT(effects.analytics, testing::Contains("email_friend_button"));
     ASSERT_EQ(effects.links.size(), 1u);
     EXPECT_THAT(effects.links[0], testing::HasSubstr("Group%201:%20abchess%0AGroup%202:%20cards%0A"));
+    // Played with the built-in server, the invitation names no address of this machine.
+    EXPECT_THAT(effects.links[0], testing::Not(testing::HasSubstr("127.0.0.1")));
+    EXPECT_THAT(effects.links[0], testing::HasSubstr("Quillharbor.%0A%0AIf"));
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ TEST(Posting, AnOptedOutPlayerCausesNoTrafficUntilTakingPartAgain) {
     EXPECT_EQ(device.text("userRank"), "RANK(D): Not Top 50 ");
 }
 
-TEST(Posting, TheQuizScenesLockTheBackKeyAndConfirmTheQuit) {
+TEST(Posting, TheQuizScenesLockTheBackKey) {
     Device device;
     device.keepDaily("Ada", "p-1", 50, 50);
     for (const char* scene : {scene_name::kDailyQuiz, scene_name::kWeeklyQuiz}) {
@@ -94,16 +94,7 @@ TEST(Posting, TheQuizScenesLockTheBackKeyAndConfirmTheQuit) {
         ASSERT_NE(alerts().showing(), nullptr);
         EXPECT_EQ(alerts().showing()->title, "Sorry, you are not allowed to go back during a quiz.");
         device.driver.click("Ok");
-        device.scores->QuitGameBTN();
-        device.driver.frames();
-        EXPECT_EQ(alerts().showing()->message,
-                  "Ada If you exit the game now, you will foreit your score. \n\n Are you sure?");
-        device.driver.click("Cancel");
-        device.scores->QuitGameBTN();
-        device.driver.frames();
-        device.driver.click("Yes");
     }
-    EXPECT_EQ(device.exits, 2);
     device.open(scene_name::kHome);
     device.driver.key(Key::Escape);
     EXPECT_EQ(alerts().showing(), nullptr);

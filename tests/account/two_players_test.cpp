@@ -96,7 +96,16 @@ TEST_F(TwoPlayers, WithTheServerDownTheResultStaysOnTheDeviceAndTheCheckWarns) {
     ada.scores->BTNDailyResults();
     ada.driver.wait(2);
     EXPECT_EQ(ada.text("scoreText"), "SCORE: 60");
-    EXPECT_EQ(ada.scores->views.userRank->text, "RANK(D): …");
+    // The ranks settle once their boards could not be read.
+    EXPECT_EQ(ada.scores->views.userRank->text, "RANK(D): Unavailable");
+    EXPECT_EQ(ada.scores->views.monthlyRanktext->text, "RANK(M): Unavailable");
+    for (const Vec2 size : {Vec2{540, 960}, Vec2{360, 800}, Vec2{960, 540}}) {
+        ada.driver.resize(size);
+        ada.driver.frames(2);
+        EXPECT_FALSE(ada.driver.item("userRank").overflows) << size.x;
+        EXPECT_FALSE(ada.driver.item("monthlyRanktext").overflows) << size.x;
+    }
+    ada.driver.resize({540, 960});
     ada.press("Day");
     ASSERT_NE(alerts().showing(), nullptr);
     EXPECT_EQ(alerts().showing()->title, "Server Connection Weak");

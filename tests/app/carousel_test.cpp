@@ -148,6 +148,14 @@ TEST_F(Carousel, EveryCardRemembersItsNumberAndOpensItsGame) {
         driver.wait(0.5);
         driver.click(card);
         EXPECT_EQ(prefs().getInt(SortRectSnapMainMenu::kLastGame), number++);
+        if (scene == std::string_view(scene_name::kCategoryChallenge)) {
+            // Opened a second later, and counted.
+            driver.takeEffects();
+            driver.wait(0.9);
+            EXPECT_EQ(scenes().activeName(), scene_name::kHome);
+            driver.wait(0.2);
+            EXPECT_THAT(driver.takeEffects().analytics, testing::Contains(scene_name::kCategoryChallenge));
+        }
         expectOpened(scene);
         driver.frames(2);
     }

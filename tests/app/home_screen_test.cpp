@@ -288,6 +288,21 @@ TEST_F(HomeScreen, EmailsAFriendWithTheGroupsEncoded) {
     EXPECT_THAT(effects.links[0],
                 testing::HasSubstr("Group%201:%20Tern42%0AGroup%202:%20A%26B%0AGroup%203:%20%0A"));
     EXPECT_THAT(effects.analytics, testing::Contains("email_friend_button"));
+    // The built-in server's address means nothing to the friend, so the mail gives none.
+    EXPECT_THAT(effects.links[0], testing::HasSubstr("Quillharbor.%0A%0AIf"));
+    EXPECT_THAT(effects.links[0], testing::Not(testing::HasSubstr("127.0.0.1")));
+
+    // A shared server's address is given.
+    driver.emplace(AppOptions{
+        .serverUrl = "http://quiz.example.org:8080", .now = kTuesday, .firstScene = scene_name::kHome});
+    prefs().setInt("VuzidoredoraConsent", 1);
+    prefs().setInt("isSignupDone", 1);
+    driver->frames(2);
+    driver->click("Share");
+    driver->click("E-mail a friend");
+    driver->click("OK");
+    EXPECT_THAT(driver->takeEffects().links,
+                testing::ElementsAre(testing::HasSubstr("at%20http%3A%2F%2Fquiz.example.org%3A8080%2F%0A")));
 }
 
 TEST_F(HomeScreen, MenusSwapThePanelsAndOpenTheirPages) {

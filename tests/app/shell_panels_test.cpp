@@ -4,6 +4,7 @@
 #include "driver/driver.h"
 #include "platform/device/alerts.h"
 #include "platform/scene/node.h"
+#include "server/server.h"
 #include "server/sqlite.h"
 #include "server/store.h"
 
@@ -33,16 +34,31 @@ void fillIn(Driver& driver) {
     driver.wait(0.2);
 }
 
-TEST(FeedbackForm, ThanksThePlayerOnlyOnceTheServerHasTheMessage) {
+TEST(FeedbackForm, ThanksThePlayerOnlyOnceTheServerHasTheMessageAndSaysWhereItIs) {
+    // With a shared server the message leaves the device; the built-in one keeps it here.
+    const TemporaryFolder shared;
+    const server::Server elsewhere({.dataFolder = shared.path(), .port = 0});
+    struct Case {
+        std::string server;
+        std::filesystem::path store;
+        const char* message;
+    };
     const TemporaryFolder folder;
-    Driver driver(home(folder.path()));
-    signedUp();
-    driver.frames(2);
-    fillIn(driver);
-    ASSERT_NE(alerts().showing(), nullptr);
-    EXPECT_EQ(alerts().showing()->message, "Your message has been sent.  Thank you.");
-    driver.click("OK");
-    EXPECT_FALSE(driver.find("feedbackPanel/Card"));
+    for (const auto& [url, store, message] :
+         {Case{elsewhere.url(), shared.path(), "Your message has been sent.  Thank you."},
+          Case{"", folder.path() / "server", "Your message is saved on this device.  Thank you."}}) {
+        SCOPED_TRACE(message);
+        Driver driver(home(folder.path(), url));
+        signedUp();
+        driver.frames(2);
+        fillIn(driver);
+        ASSERT_NE(alerts().showing(), nullptr);
+        EXPECT_EQ(alerts().showing()->message, message);
+        driver.click("OK");
+        EXPECT_FALSE(driver.find("feedbackPanel/Card"));
+        server::sqlite::Connection database(store / server::Store::kFileName);
+        EXPECT_TRUE(database.query("SELECT fields FROM feedback").next());
+    }
 
     server::sqlite::Connection database(folder.path() / "server" / server::Store::kFileName);
     auto rows = database.query("SELECT fields FROM feedback");

@@ -45,6 +45,8 @@ TEST(EmailFriendLink, EncodesTheSiteAndTheGroupsSoThatNoNameBreaksTheBody) {
                 testing::HasSubstr("Group%201:%20Tern42%0AGroup%202:%20A%26B%2050%25%0AGroup%203:%20%0A"));
     EXPECT_THAT(link, testing::EndsWith("%0A%0AHave%20a%20great%20day!"));
     EXPECT_EQ(std::count(link.begin(), link.end(), '&'), 1);
+    EXPECT_THAT(emailFriendLink("", {"Tern42", "", ""}),
+                testing::HasSubstr("app%20called%20Quillharbor.%0A%0AIf%20you"));
 }
 
 TEST(WebPages, AreTheServersOwn) {

@@ -28,8 +28,9 @@ bool isKeepableName(std::string_view name) {
 std::string invitationLink(std::string_view siteAddress, const std::array<std::string, 3>& groups) {
     std::string link =
         "mailto:?subject=Quillharbor&body=I%20found%20this%20great%20trivia%20and%20puzzle%20app%20called%"
-        "20Quillharbor.%20%20Check%20it%20out%20at%20";
-    link += percentEncode(siteAddress);
+        "20Quillharbor.";
+    // With no site to give, the mail names none.
+    if (!siteAddress.empty()) link += "%20%20Check%20it%20out%20at%20" + percentEncode(siteAddress);
     link +=
         "%0A%0AIf%20you%20download%20it%2C%20please%20add%20one%20of%20my%20friend%20groups%20so%20that%"
         "20we%20can%20play%20each%20other%3A%0A%0AGroup%201:%20";

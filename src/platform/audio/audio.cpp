@@ -10,6 +10,15 @@ std::shared_ptr<Voice> Audio::play(const AudioClip& clip, float volume, bool loo
     return voice;
 }
 
+std::vector<AudioClip> Audio::sounding() const {
+    std::vector<AudioClip> clips;
+    for (const Channel& channel : channels_) {
+        const Voice& voice = *channel.voice;
+        if (!voice.ended && !voice.paused && voice.volume * listenerVolume > 0) clips.push_back(voice.clip);
+    }
+    return clips;
+}
+
 void Audio::endFrame(float realSeconds) {
     for (Channel& channel : channels_) sync(channel, realSeconds);
     std::erase_if(channels_, [](const Channel& channel) { return channel.voice->ended; });

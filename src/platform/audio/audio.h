@@ -40,6 +40,9 @@ public:
 
     std::shared_ptr<Voice> play(const AudioClip& clip, float volume = 1, bool loop = false);
 
+    /// The clips sounding now, loud enough to be heard and not paused.
+    std::vector<AudioClip> sounding() const;
+
     /// Passes the frame's changes on together: a sound that was cut off within the frame is never heard.
     void endFrame(float realSeconds);
 

@@ -24,6 +24,7 @@ Network::Network(const Options& options)
       auth_(*channel_),
       database_(*channel_),
       analytics_(*transport_, serverUrl_ + "/events") {
+    embedded_ = options.embedded;
     makeCurrent();
 }
 

@@ -23,6 +23,8 @@ public:
         /// needs one, or the player's id would stay with an account that the device can no longer find.
         std::string serverId;
         NetworkLimits limits;
+        /// The server runs inside the app, for this device alone.
+        bool embedded = false;
     };
 
     explicit Network(const Options& options);
@@ -34,6 +36,8 @@ public:
 
     /// With no final slash.
     const std::string& serverUrl() const { return serverUrl_; }
+    /// Whether the server runs inside the app; its address then means nothing off this machine.
+    bool embedded() const { return embedded_; }
 
     Http& http() { return http_; }
     Auth& auth() { return auth_; }
@@ -50,6 +54,7 @@ public:
 
 private:
     std::string serverUrl_;
+    bool embedded_ = false;
     std::unique_ptr<Transport> transport_;
     std::unique_ptr<AccountChannel> channel_;
     Http http_;

@@ -42,7 +42,10 @@ bool SceneManager::swapIfAsked() {
     appClock().timeScale = 1;
     appClock().frameRate = Clock::kDefaultFrameRate;
     activeName_ = next.name;
-    scene_.build([&] { next.builder(scene_); });
+    scene_.build([&] {
+        next.builder(scene_);
+        if (finish_) finish_(scene_);
+    });
     return true;
 }
 

@@ -14,6 +14,8 @@ public:
     /// A name defined before gets the new builder.
     void define(std::string name, Builder builder);
     std::vector<std::string> names() const;
+    /// Runs after the builder of every scene, for what each scene needs whoever built it.
+    void finishEach(Builder finish) { finish_ = std::move(finish); }
 
     /// Takes effect at the end of the frame. An unknown name is logged and changes nothing.
     bool load(std::string_view name);
@@ -33,6 +35,7 @@ private:
 
     std::vector<Definition> definitions_;
     std::optional<Definition> next_;
+    Builder finish_;
     std::string activeName_;
     Scene scene_;
 };

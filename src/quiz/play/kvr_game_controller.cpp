@@ -510,12 +510,23 @@ void KVRGameController::UserExitedGame() {
         // A quit with a question showing ends the quiz like any other; its result is kept once.
         Victory(0);
     } else if (views.canvasError) {
+        // Left before its first question: nothing was played, so the quiz waits no longer for its set
+        // and stays open for another try.
+        stopTasks();
+        askingQuestion_ = false;
+        reopenQuiz(prefs(), kind_, prefs().getInt(key::kPlayingYesterday));
+        if (Node* message = views.canvasError->body().find("Message"); message && message->get<Text>()) {
+            message->get<Text>()->text =
+                "The questions had not come yet. Try again, or go home: the quiz stays open for you.";
+        }
         views.canvasError->show();
     }
 }
 
 void KVRGameController::UserExitedGameWQ() {
-    if (!isGameOver_) GameOver(1);
+    if (isGameOver_) return;
+    if (views.leftCanvas) views.gameOverCanvas = views.leftCanvas;
+    GameOver(1);
 }
 
 void KVRGameController::ExtraLife() {

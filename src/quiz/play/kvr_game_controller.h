@@ -71,6 +71,10 @@ struct QuizViews {
     Handle<Dialog> gameOverCanvas;
     Handle<Dialog> largerImageCanvas;
     Handle<Dialog> canvasError;
+    /// Shown in place of the game-over panel when the player leaves a weekly quiz.
+    Handle<Dialog> leftCanvas;
+    /// The close button of the bar, which asks before the quiz is left.
+    Handle<Button> quitButton;
     Handle<Node> startCanvas;
     /// The read-aloud button's icon.
     Handle<Text> talkingBTN;
@@ -141,6 +145,9 @@ public:
     void Restart();
     void MainMenu();
     void ResetDailyLock();
+    /// Starts the year's weekly total afresh when the year has turned, and closes the weekly quiz until the
+    /// next Friday.
+    void CalculateWeekQScores();
     void ToggleTalkingBTN();
     void SetSoureURL();
     void PlayQuestionSound();

@@ -23,6 +23,9 @@ constexpr float kTabWidth = 36;
 /// Tabs narrow down to this before the strip has to scroll.
 constexpr float kNarrowestTab = 24;
 constexpr float kTabGap = 6;
+/// How far the ring around the current tab stands out of it, on every side; the strip keeps that much
+/// room at its edges, so that the ring is never cut.
+constexpr float kRingOverhang = 3;
 
 float toward(float value, float target, float factor) {
     return value + (target - value) * std::min(1.0f, factor);
@@ -150,7 +153,7 @@ void KVRGameController::buildProgressTabs() {
         if (tab) tab->destroyNow();
     }
     tabs_.clear();
-    progressScroll_ = 0;
+    progressScroll_ = kRingOverhang;
     if (views.progressText) views.progressText->text = "0/" + std::to_string(questionLimit_);
     if (!views.progress || !views.makeTab) return;
     for (int number = 1; number <= questionLimit_; ++number) {
@@ -183,9 +186,11 @@ bool KVRGameController::tabIsRed() const {
 void KVRGameController::scrollProgress(float deltaSeconds) {
     if (!views.progress || tabs_.empty()) return;
     const Node* viewport = views.progress->parent();
-    const float width = viewport ? viewport->size().x : views.progress->size().x;
+    const Vec2 strip = viewport ? viewport->size() : views.progress->size();
+    const float width = strip.x - 2 * kRingOverhang;
     const float count = static_cast<float>(tabs_.size());
-    const float tabWidth = std::clamp((width + kTabGap) / count - kTabGap, kNarrowestTab, kTabWidth);
+    const float widest = std::max(kNarrowestTab, std::min(kTabWidth, strip.y - 2 * kRingOverhang));
+    const float tabWidth = std::clamp((width + kTabGap) / count - kTabGap, kNarrowestTab, widest);
     const float stride = tabWidth + kTabGap;
     for (std::size_t index = 0; index < tabs_.size(); ++index) {
         if (tabs_[index])
@@ -197,13 +202,14 @@ void KVRGameController::scrollProgress(float deltaSeconds) {
     float target = width / 2 - (current + 0.5f) * stride;
     target = std::clamp(target, std::min(0.0f, width - total), 0.0f);
     if (total < width) target = (width - total) / 2;
+    target += kRingOverhang;
     progressScroll_ = toward(progressScroll_, target, 10 * deltaSeconds);
     views.progress->position.x = progressScroll_;
     if (views.progressRing) {
         const bool showing = questionLimitCount_ > 0 && questionLimitCount_ <= static_cast<int>(tabs_.size());
         views.progressRing->setActive(showing && !isGameOver_);
-        views.progressRing->anchors =
-            Anchors::pinned({0, 0.5f}, Vec2{tabWidth + 6}, {current * stride - 3, 0});
+        views.progressRing->anchors = Anchors::pinned({0, 0.5f}, Vec2{tabWidth + 2 * kRingOverhang},
+                                                      {current * stride - kRingOverhang, 0});
         views.progressRing->setSiblingIndex(static_cast<int>(views.progress->children().size()) - 1);
     }
 }

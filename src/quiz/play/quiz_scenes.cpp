@@ -81,6 +81,13 @@ KVRGameController& buildNewsQuiz(Scene& scene, QuizKind kind, const std::string&
                                                             : "Better luck with the next quiz!");
     addHomeButton(controller, gameOver, true);
     views.gameOverCanvas = gameOver;
+    if (kind == QuizKind::Weekly) {
+        Dialog& left =
+            resultPanel(canvas, "LeftCanvas", "\U0001F6AA", "You left the quiz",
+                        "Your answers are not kept, and this week\u2019s quiz stays open for you.");
+        addHomeButton(controller, left, true);
+        views.leftCanvas = left;
+    }
 
     Dialog& error = kit::dialog(canvas, "ErrorCanvas", "The quiz could not be loaded");
     kit::paragraph(error.body(), "Message",
@@ -98,14 +105,8 @@ KVRGameController& buildNewsQuiz(Scene& scene, QuizKind kind, const std::string&
     controller.dynamicXml = loader;
     controller.sourceLinkOpened = [] { network().analytics().log("Source_Link_Selected"); };
 
-    if (kind == QuizKind::Weekly) {
-        confirmLeaving(controller, page.back,
-                       "Your answers will not be kept, and this week\u2019s quiz stays open.",
-                       [&controller] { controller.UserExitedGameWQ(); });
-    } else {
-        confirmLeaving(controller, page.back, "The quiz ends here, and your score so far is kept.",
-                       [&controller] { controller.UserExitedGame(); });
-    }
+    // The scores bind it to their quit confirmation.
+    views.quitButton = page.back;
     addMusic(scene);
     return controller;
 }
@@ -219,6 +220,23 @@ Node& wheelSlice(Node& wheel, const Category& category, const KVRCategorySelecto
                                    {{-50, radius * 0.5f - 11}, {50, radius * 0.5f + 11}}};
         });
     return slice;
+}
+
+/// How far the grid has come: the categories won, and which win opens the next one. The first few are
+/// open from the start, and each one after them opens when the one before it is won.
+std::string gridProgress(const std::vector<Handle<Category>>& categories, int startingCategories) {
+    const auto won = [](const Handle<Category>& category) {
+        return prefs().getInt(completionKey(category->categoryName)) == 1;
+    };
+    const auto count = std::ranges::count_if(categories, won);
+    for (std::size_t i = static_cast<std::size_t>(std::max(startingCategories, 1)); i < categories.size();
+         ++i) {
+        if (!won(categories[i - 1])) {
+            return fmt::format("{} of {} won. Win {} to open {}.", count, categories.size(),
+                               categories[i - 1]->categoryName, categories[i]->categoryName);
+        }
+    }
+    return fmt::format("{} of {} won. Every category is open.", count, categories.size());
 }
 
 /// A screen over the quiz, with its own bar.
@@ -339,11 +357,7 @@ KVRGameController& buildCategoryChallenge(Scene& scene) {
     menu.bar.back.onClick(controller, &KVRGameController::MainMenu);
     Node& choices = kit::column(menu.body, "Choices", kit::kWideGap);
     choices.get<Stack>()->settings.alignment = 0.5f;
-    const auto won = std::ranges::count_if(categories, [](const Handle<Category>& category) {
-        return prefs().getInt(completionKey(category->categoryName)) == 1;
-    });
-    const std::string progress =
-        fmt::format("Win a category to open the next. {} of {} won.", won, categories.size());
+    const std::string progress = gridProgress(categories, KVRCategoryGrid{}.startingCategories);
     Button& toGrid = kit::sized(
         menuChoice(choices, "Categories", "Categories", progress, kit::icon::kGridOn, kit::kTeal), 150);
     Button& toWheel = kit::sized(

@@ -1,5 +1,7 @@
 #include "quiz/play/scene_components.h"
 
+#include <algorithm>
+
 #include "core/stored_keys.h"
 #include "platform/audio/speech.h"
 #include "platform/base/log.h"
@@ -46,9 +48,12 @@ void KVRGlobalMusic::onStart() {
         if (auto* source = node().get<AudioSource>(); source && !source->isPlaying()) source->play();
         return;
     }
-    const auto* mine = node().get<AudioSource>();
-    const auto* theirs = old->node().get<AudioSource>();
-    if (mine && theirs && mine->clip == theirs->clip) {
+    // A music object without a source is silence; silence after silence changes nothing either.
+    const auto clipOf = [](const Node& music) {
+        const auto* source = music.get<AudioSource>();
+        return source ? source->clip : AudioClip{};
+    };
+    if (clipOf(node()) == clipOf(old->node())) {
         node().destroy();
         return;
     }
@@ -72,6 +77,17 @@ Task KVRGlobalMusic::crossFade(Handle<KVRGlobalMusic> old) {
     }
     level = 1;
     if (old) old->node().destroy();
+}
+
+void addSilence(Scene& scene) {
+    const auto brought = [](Node* each) {
+        const auto* music = each->get<KVRGlobalMusic>();
+        return music && music->instanceTime() <= 0;
+    };
+    if (std::ranges::any_of(scene.findAllWithTag("Music"), brought)) return;
+    Node& node = scene.add("Music");
+    node.tag = "Music";
+    node.add<KVRGlobalMusic>();
 }
 
 void TalkingBTN::onStart() {

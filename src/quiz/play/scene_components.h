@@ -28,6 +28,10 @@ private:
     float instanceTime_ = 0;
 };
 
+/// Gives a scene that brings no music of its own a silent music object, so that music carried in from
+/// the scene before fades out.
+void addSilence(Scene& scene);
+
 /// The read-aloud switch outside the controller. It never speaks by itself.
 class TalkingBTN : public Component {
 public:

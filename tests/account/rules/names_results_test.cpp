@@ -34,6 +34,10 @@ TEST(Invitation, ListsTheGroupsAfterTheEncodedSite) {
                 testing::EndsWith(
                     "Group%201:%20chess%0AGroup%202:%20%0AGroup%203:%20cards%0A%0AHave%20a%20great%20day!"));
     EXPECT_THAT(invitationLink("x", {"a&b=c", "", ""}), testing::HasSubstr("Group%201:%20a%26b%3Dc%0A"));
+    // With no site to give, the sentence that would name it is left out.
+    EXPECT_THAT(invitationLink("", {"chess", "", ""}),
+                testing::StartsWith("mailto:?subject=Quillharbor&body=I%20found%20this%20great%20trivia%20and"
+                                    "%20puzzle%20app%20called%20Quillharbor.%0A%0AIf%20you"));
 }
 
 TEST(ResultsLines, GiveEachLabelOneValue) {

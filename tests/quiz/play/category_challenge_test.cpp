@@ -34,6 +34,34 @@ TEST_F(QuizPlay, TheGridOpensEachCategoryOnceTheOneBeforeItIsWon) {
     EXPECT_EQ(driver->item("CategoryGrid/Words/Text").text, "Must complete previous category");
 }
 
+TEST_F(QuizPlay, TheMenuSaysWhichWinOpensTheNextCategory) {
+    struct Case {
+        std::vector<const char*> won;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {{}, "0 of 7 won. Win History to open Myths."},
+        // The first three are open from the start: winning one of the others opens nothing.
+        {{"Animals", "Food"}, "2 of 7 won. Win History to open Myths."},
+        {{"History"}, "1 of 7 won. Win Myths to open Space."},
+        {{"Animals", "Food", "History", "Myths", "Space", "Words"}, "6 of 7 won. Every category is open."},
+    };
+    for (const Case& each : cases) {
+        Preferences::Values keys;
+        for (const char* name : {"Animals", "Food", "History", "Myths", "Space", "Words", "Arithmetic"})
+            keys[std::string(name) + "Completed"] = 0;
+        for (const char* name : each.won) keys[std::string(name) + "Completed"] = 1;
+        open("CS_GameCategoryChallenge", keys);
+        EXPECT_EQ(driver->item("Categories/Caption").text, each.caption);
+        for (const Vec2 size : {Vec2{540, 960}, Vec2{360, 800}, Vec2{960, 540}}) {
+            driver->resize(size);
+            driver->frames(2);
+            EXPECT_FALSE(driver->item("Categories/Caption").overflows) << size.x;
+        }
+        driver->resize({540, 960});
+    }
+}
+
 TEST_F(QuizPlay, TheWheelPlaysThreeCategoriesInARowToTheFinalPanel) {
     open("CS_GameCategoryChallenge");
     driver->click("Spin the wheel");

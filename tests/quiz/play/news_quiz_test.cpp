@@ -101,12 +101,18 @@ TEST_F(QuizPlay, QuittingWithAQuestionShowingEndsTheQuizAndKeepsWhatWasWon) {
     ASSERT_TRUE(waitFor([&] { return quiz().questionOpen(); }));
     // Nothing is answered yet, and still the quit ends the quiz.
     ASSERT_EQ(quiz().round().questionCount(), 0);
+    prefs().setString("QHLeaderBoardName", "Ada");
     driver->click("Back");
     ASSERT_NE(alerts().showing(), nullptr);
-    driver->click("Stay");
+    EXPECT_EQ(alerts().showing()->title, "EXIT GAME WARNING");
+    EXPECT_EQ(alerts().showing()->message,
+              "Ada If you exit the game now, your score so far is kept. \n\n Are you sure?");
+    driver->click("Cancel");
     EXPECT_FALSE(quiz().isGameOver());
+    driver->takeEffects();
     driver->click("Back");
-    driver->click("Leave");
+    driver->click("Yes");
+    EXPECT_THAT(driver->takeEffects().speech, testing::IsEmpty());
     driver->wait(1.5);
     EXPECT_TRUE(driver->shows("Quiz complete"));
     EXPECT_EQ(prefs().getInt("LastDailyTotalQuestions"), 0);
@@ -117,7 +123,7 @@ TEST_F(QuizPlay, QuittingWithAQuestionShowingEndsTheQuizAndKeepsWhatWasWon) {
     answer(true);
     driver->click("Back");
     EXPECT_LT(quiz().players()[0].score, 100);
-    driver->click("Leave");
+    driver->click("Yes");
     driver->wait(1.5);
     EXPECT_TRUE(driver->shows("Quiz complete"));
     EXPECT_EQ(prefs().getInt("LastDailyCorrectResult"), 1);
@@ -167,22 +173,27 @@ TEST_F(QuizPlay, AWeeklyQuizWonClosesTheWeekAndOneLeftEarlyKeepsNothing) {
     answer(true);
     moveOn();
     driver->click("Back");
-    driver->click("Leave");
+    EXPECT_EQ(alerts().showing()->message,
+              " If you exit the game now, you will foreit your score. \n\n Are you sure?");
+    driver->click("Yes");
     driver->wait(1.5);
-    EXPECT_TRUE(driver->shows("Out of lives"));
+    // Left with lives to spare: the panel says so, not that they ran out.
+    EXPECT_TRUE(driver->shows("You left the quiz"));
+    EXPECT_FALSE(driver->shows("Out of lives"));
     EXPECT_EQ(prefs().getInt("NextWeeklyQuiz_time"), 0);
     EXPECT_EQ(prefs().getFloat("QHWeekQScore"), 400);
 }
 
-/// Serves today's set three seconds late, and tomorrow's and the day after's broken.
+/// Serves today's and yesterday's set late (three seconds unless told), and tomorrow's and the day after's
+/// broken. The weekly set is missing, or late too.
 class QuestionServer {
 public:
-    QuestionServer() {
-        server_.Get(R"(/XML/([-\w]+)\.xml)", [](const httplib::Request& request,
-                                                httplib::Response& response) {
+    explicit QuestionServer(bool lateWeek = false, std::chrono::milliseconds late = 3s) {
+        server_.Get(R"(/XML/([-\w]+)\.xml)", [lateWeek, late](const httplib::Request& request,
+                                                              httplib::Response& response) {
             const std::string name = request.matches[1];
-            if (name == "2026-12-29") {
-                std::this_thread::sleep_for(3s);
+            if (name == "2026-12-29" || name == "2026-12-28" || (lateWeek && name == "qhweekq")) {
+                std::this_thread::sleep_for(late);
                 response.set_content(sampleSet(), "application/xml");
             } else if (name == "2026-12-30") {
                 response.set_content("<data-set><record><Question>Half", "application/xml");
@@ -229,6 +240,47 @@ TEST_F(QuizPlay, ASlowSetIsWaitedForAndTheQuizIsBuiltFromIt) {
     driver->waitsForNetwork = true;
     playThrough([](int) { return true; });
     EXPECT_EQ(prefs().getInt("LastDailyCorrectResult"), 3);
+}
+
+TEST_F(QuizPlay, AQuizLeftWhileItsSetIsStillComingStaysOpen) {
+    QuestionServer server(/*lateWeek=*/true, 800ms);
+    struct Case {
+        const char* scene;
+        int yesterdays;
+        const char* panel;
+        const char* homeButton;
+    };
+    for (const auto& [scene, yesterdays, panel, homeButton] :
+         {Case{"CS_Game", 0, "ErrorCanvas/Card", "QuillHarborBTN"},
+          Case{"CS_Game", 1, "ErrorCanvas/Card", "YesterdayQuizBTN"},
+          Case{"CS_GameWeekQ", 0, "LeftCanvas/Card", "QuillHarborWeekQBTN"}}) {
+        SCOPED_TRACE(homeButton);
+        driver = std::make_unique<Driver>(AppOptions{
+            .dataFolder = data.path(), .serverUrl = server.url(), .now = DateTime(2026, 12, 29, 10)});
+        open(scene, {{"Isplayingtodaydailyquiz", yesterdays},
+                     {"VuzidoredoraConsent", 1},
+                     {"isSignupDone", 1},
+                     {"NextWeeklyQuiz_time", 20261225}});
+        driver->waitsForNetwork = false;
+        driver->wait(0.5);
+        ASSERT_FALSE(quiz().shownQuestion());
+        driver->click("Back");
+        ASSERT_NE(alerts().showing(), nullptr);
+        EXPECT_EQ(alerts().showing()->title, "EXIT GAME WARNING");
+        driver->click("Yes");
+        driver->wait(1.5);
+        ASSERT_TRUE(driver->find(panel));
+        // Left by the player, not lost to the connection.
+        EXPECT_FALSE(driver->shows("Check your connection and try again. The quiz stays open for you."));
+        // The set that comes after the quiz was left starts nothing under the panel.
+        driver->waitsForNetwork = true;
+        driver->wait(1);
+        EXPECT_FALSE(quiz().shownQuestion());
+        driver->click("Home");
+        driver->wait(0.2);
+        ASSERT_EQ(scenes().activeName(), "CS_StartMenu");
+        EXPECT_TRUE(driver->item(homeButton).pressable);
+    }
 }
 
 TEST_F(QuizPlay, ASetThatIsMissingBrokenOrEmptyShowsTheErrorAndReopensTheQuiz) {
@@ -352,6 +404,34 @@ TEST_F(QuizPlay, SixteenProgressTabsFitTheStripWithoutScrolling) {
     }
 }
 
+TEST_F(QuizPlay, TheRingAroundTheCurrentTabIsWholeAtBothEndsOfTwentyTabs) {
+    publish("qhweekq", sampleSet(20));
+    open("CS_GameWeekQ", {{"NextWeeklyQuiz_time", 20261225}});
+    ASSERT_TRUE(waitFor([&] { return quiz().questionOpen(); }));
+    const auto expectWhole = [&](const char* when) {
+        for (const Vec2 size : {Vec2{540, 960}, Vec2{360, 800}, Vec2{960, 540}}) {
+            driver->resize(size);
+            driver->wait(1);
+            const Node& strip = *scenes().active().find("Progress");
+            const Affine pixels = toPixels(strip);
+            const Vec2 corner = pixels * strip.rect().min;
+            const Vec2 other = pixels * strip.rect().max;
+            const Rect ring = driver->item("ProgressObject/Ring").rect;
+            // Within a tenth of a pixel, as the strip glides to its place.
+            EXPECT_GE(ring.min.x + 0.1f, std::min(corner.x, other.x)) << when << " at " << size.x;
+            EXPECT_LE(ring.max.x - 0.1f, std::max(corner.x, other.x)) << when << " at " << size.x;
+            EXPECT_GE(ring.min.y + 0.1f, std::min(corner.y, other.y)) << when << " at " << size.x;
+            EXPECT_LE(ring.max.y - 0.1f, std::max(corner.y, other.y)) << when << " at " << size.x;
+        }
+    };
+    expectWhole("first");
+    while (quiz().questionLimitCount() < 20) {
+        answer(true);
+        moveOn();
+    }
+    expectWhole("last");
+}
+
 }  // namespace
 }  // namespace qh::quiz
 
@@ -411,6 +491,47 @@ TEST_F(QuizPlay, WhileMutedNothingIsReadUntilReadingIsSwitchedOnAgain) {
     answer(true);
     driver->frames(2);
     EXPECT_THAT(driver->takeEffects().sounds, testing::Contains(resources().clip("Sounds/correct").name));
+}
+
+}  // namespace
+}  // namespace qh::quiz
+
+namespace qh::quiz {
+namespace {
+
+TEST_F(QuizPlay, TheQuizMusicEndsOnLeavingTheQuizAndAGameKeepsOnlyItsOwn) {
+    publish(kToday, sampleSet());
+    open("CS_Game", kTodaysQuiz);
+    const auto sounding = [&](const char* clip) {
+        const std::string name = resources().clip(clip).name;
+        return std::ranges::count_if(driver->engine().audio.sounding(),
+                                     [&](const AudioClip& each) { return each.name == name; });
+    };
+    playThrough([](int) { return true; });
+    EXPECT_EQ(sounding("Sounds/music_quiz"), 1);
+    driver->click("Home");
+    driver->wait(1.2);
+    ASSERT_EQ(scenes().activeName(), "CS_StartMenu");
+    EXPECT_EQ(sounding("Sounds/music_quiz"), 0);
+    driver->click("ACCEPT");
+
+    // A game with music of its own plays it alone; one without any stays silent.
+    open("CS_Game", kTodaysQuiz);
+    driver->wait(2);
+    EXPECT_EQ(sounding("Sounds/music_quiz"), 1);
+    open("ColourBlocks", {{"BlocksTutorial", 1}});
+    driver->wait(0.5);
+    driver->click("Play");
+    driver->wait(1.2);
+    EXPECT_EQ(sounding("Sounds/music_quiz"), 0);
+    EXPECT_EQ(sounding("Sounds/music_calm"), 1);
+    open("CS_Game", kTodaysQuiz);
+    driver->wait(2);
+    open("Sudoku");
+    driver->wait(1.2);
+    EXPECT_EQ(sounding("Sounds/music_quiz"), 0);
+    EXPECT_EQ(std::ranges::count_if(scenes().active().findAllWithTag("Music"), [](Node*) { return true; }),
+              1);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -84,8 +85,13 @@ public:
 
     void PrepareGame() { setGameState(GameStateBlocks::Prepare); }
     void StartGame();
-    void PauseGame() { setGameState(GameStateBlocks::Paused); }
-    void UnPauseGame() { setGameState(GameStateBlocks::Playing); }
+    /// Only a game in play pauses, and only a paused one resumes: a game that ended stays over.
+    void PauseGame() {
+        if (_gameState == GameStateBlocks::Playing) setGameState(GameStateBlocks::Paused);
+    }
+    void UnPauseGame() {
+        if (_gameState == GameStateBlocks::Paused) setGameState(GameStateBlocks::Playing);
+    }
     void RestartGame(float delay);
     void ClearAll();
     void GameOver();
@@ -98,6 +104,10 @@ public:
     void CheckTouchState();
 
     void CheckGetPoint();
+    /// Adds the group of the cell's colour that holds it, when it is big enough to clear.
+    void CheckToClearNew(const GridUnitBlocks& cell);
+    /// Appends the units not yet listed, in order.
+    void AddToListToClear(std::span<const Handle<PentominoUnit>> units);
     void ClearPentomino();
     bool CheckEndGame();
 
