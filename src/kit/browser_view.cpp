@@ -95,7 +95,10 @@ private:
             }
             const std::string shown = shortened(block.text, kMostParagraphCharacters);
             const std::string text = block.kind == Kind::Item ? "•  " + shown : shown;
-            const TextStyle style = heading ? TextStyle{24, Typeface::Bold} : kBody;
+            TextStyle style = heading ? TextStyle{24, Typeface::Bold} : kBody;
+            // A paragraph's height is measured at full size, so it is drawn at full size: a long word broken
+            // across lines would otherwise shrink the text to the middle of a box made for it unshrunk.
+            style.smallestScale = 1;
             paragraph(*content_, heading ? "Heading" : "Text", text, aligned(style, align::kLeft));
         }
         if (auto* scroll = content_->getInParents<ScrollView>()) scroll->scrollTo(0);
