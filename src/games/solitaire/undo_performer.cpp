@@ -126,7 +126,8 @@ void UndoPerformer::WriteJournal(int time, int steps, int score) {
         journalStarted_
             ? dataFolder().append(kJournalFile, line)
             : dataFolder().write(kJournalFile, rules::journalHeader(prefs().getInt(kJournalKey)) + line);
-    if (journalStarted_) journaled_ = StatesData.States.size();
+    // After a failed write the journal may end in a line cut short: the next one starts it afresh, whole.
+    journaled_ = journalStarted_ ? StatesData.States.size() : 0;
 }
 
 const std::optional<rules::UndoData>& UndoPerformer::readGame() const {
