@@ -1,7 +1,5 @@
 #include "server/service.h"
 
-#include <fmt/core.h>
-
 #include <fmt/format.h>
 #include <sodium.h>
 
