@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <future>
+#include <thread>
 
 #include "platform/base/files.h"
 #include "server/server.h"
@@ -125,14 +126,52 @@ void measureIdleClients() {
         std::vector<RawConnection> idle;
         for (int i = 0; i < 600; ++i) {
             idle.emplace_back(server.port(), fmt::format("127.0.0.{}", 2 + i % addresses));
-            idle.back().exchange(RawConnection::get("/XML/pingtest.html"), std::chrono::milliseconds(200));
+            idle.back().send(RawConnection::get("/XML/pingtest.html"));
         }
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
         const auto start = Clock::now();
         RawConnection newcomer(server.port(), "127.0.0.2");
         const int status =
             newcomer.exchange(RawConnection::get("/XML/pingtest.html"), std::chrono::seconds(20));
         fmt::print("600 idle connections from {} address{}: a new client answered {} in {:.1f} ms\n",
                    addresses, addresses == 1 ? "" : "es", status, Milliseconds(Clock::now() - start).count());
+    }
+}
+
+/// One client without a token posts as fast as it can for a second: what is stored, what is refused, and
+/// how much the database grows.
+void measureFloods() {
+    struct Flood {
+        const char* name;
+        std::string request;
+    };
+    const Flood floods[] = {
+        {"feedback", RawConnection::post("/feedback", "application/x-www-form-urlencoded",
+                                         "entry.1=" + std::string(3000, 'x') + "&entry.2=a%40b.org")},
+        {"events", RawConnection::post("/events", "application/json", R"({"name":"Launch Home Page"})")},
+        {"sign-ins", RawConnection::post("/auth/anonymous", "application/json", "")},
+    };
+    for (const auto& [name, request] : floods) {
+        const TemporaryFolder data;
+        const ServerProcess server(data.path());
+        const auto size = [&] {
+            std::uintmax_t bytes = 0;
+            for (const auto& entry : std::filesystem::directory_iterator(data.path()))
+                bytes += entry.is_regular_file() ? entry.file_size() : 0;
+            return bytes;
+        };
+        const auto before = size();
+        RawConnection flooder(server.port(), "127.0.0.2");
+        int stored = 0;
+        int refused = 0;
+        for (const auto end = Clock::now() + std::chrono::seconds(1); Clock::now() < end;) {
+            const int status = flooder.exchange(request, std::chrono::seconds(5));
+            stored += status == 200 || status == 204;
+            refused += status == 429;
+        }
+        fmt::print(
+            "A flood of {} from one address for a second: {} stored, {} refused with 429, {:.1f} kB kept\n",
+            name, stored, refused, static_cast<double>(size() - before) / 1024);
     }
 }
 
@@ -155,6 +194,7 @@ int main() try {
     using namespace qh::server;
     measureEmbedding();
     measureIdleClients();
+    measureFloods();
     const auto small = measureBoard(1'000);
     const auto large = measureBoard(1'000'000);
     return meetsTargets(small, large) ? EXIT_SUCCESS : EXIT_FAILURE;

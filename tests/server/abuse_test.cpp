@@ -131,14 +131,15 @@ TEST(PrivateData, TheDataFolderAndEveryFileInItAreTheOwnersAlone) {
     ::umask(umask);
 }
 
-/// Keeps `count` kept-alive connections, each with one request answered, from `addresses` loopback
-/// addresses.
+/// Opens `count` kept-alive connections from `addresses` loopback addresses, each with one request sent,
+/// and gives the server a moment to answer them, after which they sit idle.
 std::vector<RawConnection> idleClients(int port, int count, int addresses) {
     std::vector<RawConnection> clients;
     for (int i = 0; i < count; ++i) {
         clients.emplace_back(port, "127.0.0." + std::to_string(2 + i % addresses));
-        clients.back().exchange(RawConnection::get("/XML/pingtest.html"), 200ms);
+        clients.back().send(RawConnection::get("/XML/pingtest.html"));
     }
+    std::this_thread::sleep_for(500ms);
     return clients;
 }
 

@@ -32,12 +32,17 @@ public:
         : socket_(std::exchange(other.socket_, -1)), connected_(other.connected_) {}
     RawConnection& operator=(RawConnection&&) = delete;
 
+    /// Sends a request and leaves its answer unread.
+    bool send(const std::string& request) {
+        return connected_ &&
+               ::send(socket_, request.data(), request.size(), MSG_NOSIGNAL) == std::ssize(request);
+    }
+
     /// Sends a request and reads its answer: its status, or -1 if none came within `wait`.
     int exchange(const std::string& request, std::chrono::milliseconds wait) {
-        if (!connected_) return -1;
         const timeval limit{.tv_sec = wait.count() / 1000, .tv_usec = wait.count() % 1000 * 1000};
         ::setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
-        if (::send(socket_, request.data(), request.size(), MSG_NOSIGNAL) != std::ssize(request)) return -1;
+        if (!send(request)) return -1;
         std::string answer;
         for (size_t end = 0;;) {
             char bytes[4096];
