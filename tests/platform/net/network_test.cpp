@@ -10,6 +10,7 @@
 #include "server/server.h"
 #include "server/sqlite.h"
 #include "server/store.h"
+#include "tests/server/raw_connection.h"
 
 namespace qh {
 namespace {
@@ -217,6 +218,22 @@ TEST_F(Client, APrivateServerAnswersOnlyTheAppThatStartedIt) {
             EXPECT_EQ(get(other, other.serverUrl() + page).error, "") << page;
     }
     // The app's own writes stand alone on the board.
+    EXPECT_EQ(readBoard(app).children.size(), 1u);
+}
+
+TEST_F(Client, IdleConnectionsOfAnotherProcessDoNotStarveTheApp) {
+    server.emplace(server::Options{.dataFolder = folder.path() / "private", .port = 0, .ownerOnly = true});
+    std::vector<server::RawConnection> idle;
+    for (int i = 0; i < 600; ++i) {
+        idle.emplace_back(server->port());
+        idle.back().send(server::RawConnection::get("/XML/pingtest.html"));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    auto own = options();
+    own.serverKeyHeader = server->keyHeader();
+    own.limits.timeout = std::chrono::seconds(2);
+    Network app(own);
+    EXPECT_EQ(writeScore(app), "");
     EXPECT_EQ(readBoard(app).children.size(), 1u);
 }
 
