@@ -144,10 +144,13 @@ std::vector<RawConnection> idleClients(int port, int count, int addresses) {
 }
 
 TEST(IdleClients, ShutNoNewClientOut) {
-    for (const int addresses : {1, 6}) {
+    for (const auto& [addresses, held] : {std::pair(1, 128), std::pair(6, 512)}) {
         const TemporaryFolder data;
         ServerProcess server(data.path());
-        const auto idle = idleClients(server.port(), 600, addresses);
+        auto idle = idleClients(server.port(), 600, addresses);
+        const auto open = std::ranges::count_if(idle, &RawConnection::isOpen);
+        EXPECT_LE(open, held) << addresses << " addresses";
+        EXPECT_GE(open, held / 4) << "the server still holds idle clients while it has room";
         for (const char* newcomer : {"127.0.0.2", "127.0.0.1"}) {
             RawConnection client(server.port(), newcomer);
             EXPECT_EQ(client.exchange(RawConnection::get("/XML/pingtest.html"), 1s), 200)

@@ -6,6 +6,7 @@
 #include <sys/time.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <string>
 #include <utility>
@@ -56,6 +57,15 @@ public:
             const auto length = answer.find("Content-Length: ");
             const size_t body = length == std::string::npos ? 0 : std::stoul(answer.substr(length + 16));
             if (answer.size() >= end + 4 + body) return std::stoi(answer.substr(9, 3));
+        }
+    }
+
+    /// Whether the server still holds the connection. Reads whatever has arrived.
+    bool isOpen() {
+        for (char bytes[4096];;) {
+            const auto got = ::recv(socket_, bytes, sizeof bytes, MSG_DONTWAIT);
+            if (got > 0) continue;
+            return connected_ && got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
         }
     }
 
