@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include "server/private_files.h"
+
 namespace qh::server::sqlite {
 namespace {
 
@@ -50,6 +52,7 @@ std::string_view Rows::text(int column) const {
 }
 
 Connection::Connection(const std::filesystem::path& file) {
+    makePrivateFile(file);
     sqlite3* opened = nullptr;
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     const int result = sqlite3_open_v2(file.c_str(), &opened, flags, nullptr);

@@ -38,7 +38,8 @@ public:
     Account createAccount();
     std::optional<std::string> uidOf(std::string_view token);
 
-    /// False, with nothing changed, if the player id belongs to another account.
+    /// False, with nothing changed, unless the player id is the account's: its uid, or the one local id
+    /// (see player_ids.h) that it claims by writing under it first.
     bool write(std::string_view uid, Board board, std::string_view player, Field field, sqlite::Cell value);
     /// Visits the first records that have the field, in its order. A record is valid during its visit.
     void read(Board board, Field orderBy, int limit, const std::function<void(const Record&)>& visit);

@@ -18,6 +18,7 @@ std::unique_ptr<server::Server> embeddedServer(const AppOptions& options, const 
         .bankFolder = sharedFolder() / "assets" / "bank",
         .port = 0,
         .now = [&clock] { return clock.instant(); },
+        .ownerOnly = true,
     });
 }
 
@@ -31,6 +32,7 @@ App::App(const AppOptions& options, Engine::Backends backends)
         .dataFolder = options.dataFolder,
         // The embedded server's port changes from run to run; its accounts do not.
         .serverId = embedded_ ? "embedded" : "",
+        .serverKeyHeader = embedded_ ? embedded_->keyHeader() : "",
         .embedded = embedded_ != nullptr,
     });
     engine_.frameBegan.subscribe(*this, [this] { network_->deliver(); });

@@ -38,7 +38,7 @@ TEST(Posting, ADailyQuizWritesTheAllAndGroupRecordsAndRanksThePlayer) {
 
 TEST(Posting, AWeeklyQuizWritesTheWeekAndTheYear) {
     Device device;
-    device.keepDaily("Ada", "p-1", 10, 10);
+    device.keepDaily("Ada", "20300314093000-1", 10, 10);
     device.keepWeekly(55.5f, 310.2f);
     device.open(scene_name::kWeeklyQuiz);
     device.scores->SubmitScore();
@@ -56,7 +56,7 @@ TEST(Posting, AWeeklyQuizWritesTheWeekAndTheYear) {
 
 TEST(Posting, AnOptedOutPlayerCausesNoTrafficUntilTakingPartAgain) {
     Device device;
-    device.keepDaily("Ada", "p-1", 50, 50);
+    device.keepDaily("Ada", "20300314093000-1", 50, 50);
     device.store().setInt(key::kOptedOut, 1);
     device.store().setString(key::kFriendGroups[0], "chess");
     device.store().setInt(key::kGroupWeights[0], 1);
@@ -87,7 +87,7 @@ TEST(Posting, AnOptedOutPlayerCausesNoTrafficUntilTakingPartAgain) {
 
 TEST(Posting, TheQuizScenesLockTheBackKey) {
     Device device;
-    device.keepDaily("Ada", "p-1", 50, 50);
+    device.keepDaily("Ada", "20300314093000-1", 50, 50);
     for (const char* scene : {scene_name::kDailyQuiz, scene_name::kWeeklyQuiz}) {
         device.open(scene);
         device.driver.key(Key::Escape);

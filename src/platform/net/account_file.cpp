@@ -45,8 +45,7 @@ std::optional<Credentials> AccountFile::load() const {
 }
 
 void AccountFile::save(const Credentials& credentials) const {
-    std::error_code ignored;
-    create_directories(path_.parent_path(), ignored);
+    makePrivateFolder(path_.parent_path());
     if (!writeFileAtomically(path_, json{{"uid", credentials.uid}, {"token", credentials.token}}.dump()))
         log::error("Cannot save the account to {}", path_.string());
 }

@@ -88,6 +88,9 @@ Preferences::Preferences(const std::filesystem::path& file) {
 }
 
 int Preferences::open(const std::filesystem::path& file) {
+    // Made private before SQLite sees it, which then gives the journals its mode. What cannot be opened
+    // SQLite reports below.
+    makePrivateFile(file);
     sqlite3* database = nullptr;
     const int opened = sqlite3_open(file.c_str(), &database);
     database_.reset(database);
