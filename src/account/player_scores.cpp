@@ -1,6 +1,7 @@
 #include "account/player_scores.h"
 
 #include "account/account_keys.h"
+#include "account/rules/names.h"
 #include "account/stored_scores.h"
 #include "core/scene_names.h"
 #include "core/stored_keys.h"
@@ -89,6 +90,11 @@ void PlayerScores::writeRecords(const std::string& boardNode) {
     const std::string player = prefs().getString(qh::key::kPlayerId);
     if (player.empty()) {
         log::warning("No player id is stored, so no score is posted");
+        return;
+    }
+    // The boards show every record by its name, so a server refuses one without.
+    if (!isPostableName(snapshot.playerName)) {
+        log::info("No nickname is saved yet, so no score is posted");
         return;
     }
     const StoredScores scores = readStoredScores(prefs());

@@ -36,6 +36,33 @@ TEST(Posting, ADailyQuizWritesTheAllAndGroupRecordsAndRanksThePlayer) {
     EXPECT_FALSE(device.shows("CompeteOnBtN"));
 }
 
+TEST(Posting, APlayerWithNoNicknamePostsNothingUntilOneIsSaved) {
+    Device device;
+    std::vector<std::string> refused;
+    device.driver.net().database().onRefused = [&](const std::string& path, int status) {
+        refused.push_back(fmt::format("{} {}", status, path));
+    };
+    device.keepDaily("", "20301431093012-17", 40, 40);
+    device.store().setString(key::kFriendGroups[0], "chess");
+    device.store().setInt(key::kGroupWeights[0], 1);
+    device.open(scene_name::kDailyQuiz);
+    device.scores->SubmitScore();
+    device.driver.wait(0.2);
+    EXPECT_TRUE(device.read("DQ-2030-03-14/all", "userScoreDailySort").empty());
+    EXPECT_TRUE(device.read("DQ-2030-03-14/chess", "userScoreDailySort").empty());
+
+    device.store().setString(key::kNickname, "Ada");
+    device.open(scene_name::kDailyQuiz);
+    device.scores->SubmitScore();
+    device.driver.wait(0.2);
+    for (const char* board : {"DQ-2030-03-14/all", "DQ-2030-03-14/chess"}) {
+        const auto day = device.read(board, "userScoreDailySort");
+        ASSERT_EQ(day.size(), 1u) << board;
+        EXPECT_EQ(day[0].text("userName"), "Ada");
+    }
+    EXPECT_THAT(refused, testing::IsEmpty());
+}
+
 TEST(Posting, AWeeklyQuizWritesTheWeekAndTheYear) {
     Device device;
     device.keepDaily("Ada", "p-1", 10, 10);
