@@ -35,7 +35,13 @@ void logSignIn(const SignInResult& result) {
 }
 
 void logFailedWrite(const WriteResult& result) {
-    if (!result.ok()) log::warning("A score was not posted: {}", result.error);
+    if (result.ok()) return;
+    log::warning("A score was not posted: {}", result.error);
+    // The player id is another account's, one that this device no longer has. From the next quiz on, the
+    // scores go under the id that this account owns.
+    constexpr int kOwnedByAnother = 403;
+    if (result.status != kOwnedByAnother) return;
+    if (const auto& user = network().auth().currentUser()) prefs().setString(qh::key::kPlayerId, user->id);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include "app/scene_list.h"
+#include "core/stored_keys.h"
 #include "kit/alert_view.h"
 #include "kit/back_key.h"
 #include "kit/browser_view.h"
@@ -46,6 +47,12 @@ App::App(const AppOptions& options, Engine::Backends backends)
         .dataFolder = options.dataFolder,
         // The embedded server's port changes from run to run; its accounts do not.
         .serverId = embedded_ ? "embedded" : "",
+    });
+    // A player id stays with the account that first posted under it, so a new account posts under its own,
+    // with the same nickname and groups, from the next quiz on.
+    network_->auth().whenReplaced([this](const User& user) {
+        log::warning("The account was lost and a new one was made; scores are now posted under its id");
+        engine_.prefs.setString(key::kPlayerId, user.id);
     });
     engine_.frameBegan.subscribe(*this, [this] { network_->deliver(); });
     kit::installBrowserView(engine_.scenes.active());

@@ -34,7 +34,7 @@ void DatabaseReference::set(const DatabaseValue& value, std::function<void(const
         // Any other success is some other server's, such as a hotspot's log-in page.
         constexpr int kCommitted = 204;
         const bool unconfirmed = response.ok() && response.status != kCommitted;
-        then({unconfirmed ? "The server did not confirm the write" : response.error});
+        then({unconfirmed ? "The server did not confirm the write" : response.error, response.status});
     };
     AccountChannel& channel = database_->channel_;
     channel.write(path_, toJson(value), channel.transport().onMainThread(std::move(answered)));

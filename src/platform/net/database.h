@@ -14,6 +14,8 @@ class Database;
 struct WriteResult {
     /// Empty once the server has committed the value.
     std::string error;
+    /// The server's answer, 0 if none came.
+    int status = 0;
 
     bool ok() const { return error.empty(); }
 };
