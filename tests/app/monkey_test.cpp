@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "app/scene_list.h"
 #include "driver/monkey.h"
@@ -16,12 +16,15 @@ std::vector<std::string> sceneNames() {
 
 class EveryScene : public testing::TestWithParam<std::string> {};
 
-/// Played at random from a fresh start: nothing may throw, and the app must still answer.
+/// Played at random from a fresh start: nothing may throw, no write of the app's is refused, no frame
+/// freezes, and the app must still answer.
 TEST_P(EveryScene, StandsUpToAMonkey) {
     Driver driver({.firstScene = GetParam()});
     driver.frames();
     ASSERT_EQ(driver.engine().scenes.activeName(), GetParam());
-    Monkey(driver, std::hash<std::string>{}(GetParam())).play(kEventsPerScene);
+    Monkey monkey(driver, std::hash<std::string>{}(GetParam()));
+    monkey.play(kEventsPerScene);
+    EXPECT_THAT(monkey.faults(), testing::IsEmpty());
     if (!driver.hasQuit()) {
         EXPECT_NO_THROW(driver.screen());
     }
