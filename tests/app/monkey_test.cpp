@@ -30,6 +30,20 @@ TEST_P(EveryScene, StandsUpToAMonkey) {
     }
 }
 
+TEST(Monkey, StopsAtAWriteThatTheServerRefusesAndAtAFrozenFrame) {
+    Driver driver({.firstScene = "CS_StartMenu"});
+    Monkey refused(driver, 1);
+    driver.net().database().reference("DQ-2030-01-01/all/p").child("bogus").set(std::int64_t{1});
+    EXPECT_EQ(refused.play(100), 1);
+    EXPECT_THAT(refused.faults(),
+                testing::ElementsAre("the server answered 400 to a write of /db/DQ-2030-01-01/all/p/bogus"));
+
+    // No frame is that quick, so every one counts as frozen.
+    Monkey strict(driver, 1, 1e-9);
+    EXPECT_EQ(strict.play(100), 1);
+    EXPECT_THAT(strict.faults(), testing::ElementsAre(testing::StartsWith("a frame took")));
+}
+
 INSTANTIATE_TEST_SUITE_P(App, EveryScene, testing::ValuesIn(sceneNames()),
                          [](const testing::TestParamInfo<std::string>& info) {
                              std::string name;

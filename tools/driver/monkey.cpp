@@ -14,7 +14,8 @@ constexpr std::array kSizes{Vec2{540, 960}, Vec2{960, 540}, Vec2{360, 800}, Vec2
 
 }  // namespace
 
-Monkey::Monkey(Driver& driver, std::uint64_t seed) : driver_(driver), random_(seed) {
+Monkey::Monkey(Driver& driver, std::uint64_t seed, double frozenSeconds)
+    : driver_(driver), random_(seed), frozenSeconds_(frozenSeconds) {
     driver_.net().database().onRefused = [this](const std::string& path, int status) {
         faults_.push_back(fmt::format("the server answered {} to a write of {}", status, path));
     };
@@ -31,7 +32,7 @@ int Monkey::play(int events) {
         const std::string scene = driver_.engine().scenes.activeName();
         once();
         ++played;
-        if (const double longest = driver_.takeLongestFrame(); longest > kFrozenSeconds)
+        if (const double longest = driver_.takeLongestFrame(); longest > frozenSeconds_)
             faults_.push_back(fmt::format("a frame took {:.1f} s in {}", longest, scene));
     }
     return played;

@@ -16,7 +16,7 @@ public:
     /// Far beyond any frame of a working app, even under a sanitizer: a freeze, not a slow frame.
     static constexpr double kFrozenSeconds = 5;
 
-    Monkey(Driver& driver, std::uint64_t seed);
+    Monkey(Driver& driver, std::uint64_t seed, double frozenSeconds = kFrozenSeconds);
     ~Monkey();
     Monkey(const Monkey&) = delete;
     Monkey& operator=(const Monkey&) = delete;
@@ -32,6 +32,7 @@ private:
 
     Driver& driver_;
     Random random_;
+    double frozenSeconds_;
     std::vector<std::string> faults_;
 };
 
