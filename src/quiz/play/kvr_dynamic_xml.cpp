@@ -102,7 +102,7 @@ void KVRDynamicXML::fail(const std::string& error, Fault fault) {
     if (auto* message = xmlLoadErrorCanvas->body().find("Message"); message && message->get<Text>()) {
         message->get<Text>()->text =
             fault == Fault::Unreadable
-                ? "The quiz could not be read. Try again later. The quiz stays open for you."
+                ? "Its questions could not be read. Try again later: the quiz stays open for you."
                 : "Check your connection and try again. The quiz stays open for you.";
     }
     xmlLoadErrorCanvas->show();

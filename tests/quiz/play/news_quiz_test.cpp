@@ -234,8 +234,8 @@ TEST_F(QuizPlay, ASetThatIsMissingBrokenOrEmptyShowsTheErrorAndReopensTheQuiz) {
     QuestionServer server;
     // Only a set that never came sends the player to check the connection.
     for (const auto& [day, message] : {std::pair{"2027-01-01", "Check your connection"},
-                                       std::pair{"2026-12-30", "The quiz could not be read"},
-                                       std::pair{"2026-12-31", "The quiz could not be read"}}) {
+                                       std::pair{"2026-12-30", "questions could not be read"},
+                                       std::pair{"2026-12-31", "questions could not be read"}}) {
         SCOPED_TRACE(day);
         driver = std::make_unique<Driver>(AppOptions{
             .dataFolder = data.path(), .serverUrl = server.url(), .now = DateTime::parse(day, "yyyy-MM-dd")});
