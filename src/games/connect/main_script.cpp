@@ -232,6 +232,8 @@ void MainScript::OnRetryClick() {
 void MainScript::OnRetryClickGameOver() {
     playSound(&SoundManagerMS::MakeClickSound);
     GameOverPopUp->hide();
+    // The level starts afresh, so an offer of a hint left open when time ran out goes with the old one.
+    if (auto* tips = scene().findComponent<TipPanel>()) tips->close();
     clearGame();
     timeCount = kStartSeconds;
     if (!initData()) return;

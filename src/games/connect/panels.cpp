@@ -45,6 +45,7 @@ void SlidingPanel::onCreate() {
     listen("OnShowCompleted", [this](const std::any&) {
         isShowed = true;
         canShow = true;
+        if (closeWhenShown_) close();
     });
     listen("OnHideCompleted", [this](const std::any&) {
         isShowed = false;
@@ -52,6 +53,14 @@ void SlidingPanel::onCreate() {
         panel->hide();
         onHidden();
     });
+}
+
+void SlidingPanel::close() {
+    closeWhenShown_ = false;
+    if (isShowed && canShow)
+        slide();
+    else if (!isShowed && !canShow)
+        closeWhenShown_ = true;
 }
 
 bool SlidingPanel::slide() {

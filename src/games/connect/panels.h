@@ -14,11 +14,17 @@ public:
     /// No slide runs.
     bool canShow = true;
 
+    /// Slides out when shown, or as soon as a slide in has ended.
+    void close();
+
 protected:
     void onCreate() override;
     /// Slides in when hidden and out when shown. Returns false, doing nothing, while a slide runs.
     bool slide();
     virtual void onHidden() {}
+
+private:
+    bool closeWhenShown_ = false;
 };
 
 /// The panel that a won level shows: its stars, continue and retry.

@@ -9,7 +9,6 @@
 #include "kit/icons.h"
 #include "platform/animation/tween.h"
 #include "platform/device/device.h"
-#include "platform/input/input.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/storage/preferences.h"
 
@@ -17,7 +16,7 @@ namespace qh::solitaire {
 
 using rules::DeckRule;
 
-void GameManagerSolitaire::onCreate() {
+void GameManagerSolitaire::InitializeGame() {
     _soundEnable = true;
     if (_oneDrawRuleToggle)
         _oneDrawRuleToggle->changed.subscribe(*this, [this](bool) { ChangeRuleType(DeckRule::ONE_RULE); });
@@ -26,7 +25,7 @@ void GameManagerSolitaire::onCreate() {
                                                 [this](bool) { ChangeRuleType(DeckRule::THREE_RULE); });
 }
 
-void GameManagerSolitaire::onStart() {
+void GameManagerSolitaire::InitGameState() {
     if (UseLoadLastGameOption && undo->IsHasGame()) {
         _cardLayer->setActive(false);
         openLayer(*_continueLayer);
@@ -36,27 +35,6 @@ void GameManagerSolitaire::onStart() {
     logic->Shuffle(false);
     InitMenuView(false);
     tableInPlay_ = true;
-}
-
-void GameManagerSolitaire::onUpdate() {
-    if (!input().backPressed()) return;
-    // The back key closes the layer in front, as its own button would; on the table it leads home.
-    const auto open = [](const Handle<kit::Dialog>& layer) {
-        return layer->showing() && layer->node().opacity >= 1;
-    };
-    if (open(_exitLayer))
-        OnClickExitNoBtn();
-    else if (open(_ruleLayer))
-        OnClickRuleBackBtn();
-    else if (open(_statisticLayer))
-        OnClickStatisticLayerCloseBtn();
-    else if (open(_settingLayer))
-        OnClickSettingLayerCloseBtn();
-    else if (open(_gameLayer))
-        OnClickModalClose();
-    else if (!_exitLayer->showing() && !_ruleLayer->showing() && !_statisticLayer->showing() &&
-             !_settingLayer->showing() && !_gameLayer->showing())
-        OnClickHomeBtn();
 }
 
 void GameManagerSolitaire::ChangeRuleType(DeckRule rule) {

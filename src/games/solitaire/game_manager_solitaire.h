@@ -60,6 +60,10 @@ public:
     void AddScoreValue(int value);
     void PlayGameAudio(SoundType type);
     void HasWinGame();
+    /// When the screen is made: sound on, and the rule toggles connected.
+    void InitializeGame();
+    /// When the screen starts: the offer to continue a saved game, or a new deal.
+    void InitGameState();
     void InitMenuView(bool isLoadGame);
     void RestoreInitialState() { InitMenuView(false); }
     void ChangeRuleType(rules::DeckRule rule);
@@ -89,9 +93,8 @@ public:
     void saveGame();
 
 protected:
-    void onCreate() override;
-    void onStart() override;
-    void onUpdate() override;
+    void onCreate() override { InitializeGame(); }
+    void onStart() override { InitGameState(); }
     void onDisable() override { saveGame(); }
     void onAppPause(bool paused) override {
         if (paused) saveGame();

@@ -8,7 +8,6 @@
 #include "games/solitaire/hint_manager.h"
 #include "games/solitaire/statistics_controller.h"
 #include "games/solitaire/undo_performer.h"
-#include "kit/back_key.h"
 #include "kit/fields.h"
 #include "kit/help_overlay.h"
 #include "kit/page.h"
@@ -286,6 +285,8 @@ struct SettingLayer {
     Button& done;
 };
 
+constexpr float kSettingButtonText = 20;
+
 SettingLayer buildSettingLayer(Node& canvas, CardShirtManager& shirts) {
     Dialog& layer = dialog(canvas, "SettingLayer", "Settings");
     layer.landscapeWidth = 700;
@@ -298,9 +299,17 @@ SettingLayer buildSettingLayer(Node& canvas, CardShirtManager& shirts) {
     for (const auto& entry : shirts.BackGroundImages)
         entry->node().get<Button>()->onClick(shirts, [&shirts, entry] { shirts.SetBackGround(*entry); });
     Node& buttons = bodyRow(layer.body(), "Buttons");
-    return {layer, dialogButton(buttons, "RulesButton", "Rules"),
-            dialogButton(buttons, "StatisticsButton", "Statistics"), dialogButton(buttons, "Quit", "Quit"),
-            dialogButton(buttons, "Done", "Done", Emphasis::Primary)};
+    // One size for the row, small enough for its longest word in the narrowest dialog: none shrinks alone.
+    const TextStyle rowStyle{
+        .size = kSettingButtonText, .face = Typeface::SemiBold, .wraps = false, .smallestScale = 1};
+    const auto rowButton = [&buttons, &rowStyle](std::string name, std::string text,
+                                                 Emphasis emphasis = Emphasis::Secondary) -> Button& {
+        Button& made = button(buttons, std::move(name), {std::move(text), {}, emphasis, rowStyle});
+        labelOf(made).node().anchors = Anchors::fill(Insets::symmetric(4, 4));
+        return made;
+    };
+    return {layer, rowButton("RulesButton", "Rules"), rowButton("StatisticsButton", "Statistics"),
+            rowButton("Quit", "Quit"), rowButton("Done", "Done", Emphasis::Primary)};
 }
 
 struct StatisticLayer {
@@ -310,8 +319,8 @@ struct StatisticLayer {
 
 StatisticLayer buildStatisticLayer(Node& canvas, StatisticsController& statistics) {
     static constexpr std::array<const char*, 10> kCaptions{
-        "TIME PLAYED", "TIME OF WINS", "AVERAGE TIME",  "GAMES PLAYED", "GAMES WON",
-        "MOVES",       "TOTAL SCORE",  "AVERAGE SCORE", "BEST TIME",    "FEWEST MOVES"};
+        "TIME PLAYED", "SECONDS IN WINS", "AVERAGE TIME",  "GAMES PLAYED", "GAMES WON",
+        "MOVES",       "TOTAL SCORE",     "AVERAGE SCORE", "BEST TIME",    "FEWEST MOVES"};
     constexpr float kTile = 58;
     Dialog& layer = dialog(canvas, "StatisticLayer", "Statistics");
     layer.landscapeWidth = 820;
@@ -359,7 +368,6 @@ TutorialManagerSolitaire& buildTutorial(Node& canvas, Node& host) {
     auto& manager = host.add<TutorialManagerSolitaire>();
     manager.Tutorial = tutorial.dialog.node();
     tutorial.close.onClick(manager, &TutorialManagerSolitaire::CloseTutorial);
-    tutorial.dialog.node().add<ClosesOnBack>(manager.guarded([&manager] { manager.CloseTutorial(); }));
     return manager;
 }
 

@@ -141,6 +141,9 @@ public:
     void Restart();
     void MainMenu();
     void ResetDailyLock();
+    /// Starts the year's weekly total afresh when the year has turned, and closes the weekly quiz until the
+    /// next Friday.
+    void CalculateWeekQScores();
     void ToggleTalkingBTN();
     void SetSoureURL();
     void PlayQuestionSound();

@@ -150,4 +150,8 @@ Task KVRGameController::gameOverStep(float delay) {
     playEffect(soundGameOver);
 }
 
+void KVRGameController::CalculateWeekQScores() {
+    calculateWeekQScores(prefs(), appClock().now());
+}
+
 }  // namespace qh::quiz

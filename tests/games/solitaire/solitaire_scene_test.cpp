@@ -3,6 +3,7 @@
 #include "driver/driver.h"
 #include "games/solitaire/rules/saved_game.h"
 #include "games/solitaire/rules/score.h"
+#include "platform/graphics/text.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/storage/preferences.h"
 
@@ -184,7 +185,7 @@ TEST_F(SolitaireTest, TheExitQuestionQuitsTheAppAndTheGameIsKept) {
     EXPECT_EQ(saved()->Steps, 1);
 }
 
-TEST_F(SolitaireTest, TheBackKeyClosesTheLayerInFrontAndThenLeadsHome) {
+TEST_F(SolitaireTest, TheBackKeyIsNotHandledAndTheButtonsAreTheWayOut) {
     open();
     driver.click("Settings");
     driver.wait(0.6);
@@ -192,12 +193,22 @@ TEST_F(SolitaireTest, TheBackKeyClosesTheLayerInFrontAndThenLeadsHome) {
     driver.wait(1);
     driver.key(Key::Escape);
     driver.wait(0.6);
-    EXPECT_TRUE(driver.find("SettingLayer/Card")) << "statistics return to the settings";
+    EXPECT_TRUE(driver.find("StatisticLayer/Card"));
+    driver.click("StatisticClose");
+    driver.wait(0.6);
+    EXPECT_TRUE(driver.find("SettingLayer/Card"));
     driver.key(Key::Escape);
     driver.wait(0.6);
+    EXPECT_TRUE(driver.find("SettingLayer/Card"));
+    driver.click("Done");
+    driver.wait(0.6);
     EXPECT_FALSE(driver.find("SettingLayer/Card"));
-    EXPECT_EQ(scenes().activeName(), "Solitaire");
     driver.key(Key::Escape);
+    driver.wait(0.6);
+    EXPECT_EQ(scenes().activeName(), "Solitaire");
+    for (const char* layer : {"SettingLayer/Card", "ExitLayer/Card", "NewGameLayer/Card"})
+        EXPECT_FALSE(driver.find(layer)) << layer;
+    driver.click("Home");
     driver.wait(0.1);
     EXPECT_EQ(scenes().activeName(), "CS_StartMenu");
 }
@@ -269,8 +280,11 @@ TEST_F(SolitaireTest, TheTutorialComesUpOnlyUntilItIsClosedOnce) {
     EXPECT_TRUE(driver.shows("Got it")) << "the help button opens it again";
     driver.key(Key::Escape);
     driver.wait(0.1);
-    EXPECT_FALSE(driver.find("Tutorial/Card")) << "the back key closes it";
+    EXPECT_TRUE(driver.find("Tutorial/Card")) << "the back key leaves it open";
     EXPECT_EQ(scenes().activeName(), "Solitaire");
+    driver.click("Got it");
+    driver.wait(0.2);
+    EXPECT_FALSE(driver.find("Tutorial/Card"));
 }
 
 TEST_F(SolitaireTest, NothingIsCutOffAtAnySize) {
@@ -291,6 +305,38 @@ TEST_F(SolitaireTest, NothingIsCutOffAtAnySize) {
         else
             EXPECT_LT(driver.item("Hint").rect.max.y, driver.item("Undo").rect.min.y) << "at " << size.x;
     }
+}
+
+TEST_F(SolitaireTest, TheSettingsRowHasOneTextSizeAndEveryStatisticSaysWhatItCounts) {
+    open();
+    driver.click("Settings");
+    driver.wait(0.6);
+    for (const Vec2 size : {Vec2{540, 960}, Vec2{360, 800}, Vec2{960, 540}}) {
+        driver.resize(size);
+        driver.wait(0.2);
+        std::vector<const Text*> labels;
+        for (const char* button : {"RulesButton", "StatisticsButton", "Quit", "Done"}) {
+            const Node* text =
+                scenes().active().find(std::string("SettingLayer/Card/Buttons/") + button + "/Text");
+            ASSERT_TRUE(text) << button;
+            labels.push_back(text->get<Text>());
+            EXPECT_FALSE(driver.item(std::string("Buttons/") + button + "/Text").overflows)
+                << button << " at " << size.x;
+        }
+        // A label that may not shrink or wrap is drawn at its style's size, so one style is one size.
+        for (const Text* label : labels) {
+            EXPECT_EQ(label->style.size, labels.front()->style.size) << label->text;
+            EXPECT_EQ(label->style.smallestScale, 1) << label->text;
+            EXPECT_FALSE(label->style.wraps) << label->text;
+        }
+    }
+    driver.click("Statistics");
+    driver.wait(1);
+    // Times read as clocks; the one value kept in plain seconds says so.
+    for (const int clock : {1, 3, 9})
+        EXPECT_NE(driver.item(fmt::format("Value{}/Text", clock)).text->find(':'), std::string::npos)
+            << clock;
+    EXPECT_NE(driver.item("Value2/Caption").text->find("SECONDS"), std::string::npos);
 }
 
 }  // namespace

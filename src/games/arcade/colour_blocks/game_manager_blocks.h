@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,10 @@ public:
     void CheckTouchState();
 
     void CheckGetPoint();
+    /// Adds the group of the cell's colour that holds it, when it is big enough to clear.
+    void CheckToClearNew(const GridUnitBlocks& cell);
+    /// Appends the units not yet listed, in order.
+    void AddToListToClear(std::span<const Handle<PentominoUnit>> units);
     void ClearPentomino();
     bool CheckEndGame();
 

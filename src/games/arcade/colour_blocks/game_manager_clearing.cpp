@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "games/arcade/colour_blocks/game_manager_blocks.h"
 #include "games/arcade/colour_blocks/pentomino_bar.h"
 #include "games/arcade/colour_blocks/services_blocks.h"
@@ -7,16 +9,28 @@
 namespace qh::colour_blocks {
 
 void GameManagerBlocks::CheckGetPoint() {
-    std::vector<Cell> changed;
     for (const auto& cell : gridUnitHasChanged) {
-        if (cell) changed.push_back(cell->gridUnitIndex);
-    }
-    const Board now = board();
-    for (const Cell cell : now.groupsToClear(changed, settings.numberOfpolyominoUnitStandNextToEachOthers)) {
-        if (const auto* grid = cellAt(cell); grid && grid->pentominoUnitAtThisPosition)
-            listToClear.push_back(grid->pentominoUnitAtThisPosition);
+        if (cell) CheckToClearNew(*cell);
     }
     ClearPentomino();
+}
+
+void GameManagerBlocks::CheckToClearNew(const GridUnitBlocks& cell) {
+    const Cell start = cell.gridUnitIndex;
+    std::vector<Handle<PentominoUnit>> group;
+    for (const Cell each :
+         board().groupsToClear({&start, 1}, settings.numberOfpolyominoUnitStandNextToEachOthers)) {
+        if (const auto* grid = cellAt(each); grid && grid->pentominoUnitAtThisPosition)
+            group.push_back(grid->pentominoUnitAtThisPosition);
+    }
+    AddToListToClear(group);
+}
+
+void GameManagerBlocks::AddToListToClear(std::span<const Handle<PentominoUnit>> units) {
+    // A group reached from two cells of the same piece is listed once.
+    for (const auto& unit : units) {
+        if (unit && std::ranges::find(listToClear, unit) == listToClear.end()) listToClear.push_back(unit);
+    }
 }
 
 void GameManagerBlocks::ClearPentomino() {

@@ -82,6 +82,11 @@ void PentominoHolder::SetPentominoUnitAtCenter() {
     for (const auto& unit : pentominoUnitList) unit->node().position -= mean;
 }
 
+bool PentominoHolder::CheckpolyominoNew(const PentominoUnit& unit) const {
+    return colourAccepted(pieceUnits(), unit.pentominoUnitIndex, unit.pentominoUnitColor,
+                          gameSettings().numberOfpolyominoUnitStandNextToEachOthers);
+}
+
 std::vector<PieceUnit> PentominoHolder::pieceUnits() const {
     std::vector<PieceUnit> units;
     for (const auto& unit : pentominoUnitList) {

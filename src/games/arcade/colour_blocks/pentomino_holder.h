@@ -34,6 +34,9 @@ public:
 
     static PentominoInfor::Entry Randompolyomino();
     void CreatePentoMino();
+    /// Whether a new unit's colour keeps its group among the units made before it below the clearing
+    /// minimum. The unit is not yet in `pentominoUnitList`.
+    bool CheckpolyominoNew(const PentominoUnit& unit) const;
     void SetPentominoUnitAtCenter();
     void RotatePentominoHolder();
 

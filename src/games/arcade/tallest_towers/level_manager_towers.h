@@ -20,6 +20,8 @@ public:
     Challenge& getCurrentChallenge() { return progress.getCurrentChallenge(); }
 
     void initialize() { progress.initialize(); }
+    void updateCurrentLevel() { progress.updateCurrentLevel(); }
+    void updateCurrentChallenge() { progress.updateCurrentChallenge(); }
 
 protected:
     void onEnable() override;

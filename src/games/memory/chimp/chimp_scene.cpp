@@ -121,7 +121,6 @@ void addControls(Node& controls, FifteenControler& game, int mode) {
         return [&game, classicOn](bool on) {
             if (!on || game.is17Easy == (classicOn ? 1 : 0)) return;
             game.Toggle_Difficulty(classicOn);
-            scenes().load(scene_name::kChimpTest);
         };
     };
     growing.changed.subscribe(game, switchTo(false));

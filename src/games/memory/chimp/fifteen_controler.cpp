@@ -161,6 +161,7 @@ void FifteenControler::showAverage() {
 
 void FifteenControler::colour(NumberButton& button, int value, bool shown) {
     button.value = value;
+    button.shown = shown;
     const NumberColors colors =
         is17Easy == 0 ? growingColors(value) : NumberColors{kClassicButton, kClassicText};
     if (button.face) button.face->color = colors.button;
@@ -189,7 +190,10 @@ void FifteenControler::Init() {
 }
 
 Task FifteenControler::study() {
-    if (is17Easy == 1) {
+    // The mode that dealt the level sees its study through, so that a switch during the second the numbers
+    // show does not leave them on the board with no start button.
+    const bool classic = is17Easy == 1;
+    if (classic) {
         _studyTimerLabel = true;
         waitStudyTimeLeft = static_cast<float>(StudyTime);
         show(StudyTimerUI, true);
@@ -199,7 +203,7 @@ Task FifteenControler::study() {
         show(classicScoreUI, false);
     }
     co_await seconds(static_cast<float>(StudyTime));
-    if (is17Easy == 1) {
+    if (classic) {
         show(easyScoreUI, false);
         show(classicScoreUI, true);
         // A count at the top of its range, which only an edited store holds, stays there.
@@ -209,7 +213,7 @@ Task FifteenControler::study() {
         MasterStartButton();
     }
     _studyTimerLabel = false;
-    if (is17Easy == 1) show(StudyTimerUI, false);
+    show(StudyTimerUI, false);
     if (StudyTimerBar) StudyTimerBar->fillAmount = 1;
 }
 
@@ -368,6 +372,16 @@ void FifteenControler::Sound_Click() {
 void FifteenControler::Toggle_Difficulty(bool Is17Easyon) {
     is17Easy = Is17Easyon ? 1 : 0;
     prefs().setInt(kModeKey, is17Easy);
+    // The level in play goes on; only its colours follow the new mode, and the rules from the next step.
+    repaint();
+}
+
+void FifteenControler::repaint() {
+    for (NumberButton& button : listButton) {
+        if (button.node && button.node->active()) colour(button, button.value, button.shown);
+    }
+    colour(ButtonScore, ButtonScore.value, true);
+    colour(ButtonHighScore, ButtonHighScore.value, true);
 }
 
 void FifteenControler::showHelperScreenBtn() {

@@ -70,6 +70,8 @@ struct NumberButton {
     Handle<Image> face;
     Handle<Text> text;
     int value = 0;
+    /// Whether the number reads on its face or is hidden in the face's colour.
+    bool shown = true;
 };
 
 /// The chimp test: numbers flash on a 7 × 9 board and are tapped back in order from memory.
@@ -160,6 +162,8 @@ private:
     void loadScores();
     void Init();
     void colour(NumberButton& button, int value, bool shown);
+    /// Paints what the board and the figures hold again in the colours of the mode in force.
+    void repaint();
     void hideNumbers();
     void showNumbers();
     /// Wins over attempts, stored and shown.

@@ -85,6 +85,7 @@ Task SlidingPuzzle::addBaseTiles() {
         cells.addChild("baseTile" + std::to_string(cell)).add<Image>(kit::kInk.withAlpha(0.08f), Box{6});
     co_await nextFrame();
 
+    clearAll();
     board_ = SlideBoard::shuffled(size, chance());
     for (int number = 1; number < size * size; ++number) makePiece(number);
     built_ = true;
@@ -98,6 +99,18 @@ Task SlidingPuzzle::addBaseTiles() {
         piece.scale = Vec2{0.6f};
         animate(piece).scaleTo(Vec2{1}, {.seconds = 0.2f, .easing = Ease::OutBack});
     }
+}
+
+void SlidingPuzzle::clearAll() {
+    for (const Handle<Node>& piece : pieces_)
+        if (piece) piece->destroyNow();
+    pieces_.clear();
+    if (lastTile_) lastTile_->destroyNow();
+    lastTile_ = {};
+}
+
+bool SlidingPuzzle::hasMainTile(int cell) const {
+    return cell >= 0 && cell < board_.cells() && board_.pieceAt(cell) != 0;
 }
 
 void SlidingPuzzle::makePiece(int number) {
@@ -151,7 +164,7 @@ void SlidingPuzzle::press(Vec2 point) {
     // Nothing moves while the clock stands still: under a panel, or once solved.
     if (!timer_) return;
     closestBaseTile = cellNear(point);
-    clickedMainTile = closestBaseTile >= 0 ? board_.pieceAt(closestBaseTile) : 0;
+    clickedMainTile = hasMainTile(closestBaseTile) ? board_.pieceAt(closestBaseTile) : 0;
     const auto empty = clickedMainTile != 0 ? board_.emptyPosition(closestBaseTile) : std::nullopt;
     if (!empty || !pieceNode(clickedMainTile).active()) return;
     emptyBaseTileIndex = *empty;

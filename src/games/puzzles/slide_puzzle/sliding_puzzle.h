@@ -68,6 +68,10 @@ private:
     Task addBaseTiles();
     Task endGame();
     void newGame(int level);
+    /// Takes every piece off the board.
+    void clearAll();
+    /// Whether a piece stands on the cell.
+    bool hasMainTile(int cell) const;
     void makePiece(int number);
     void loadLastTile();
     Rect cellRect(int cell) const;

@@ -7,6 +7,7 @@
 
 #include "core/scene_names.h"
 #include "core/sound_manager_ms.h"
+#include "games/puzzles/sudoku/rules/solution_count.h"
 #include "platform/base/numbers.h"
 #include "platform/base/random.h"
 #include "platform/input/input.h"
@@ -23,6 +24,11 @@ constexpr const char* kCheckLabelKey = "isSudokuCheckLabelOn";
 constexpr const char* kAttemptsKey = "SudokuAttemptScore";
 constexpr const char* kWinsKey = "SudokuWinScore";
 constexpr const char* kPercentKey = "SudokuPercentScore";
+
+/// The slider sets the most clues a puzzle may keep; the generator often keeps fewer.
+std::string limitText(int limit) {
+    return fmt::format("Most clues: {}", limit);
+}
 
 Color handleColour(int limit) {
     return {static_cast<float>(100 - limit) / 100, static_cast<float>(limit) / 130, 0.2f, 1};
@@ -54,7 +60,7 @@ void Sudoku::onStart() {
     const int stored = prefs().getInt(kMaxCluesKey);
     maxClues = clueLimitFromStored(stored);
     maxCluesSlider->setValue(static_cast<float>(maxClues));
-    maxCluesText->text = fmt::format("Clues: {}", maxClues);
+    maxCluesText->text = limitText(maxClues);
     maxCluesHandle->color = handleColour(maxClues);
 
     solution_ = generate(chance());
@@ -100,6 +106,7 @@ void Sudoku::getClues() {
                                       .simpleClueGeneratorMinClues = settings_.simpleClueGeneratorMinClues};
     const Puzzle puzzle = sudoku::getClues(solution_, generator, chance());
     solution_ = puzzle.solution;
+    given_ = puzzle.given;
     for (int index = 0; index < kSquares; ++index) {
         cell& square = cells[static_cast<std::size_t>(index)];
         square.solution = puzzle.solution[index];
@@ -111,8 +118,16 @@ void Sudoku::getClues() {
             square.label->text.clear();
         }
     }
+    if (puzzleCluesText) {
+        const auto clues = std::ranges::count_if(cells, &cell::clue);
+        puzzleCluesText->text = fmt::format("{} This one has {}.", kLimitMeaning, clues);
+    }
     generated_ = true;
     fade = true;
+}
+
+bool Sudoku::newSolution() const {
+    return checkSolutions(given_) > 0;
 }
 
 void Sudoku::colourClue(cell& square) const {
@@ -266,7 +281,7 @@ void Sudoku::updateMaxClues() {
     const int limit = static_cast<int>(maxCluesSlider->value());
     if (limit == maxClues) return;
     prefs().setInt(kMaxCluesKey, limit);
-    maxCluesText->text = fmt::format("Clues: {}", limit);
+    maxCluesText->text = limitText(limit);
     maxClues = limit;
     maxCluesHandle->color = handleColour(limit);
 }

@@ -19,6 +19,10 @@ struct cell {
     int gridIndex = 0;
 };
 
+/// What the clue-limit slider sets: a puzzle loses every clue it can while it keeps one solution, so it
+/// usually ends well under the limit.
+inline constexpr const char* kLimitMeaning = "New puzzles keep at most this many clues, often fewer.";
+
 /// The sudoku screen: builds the board square by square, has a puzzle made, and checks or fills in the
 /// player's digits.
 class Sudoku : public Component {
@@ -56,6 +60,8 @@ public:
     Handle<Slider> maxCluesSlider;
     Handle<Text> maxCluesText;
     Handle<Image> maxCluesHandle;
+    /// Says what the limit means and how many clues the puzzle in play has.
+    Handle<Text> puzzleCluesText;
     Handle<Toggle> IsCheckCorrectLabelsONToggle;
 
     std::vector<cell> cells;
@@ -71,6 +77,8 @@ public:
     void restart();
     void updateMaxClues();
     void Toggle_CheckCorrectLabelsON(bool on);
+    /// Whether the search from the puzzle's clues reaches a complete grid.
+    bool newSolution() const;
 
     // For the digit tiles.
     bool ready() const { return generated_; }
@@ -102,6 +110,8 @@ private:
 
     Settings settings_;
     Grid solution_;
+    /// The clues of the puzzle in play.
+    Grid given_;
     bool generated_ = false;
     bool won_ = false;
     int selected_ = -1;

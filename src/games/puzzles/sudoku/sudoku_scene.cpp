@@ -83,7 +83,7 @@ void addPanels(Node& canvas, Sudoku& sudoku) {
     kit::Dialog& options = kit::dialog(canvas, "NewGamePanel", "New game");
     sudoku.NewGamePanel = options.node();
     sudoku.maxCluesText =
-        kit::sized(kit::label(options.body(), "maxCluesText", "Clues: 50", kit::kLabel), 30);
+        kit::sized(kit::label(options.body(), "maxCluesText", "Most clues: 50", kit::kLabel), 30);
     Slider& slider =
         kit::sized(kit::slider(options.body(), "maxCluesSlider",
                                {.min = kLowestClueLimit, .max = kHighestClueLimit, .wholeNumbers = true}),
@@ -91,7 +91,8 @@ void addPanels(Node& canvas, Sudoku& sudoku) {
     sudoku.maxCluesSlider = slider;
     sudoku.maxCluesHandle = slider.node().find("HandleSlideArea/Handle")->get<Image>();
     slider.changed.subscribe(sudoku, [&sudoku](float) { sudoku.updateMaxClues(); });
-    kit::sized(kit::paragraph(options.body(), "Hint", "Fewer clues make a harder puzzle.", kit::kCaption), 0);
+    sudoku.puzzleCluesText =
+        kit::sized(kit::paragraph(options.body(), "Hint", kLimitMeaning, kit::kCaption), 0);
     Toggle& keepGreen = kit::sized(
         kit::toggle(options.body(), "IsCheckCorrectLabelsONToggle", "Keep correct squares green", true),
         kit::kSmallestButton);

@@ -5,6 +5,7 @@
 #include "core/scene_names.h"
 #include "core/stored_keys.h"
 #include "games/puzzles/twofold/score_tracker_2048.h"
+#include "platform/animation/tween.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/input/input.h"
@@ -31,6 +32,13 @@ void moveAndSound(GameManager2048C& manager, MoveDirection direction) {
 }  // namespace
 
 void GameManager2048C::onStart() {
+    if (prefs().getInt(key::kLandscape) == 1) {
+        after(kLandscapeDelay, [this] {
+            if (GameBoardObj)
+                animate(*GameBoardObj)
+                    .scaleTo(Vec2{kLandscapeBoardScale}, {.seconds = 0.25f, .easing = Ease::OutQuad});
+        });
+    }
     soundManager = scene().findComponent<SoundManager2048C>();
     if (!soundManager) {
         log::error("ERROR: sound manager not found!");
@@ -83,7 +91,11 @@ void GameManager2048C::applyStep(const Step& step) {
     AllTiles[static_cast<std::size_t>(step.mergedAt->row)][static_cast<std::size_t>(step.mergedAt->column)]
         ->PlayMergeAnimation();
     if (auto* score = ScoreTracker2048C::instance.get()) score->setScore(score->score() + step.merged);
-    if (step.merged == kWinningNumber) win();
+    if (step.merged == kWinningNumber)
+        win();
+    else if (state == GameState2048C::GameOver)
+        // The rest of a winning move still scores, and the panel shows what the move ends with.
+        gameOverScoreText->text = fmt::format("Score {}", ScoreTracker2048C::instance->score());
 }
 
 void GameManager2048C::Move(MoveDirection direction) {

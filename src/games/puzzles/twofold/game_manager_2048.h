@@ -23,6 +23,11 @@ public:
 /// The board: moves, merges, new tiles, the end of a game and the sound switch.
 class GameManager2048C : public Component {
 public:
+    /// When the landscape layout is chosen, the board shrinks to this share of its place this long after
+    /// the game opens.
+    static constexpr float kLandscapeBoardScale = 0.85f;
+    static constexpr float kLandscapeDelay = 2.5f;
+
     /// Seconds per step of an animated move; 0 or less moves at once.
     float delay = 0.04f;
 
@@ -36,6 +41,7 @@ public:
     Handle<Node> btSoundOff;
     /// While it shows, the board takes no moves.
     Handle<Node> helpOverlay;
+    Handle<Node> GameBoardObj;
 
     void Move(MoveDirection direction);
     void NewGameButtonHandler();

@@ -114,6 +114,7 @@ void buildTwofold(Scene& scene, const SceneSettings& settings) {
         for (int column = 0; column < kSide; ++column) addCell(cells, row, column);
     auto& manager = board.add<GameManager2048C>();
     manager.delay = settings.delay;
+    manager.GameBoardObj = board;
     manager.btSoundOn = soundOn.node();
     manager.btSoundOff = soundOff.node();
     soundOn.onClick(manager, &GameManager2048C::CheckSoundFxHandler);

@@ -12,8 +12,6 @@
 namespace qh::crossword {
 
 inline constexpr const char* kSaveFile = "/save_data.json";
-/// 1 once the player has closed the help.
-inline constexpr const char* kFirstLaunchKey = "Crosswordfirstlaunch";
 inline constexpr float SelectedClueAnimationDuration = 0.5f;
 
 std::string puzzleKey(std::string_view sectionId, int levelIndex);

@@ -313,10 +313,13 @@ void CrosswordController::checkSolved() {
             if (!cell.isBlock && cell.setCharacter != cell.correctCharacter) return;
     const std::string key = keyOf(*activeCrossword);
     const float time = activeCrossword->timer;
-    const bool solvedBefore = savedCompletedTimes.contains(key);
+    const auto previous = savedCompletedTimes.find(key);
+    const bool solvedBefore = previous != savedCompletedTimes.end();
+    // Decided before the time is stored: a replay that beats the old time is a best time too.
+    const bool bestTime = !solvedBefore || time < previous->second;
     activeCrossword->completed = true;
     DeselectSelectedCell();
-    if (!solvedBefore || time < savedCompletedTimes[key]) savedCompletedTimes[key] = time;
+    if (bestTime) savedCompletedTimes[key] = time;
     const std::string section = activeCrossword->sectionUniqueId;
     int& count = savedCompletedCount[section];
     if (!solvedBefore) ++count;
@@ -327,8 +330,8 @@ void CrosswordController::checkSolved() {
     SetSavedActiveCrosswordKey("");
     UpdateSectionCrosswordButtons(section);
     UpdateMainScreen();
-    completedTimeText->text = "Solved in " + CrosswordUtilities::FormateCompleteTime(time) +
-                              (solvedBefore && time >= savedCompletedTimes[key] ? "" : "  ·  best time");
+    completedTimeText->text =
+        "Solved in " + CrosswordUtilities::FormateCompleteTime(time) + (bestTime ? "  ·  best time" : "");
     completedPopup->Show();
     Save();
 }

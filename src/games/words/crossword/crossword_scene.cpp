@@ -16,10 +16,18 @@ namespace {
 constexpr float kBannerHeight = 64;
 constexpr float kControlsHeight = 56;
 constexpr float kKeyHeight = 46;
+// Beside a landscape grid the keys are a little lower, so that two whole clues show above them.
+constexpr float kLandscapeKeyHeight = 40;
 constexpr float kKeyGap = 5;
-constexpr float kKeyboardHeight = 3 * kKeyHeight + 2 * kKeyGap;
+float keyboardHeight(float keyHeight) {
+    return 3 * keyHeight + 2 * kKeyGap;
+}
 constexpr float kSectionHeight = 396;
 constexpr float kSideWidth = 420;
+constexpr float kClueHeight = 52;
+constexpr float kClueHeadingHeight = 26;
+constexpr float kClueGap = 6;
+constexpr float kClueListBottom = 8;
 // The number and the best time of a solved puzzle's button, side by side.
 constexpr float kNumberWidth = 34;
 constexpr float kTimeWidth = 76;
@@ -30,8 +38,7 @@ const kit::Help kHelp{
     {{kit::icon::kTouchApp, "Tap a square: its word lights up and its clue shows above the grid."},
      {"↕", "Type the answer. The arrow button turns the word between across and down."},
      {kit::icon::kCheck,
-      "Fill every square correctly to solve it. Show incorrect marks wrong letters in red."}},
-    kFirstLaunchKey};
+      "Fill every square correctly to solve it. Show incorrect marks wrong letters in red."}}};
 
 template <class Screen>
 Screen& addScreen(Node& canvas, const char* id, UIScreenController& controller) {
@@ -67,7 +74,7 @@ Node& gridCell(Node& parent) {
 }
 
 Node& clueItem(Node& parent) {
-    Button& button = kit::sized(kit::button(parent, "ClueListItemUI", {}), 52);
+    Button& button = kit::sized(kit::button(parent, "ClueListItemUI", {}), kClueHeight);
     kit::labelOf(button).node().setActive(false);
     auto& item = button.node().add<ClueListItemUI>();
     item.backgroundImage = button.node().get<Image>();
@@ -177,7 +184,11 @@ void arrangeGame(Node& self, Node& bar, Node& banner, Node& grid, Node& controls
                  float bannerShown) {
     const Rect whole = self.rect();
     const auto put = [&](Node& part, Rect rect) { part.anchors = Anchors::exactly(rect, whole); };
-    const float keyboard = keys.active() ? kKeyboardHeight + kit::kGap : 0;
+    const float keyHeight = Canvas::landscape() ? kLandscapeKeyHeight : kKeyHeight;
+    for (Node* line : keys.children())
+        if (auto* extent = line->get<Extent>()) extent->length = keyHeight;
+    const float keyboardSide = keyboardHeight(keyHeight);
+    const float keyboard = keys.active() ? keyboardSide + kit::kGap : 0;
     if (Canvas::landscape()) {
         const float gridSide =
             std::min(whole.size().y - 2 * kit::kMargin, whole.size().x - kSideWidth - 3 * kit::kMargin);
@@ -193,7 +204,7 @@ void arrangeGame(Node& self, Node& bar, Node& banner, Node& grid, Node& controls
         put(controls, {{left, top - kControlsHeight}, {right, top}});
         top -= kControlsHeight + kit::kGap;
         const float bottom = whole.min.y + kit::kMargin;
-        put(keys, {{left, bottom}, {right, bottom + kKeyboardHeight}});
+        put(keys, {{left, bottom}, {right, bottom + keyboardSide}});
         put(clues, {{left, bottom + keyboard}, {right, top}});
         return;
     }
@@ -204,8 +215,9 @@ void arrangeGame(Node& self, Node& bar, Node& banner, Node& grid, Node& controls
     put(banner, {{left, top - kBannerHeight}, {right, top}});
     top -= kBannerHeight + kit::kGap;
     const float bottom = whole.min.y + kit::kMargin;
-    put(keys, {{left, bottom}, {right, bottom + kKeyboardHeight}});
-    const float minimumClues = 120;
+    put(keys, {{left, bottom}, {right, bottom + keyboardSide}});
+    // The clue list keeps room for its heading and two whole clues.
+    const float minimumClues = kClueHeadingHeight + 2 * kClueHeight + 3 * kClueGap + kClueListBottom;
     const float room = top - bottom - keyboard - kControlsHeight - kit::kGap * 2 - minimumClues;
     const float side = std::min(right - left, room);
     put(grid, {{whole.center().x - side / 2, top - side}, {whole.center().x + side / 2, top}});
@@ -265,12 +277,13 @@ void buildGame(Node& canvas, UIScreenController& screens, CrosswordController& g
     clear.onClick(game, &CrosswordController::OnClearButtonClicked);
 
     Node& clueFrame = kit::area(page, "ClueList");
-    Node& clues = kit::scrollList(clueFrame, "Clues", 6, {0, 0, 0, 8});
+    Node& clues = kit::scrollList(clueFrame, "Clues", kClueGap, {0, 0, 0, kClueListBottom});
     kit::sized(
         kit::label(clues, "AcrossHeading", "ACROSS", kit::aligned(kit::kCaption, align::kLeft), kit::kMuted),
-        26);
+        kClueHeadingHeight);
     kit::sized(
-        kit::label(clues, "DownHeading", "DOWN", kit::aligned(kit::kCaption, align::kLeft), kit::kMuted), 26);
+        kit::label(clues, "DownHeading", "DOWN", kit::aligned(kit::kCaption, align::kLeft), kit::kMuted),
+        kClueHeadingHeight);
     game.clueListContainer = clueFrame.find("Clues");
     game.clueListContent = clues;
     game.acrossClueListParent = clues;
@@ -335,6 +348,8 @@ void buildCrosswordScene(Scene& scene) {
     auto& screens = scene.add("UIScreenController").add<UIScreenController>();
     screens.switcher.animationSpeed = 350;
     auto& game = scene.add("CrosswordController").add<CrosswordController>();
+    // Clue numbers stay readable in the small squares of the larger grids.
+    game.minNumberTextScale = 0.9f;
     game.sectionInfos = parseSections(resources().text(kSectionsFile).value_or("[]"));
     game.crosswordIconSettings.blockCellColor = kit::kInk;
     game.crosswordIconSettings.borderLineColor = kit::kInk;

@@ -5,15 +5,11 @@
 #include "platform/scene/scene_manager.h"
 
 namespace qh::wordgame {
-namespace {
 
-/// The width of the world that the camera sees, which world objects cross as their screen slides.
-float worldWidth() {
+float Utilities::WorldWidth() {
     const Camera* camera = scenes().active().findComponent<Camera>();
     return camera ? camera->visibleWorld().size().x : 0;
 }
-
-}  // namespace
 
 void ScreenSwitcher::start(Tween::TweenStyle style) {
     for (const Handle<UIScreen>& screen : uiScreens) {
@@ -70,7 +66,7 @@ void ScreenSwitcher::HideOverlay(const std::string& id, bool fromLeft, Tween::Tw
 
 void ScreenSwitcher::transition(UIScreen& screen, float from, float to, bool animate, Tween::TweenStyle style,
                                 const Done& done) {
-    const float world = worldWidth();
+    const float world = Utilities::WorldWidth();
     const float scale = screen.RectT().size().x > 0 ? world / screen.RectT().size().x : 0;
     screen.node().position.x = from;
     for (const Handle<Node>& object : screen.worldObjects) {

@@ -10,6 +10,12 @@
 
 namespace qh::wordgame {
 
+/// What the parts of the screen kit share.
+struct Utilities {
+    /// The width of the world that the main camera sees, which world objects cross as their screen slides.
+    static float WorldWidth();
+};
+
 /// A full-screen panel that slides in and out under a screen controller.
 class UIScreen : public Component {
 public:

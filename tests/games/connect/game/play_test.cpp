@@ -158,6 +158,24 @@ TEST_F(ConnectTest, OnceTimeIsUpNothingIsDrawnUntilTheRetry) {
     EXPECT_TRUE(data().isWin);
 }
 
+TEST_F(ConnectTest, ARetryAfterTimeRanOutClosesTheOfferOfAHint) {
+    // Opened in good time, and opened in the last second, still sliding in when the retry comes.
+    for (const float openedBeforeTheEnd : {30.0f, 0.3f}) {
+        MainScript& game = play(2);
+        driver.wait(121 - openedBeforeTheEnd);
+        driver.click("btnTip");
+        driver.wait(openedBeforeTheEnd + 0.2f);
+        ASSERT_TRUE(driver.find("GameOverPopUp/Card")) << openedBeforeTheEnd;
+        driver.click("btnRetryGameOver");
+        driver.wait(2.2);
+        EXPECT_FALSE(driver.find("PanelTip/Card")) << openedBeforeTheEnd;
+        EXPECT_FALSE(data().isLock) << openedBeforeTheEnd;
+        EXPECT_TRUE(game.btnRetryB->interactable) << openedBeforeTheEnd;
+        drawAnswer();
+        EXPECT_TRUE(data().isWin) << openedBeforeTheEnd;
+    }
+}
+
 TEST_F(ConnectTest, TheBackButtonLeadsToTheLevelsAndTheBackKeyHome) {
     play(0);
     driver.wait(1);

@@ -2,6 +2,7 @@
 
 #include "driver/driver.h"
 #include "games/memory/chimp/fifteen_controler.h"
+#include "games/memory/chimp/rules/chimp_rules.h"
 
 namespace qh::chimp {
 namespace {
@@ -184,8 +185,48 @@ TEST_F(ChimpTest, TheMenuOpensEachModeAndTheHelp) {
     EXPECT_EQ(prefs().getInt(FifteenControler::kModeKey), 1);
     driver.click("Growing");
     driver.frames(2);
-    EXPECT_EQ(scenes().activeName(), "ChimpTest");
-    EXPECT_TRUE(driver.find("ButtonScore"));
+    EXPECT_EQ(scenes().activeName(), "Classic") << "the switch changes the mode, not the screen";
+    EXPECT_EQ(prefs().getInt(FifteenControler::kModeKey), 0);
+}
+
+TEST_F(ChimpTest, SwitchingTheModeRecoloursTheLevelInPlayAndKeepsIt) {
+    open("Challenge");
+    const auto face = [this](const ScreenItem& number) {
+        return *driver.item(number.path.substr(0, number.path.rfind('/'))).color;
+    };
+    driver.wait(0.4);  // the numbers' pop-in
+    driver.click("Start");
+    tapNumber(1);
+    const auto before = numbers();
+    for (const auto& [number, item] : before) EXPECT_EQ(face(item), growingColors(number).button) << number;
+
+    driver.click("ClassicMode");
+    driver.frames(2);
+    EXPECT_EQ(scenes().activeName(), "Challenge");
+    EXPECT_EQ(prefs().getInt(FifteenControler::kModeKey), 1);
+    const auto after = numbers();
+    ASSERT_EQ(after.size(), before.size()) << "the level in play stays";
+    for (const auto& [number, item] : after) {
+        EXPECT_EQ(item.rect, before.at(number).rect) << number;
+        EXPECT_EQ(face(item), kWhite) << number;
+        EXPECT_EQ(*item.color, number == 1 ? kBlack : kWhite) << "tapped numbers read, the rest stay hidden";
+    }
+    EXPECT_EQ(*driver.item("ButtonScore/Line/Badge/Face").color, kWhite);
+    EXPECT_EQ(*driver.item("ButtonScore/Line/Badge/Face/Number").color, kBlack);
+
+    // The taps still count from where they were, and the cleared level is scored as the new mode scores it.
+    for (int number = 2; number <= 5; ++number) tapNumber(number);
+    EXPECT_EQ(prefs().getInt(FifteenControler::kWinsKey), 1);
+    driver.wait(3 + 1.1);
+    EXPECT_EQ(numbers().size(), 5u) << "the classic mode deals five numbers again";
+    EXPECT_EQ(prefs().getInt(FifteenControler::kAttemptsKey), 1) << "and starts them itself";
+
+    driver.click("Growing");
+    driver.frames(2);
+    for (const auto& [number, item] : numbers()) {
+        EXPECT_EQ(face(item), growingColors(number).button) << number;
+        EXPECT_EQ(*item.color, growingColors(number).button) << "hidden in its face's colour";
+    }
 }
 
 TEST_F(ChimpTest, ScreensFitEverySize) {

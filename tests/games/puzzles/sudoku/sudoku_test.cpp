@@ -48,7 +48,12 @@ TEST_F(SudokuTest, APuzzleSolvedByDraggingWinsOnceAndCountsInTheFigures) {
     open();
     EXPECT_EQ(driver.item("Attempts/Text").text, "3");
     EXPECT_EQ(sudoku->maxClues, 50);
-    EXPECT_EQ(sudoku->maxCluesText->text, "Clues: 50");
+    EXPECT_EQ(sudoku->maxCluesText->text, "Most clues: 50");
+    // The screen says how many clues the puzzle in play has, and no more than that of the limit.
+    const auto clues = std::ranges::count_if(sudoku->cells, &cell::clue);
+    EXPECT_LE(clues, 50);
+    EXPECT_EQ(sudoku->puzzleCluesText->text,
+              fmt::format("New puzzles keep at most this many clues, often fewer. This one has {}.", clues));
 
     const std::vector<int> squares = openSquares();
     ASSERT_FALSE(squares.empty());
@@ -129,13 +134,15 @@ TEST_F(SudokuTest, ShowAnswersFillsInTheSolutionAndTheSliderSetsTheNextLimit) {
     driver.click("SolutionGamePanel/Card/Buttons/NewGame");
     const ScreenItem slider = driver.item("maxCluesSlider");
     driver.tap({slider.rect.min.x + 2, slider.rect.center().y});
-    EXPECT_EQ(driver.item("maxCluesText").text, "Clues: 25");
+    EXPECT_EQ(driver.item("maxCluesText").text, "Most clues: 25");
     EXPECT_EQ(prefs().getInt("max clues"), 25);
     driver.click("Start");
     driver.wait(3);
     sudoku = scenes().active().findComponent<Sudoku>();
     EXPECT_EQ(sudoku->maxClues, 25);
-    EXPECT_LE(std::ranges::count_if(sudoku->cells, &cell::clue), 25);
+    const auto clues = std::ranges::count_if(sudoku->cells, &cell::clue);
+    EXPECT_LE(clues, 25);
+    EXPECT_TRUE(sudoku->puzzleCluesText->text.ends_with(fmt::format("This one has {}.", clues)));
     EXPECT_EQ(prefs().getInt("SudokuAttemptScore"), 2);
 }
 

@@ -67,6 +67,23 @@ TEST_F(TwofoldTest, KeysPlayAGameToItsEndAndTheBestScoreLasts) {
     EXPECT_EQ(driver.item("Best/Text").text, std::to_string(score));
 }
 
+TEST_F(TwofoldTest, TheWinPanelShowsTheScoreTheWinningMoveEndsWith) {
+    open();
+    for (int row = 0; row < kSide; ++row)
+        for (int column = 0; column < kSide; ++column) manager->board.at({row, column}).number = 0;
+    const int rows[kSide][2] = {{2, 2}, {1024, 1024}, {4, 4}, {8, 8}};
+    for (int row = 0; row < kSide; ++row)
+        for (int column = 0; column < 2; ++column)
+            manager->board.at({row, column}).number = rows[row][column];
+    driver.key(Key::Left);
+    driver.wait(1);
+    ASSERT_EQ(manager->state, GameState2048C::GameOver);
+    EXPECT_EQ(ScoreTracker2048C::instance->score(), 2048 + 4 + 8 + 16);
+    EXPECT_TRUE(driver.find("youWinText"));
+    EXPECT_EQ(driver.item("gameOverScoreText").text, "Score 2076");
+    EXPECT_EQ(driver.item("Score/Text").text, "2076");
+}
+
 TEST_F(TwofoldTest, AMoveDoesNotCancelANewGameThatWasAskedFor) {
     open();
     driver.click("NewGame");
@@ -115,6 +132,26 @@ TEST_F(TwofoldTest, TheSoundSwitchFollowsAndSetsTheAppWideMute) {
     driver.key(Key::Escape);
     driver.frames(2);
     EXPECT_EQ(scenes().activeName(), scene_name::kHome);
+}
+
+TEST_F(TwofoldTest, TheLandscapeLayoutShrinksTheBoardAfterTheOpening) {
+    for (const int landscape : {0, 1}) {
+        prefs().setInt("isQHLandscape", landscape);
+        driver.resize({960, 540});
+        open();
+        const Rect opened = driver.item("GameBoardObj").rect;
+        // Play goes on meanwhile, and a move does not cancel the change.
+        driver.key(Key::Left);
+        driver.wait(2.0);
+        EXPECT_EQ(driver.item("GameBoardObj").rect, opened) << landscape;
+        driver.wait(0.6);
+        const Rect later = driver.item("GameBoardObj").rect;
+        const float share = landscape == 1 ? 0.85f : 1;
+        EXPECT_NEAR(later.size().x, opened.size().x * share, 1) << landscape;
+        EXPECT_NEAR(later.size().y, opened.size().y * share, 1) << landscape;
+        EXPECT_NEAR(later.center().x, opened.center().x, 1) << landscape;
+        EXPECT_NEAR(later.center().y, opened.center().y, 1) << landscape;
+    }
 }
 
 }  // namespace

@@ -18,7 +18,6 @@ protected:
         // The home screen, which the game leaves for, asks for nothing.
         prefs().setInt("VuzidoredoraConsent", 1);
         prefs().setInt("isSignupDone", 1);
-        prefs().setInt(kFirstLaunchKey, 1);
     }
 
     CrosswordController& open() {
@@ -96,21 +95,37 @@ TEST_F(CrosswordTest, TypingEveryAnswerSolvesThePuzzleAndNextOpensTheFollowingOn
     EXPECT_EQ(scenes().activeName(), "CS_StartMenu");
 }
 
-TEST_F(CrosswordTest, TheHelpShowsUntilItIsFirstClosedAndOpensAgainFromItsButton) {
-    prefs().setInt(kFirstLaunchKey, 0);
-    open();
-    EXPECT_TRUE(driver.find("CrosswordTutorial/Card/Title"));
-    driver.click("CrosswordTutorial/Card/Close");
-    driver.wait(0.5);
-    EXPECT_FALSE(driver.find("CrosswordTutorial/Card/Title"));
-    EXPECT_EQ(prefs().getInt(kFirstLaunchKey), 1);
-
-    driver.open("CS_StartMenu");
+TEST_F(CrosswordTest, TheHelpOpensOnlyFromItsButtonAndStoresNothing) {
     open();
     EXPECT_FALSE(driver.find("CrosswordTutorial/Card/Title"));
     driver.click("main/TopBar/Help");
     driver.wait(0.5);
     EXPECT_TRUE(driver.find("CrosswordTutorial/Card/Title"));
+    driver.click("CrosswordTutorial/Card/Close");
+    driver.wait(0.5);
+    EXPECT_FALSE(driver.find("CrosswordTutorial/Card/Title"));
+    EXPECT_FALSE(prefs().has("Crosswordfirstlaunch"));
+}
+
+TEST_F(CrosswordTest, AReplayIsCalledABestTimeOnlyWhenItBeatsTheStoredOne) {
+    CrosswordController& controller = open();
+    for (const auto& [stored, best] : {std::pair{1000.0f, true}, {0.5f, false}}) {
+        controller.savedCompletedTimes["quick_0"] = stored;
+        controller.savedCompletedCount["quick"] = 1;
+        openPuzzle("quick", 0);
+        ASSERT_TRUE(controller.activeCrossword);
+        driver.wait(1);
+        solveAcross();
+        driver.wait(0.4);
+        ASSERT_TRUE(driver.find("completedPopup/Card/Title"));
+        EXPECT_EQ(controller.completedTimeText->text.ends_with("best time"), best) << stored;
+        EXPECT_EQ(controller.savedCompletedTimes["quick_0"] < stored, best) << stored;
+        EXPECT_EQ(controller.savedCompletedCount["quick"], 1);
+        driver.click("completedPopup/Card/Buttons/Puzzles");
+        driver.wait(0.5);
+        driver.click("sections/TopBar/Back");
+        driver.wait(0.5);
+    }
 }
 
 TEST_F(CrosswordTest, ProgressIsKeptAndTheContinueButtonReopensIt) {
@@ -350,7 +365,6 @@ namespace {
 TEST(CrosswordOnAPhone, TheOnScreenKeyboardEntersLettersAndClosesTheSelection) {
     Driver driver(AppOptions{.device = DeviceKind::Phone});
     driver.engine();
-    prefs().setInt(kFirstLaunchKey, 1);
     driver.open("Crossword");
     driver.wait(0.5);
     auto& game = *scenes().active().findComponent<CrosswordController>();
@@ -374,6 +388,49 @@ TEST(CrosswordOnAPhone, TheOnScreenKeyboardEntersLettersAndClosesTheSelection) {
     EXPECT_FALSE(game.selectedCellPos);
     driver.wait(0.6);
     EXPECT_FALSE(driver.find("selectedClueText"));
+}
+
+}  // namespace
+}  // namespace qh::crossword
+
+namespace qh::crossword {
+namespace {
+
+TEST(CrosswordOnAPhone, TheLargestGridKeepsReadableNumbersAndTwoWholeCluesAboveTheKeyboard) {
+    for (const Vec2 size : {Vec2{360, 800}, Vec2{540, 960}, Vec2{960, 540}}) {
+        Driver driver(AppOptions{.device = DeviceKind::Phone});
+        driver.engine();
+        driver.resize(size);
+        driver.open("Crossword");
+        driver.wait(0.5);
+        auto& game = *scenes().active().findComponent<CrosswordController>();
+        Crossword grand = *game.ParseCrosswordFile(*game.GetSectionInfo("grand"), 0);
+        ASSERT_EQ(grand.size, 11);
+        game.SetActiveCrossword(grand);
+        driver.wait(0.5);
+        game.SetSelectedCell({0, 0});
+        driver.wait(0.6);
+        const float unit = Canvas::toPixels().xAxis.x;
+        // The list shows what lies inside its clipping frame, which must end above the keys.
+        const Affine toPixels = Canvas::toPixels() * game.clueListContainer->toScene();
+        const Rect frame = game.clueListContainer->rect();
+        const float listBottom = std::max((toPixels * frame.min).y, (toPixels * frame.max).y);
+        EXPECT_LE(listBottom, driver.item("KeyQ").rect.min.y) << size.x << "x" << size.y;
+        const float listTop = driver.item("AcrossHeading").rect.min.y;
+        int whole = 0;
+        int numbers = 0;
+        for (const ScreenItem& item : driver.screen()) {
+            if (item.path.ends_with("GridCell/Number") && item.text && !item.text->empty()) {
+                ++numbers;
+                EXPECT_GE(item.rect.size().y / unit, 13) << size.x << "x" << size.y << " " << *item.text;
+            }
+            if (item.path.ends_with("ClueListItemUI") && item.rect.min.y >= listTop &&
+                item.rect.max.y <= listBottom)
+                ++whole;
+        }
+        EXPECT_GT(numbers, 30);
+        EXPECT_GE(whole, 2) << size.x << "x" << size.y;
+    }
 }
 
 }  // namespace

@@ -14,7 +14,6 @@ TEST(CrosswordSaveMutations, ADamagedSaveOpensTheGame) {
     Driver driver;
     prefs().setInt("VuzidoredoraConsent", 1);
     prefs().setInt("isSignupDone", 1);
-    prefs().setInt(kFirstLaunchKey, 1);
     log::printFrom(log::Level::Error);
     const std::string good =
         R"({"savedCrosswords":[{"key":"quick_1","showIncorrect":true,"timer":12.5,"completed":false,)"

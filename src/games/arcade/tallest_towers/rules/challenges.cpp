@@ -78,13 +78,17 @@ void TowerProgress::createLevel(int index) {
     currentChallenge_ = nullptr;
 }
 
-void TowerProgress::takeCurrentChallenge() {
-    currentChallenge_ = &currentLevel_->getChallenge(currentChallengeIndex);
+void TowerProgress::updateCurrentLevel() {
+    if (!currentLevel_ || currentLevel_->status == Status::Completed) createLevel(currentLevelIndex);
+}
+
+void TowerProgress::updateCurrentChallenge() {
+    currentChallenge_ = &getCurrentLevel().getChallenge(currentChallengeIndex);
 }
 
 void TowerProgress::initialize() {
-    if (!currentLevel_ || currentLevel_->status == Status::Completed) createLevel(currentLevelIndex);
-    takeCurrentChallenge();
+    updateCurrentLevel();
+    updateCurrentChallenge();
 }
 
 LevelTowers& TowerProgress::getCurrentLevel() {
@@ -95,7 +99,7 @@ LevelTowers& TowerProgress::getCurrentLevel() {
 Challenge& TowerProgress::getCurrentChallenge() {
     if (!currentChallenge_) {
         getCurrentLevel();
-        takeCurrentChallenge();
+        updateCurrentChallenge();
     }
     return *currentChallenge_;
 }
@@ -130,8 +134,8 @@ TowerProgress::Announcements TowerProgress::gameOver() {
         type == ChallengeType::SessionPerfectScore) {
         currentChallenge_->resetAchievedValue();
     }
-    if (!currentLevel_ || currentLevel_->status == Status::Completed) createLevel(currentLevelIndex);
-    takeCurrentChallenge();
+    updateCurrentLevel();
+    updateCurrentChallenge();
     return told;
 }
 

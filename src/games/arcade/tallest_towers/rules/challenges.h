@@ -88,10 +88,13 @@ public:
 
     LevelTowers& getCurrentLevel();
     Challenge& getCurrentChallenge();
+    /// Builds the level `currentLevelIndex` when there is none or the current one is completed.
+    void updateCurrentLevel();
+    /// The current level's challenge `currentChallengeIndex`, or its last one, becomes current.
+    void updateCurrentChallenge();
 
 private:
     void createLevel(int index);
-    void takeCurrentChallenge();
     Announcements updateChallenge();
 
     std::optional<LevelTowers> currentLevel_;
