@@ -15,6 +15,13 @@ void Particles::burst(int count) {
     }
 }
 
+std::vector<Vec2> Particles::positions() const {
+    std::vector<Vec2> all;
+    all.reserve(particles_.size());
+    for (const Particle& particle : particles_) all.push_back(particle.position);
+    return all;
+}
+
 void Particles::onUpdate() {
     const float delta = appClock().deltaTime();
     for (Particle& particle : particles_) {

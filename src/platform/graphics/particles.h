@@ -33,6 +33,8 @@ public:
 
     void burst(int count);
     void clear() { particles_.clear(); }
+    /// Where the live particles are, in the scene's space.
+    std::vector<Vec2> positions() const;
 
     void paint(Painter& painter) override;
 

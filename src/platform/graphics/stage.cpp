@@ -38,15 +38,18 @@ std::pair<int, int> worldOrder(const StagedNode& staged) {
     return order;
 }
 
-void stageWorld(Scene& scene, std::vector<StagedNode>& staged) {
+/// The world behind the canvases, or what of it draws over them.
+void stageWorld(Scene& scene, std::vector<StagedNode>& staged, bool overInterface) {
     const Camera* camera = scene.findComponent<Camera>();
     if (!camera) return;
     const auto first = std::ssize(staged);
     const StagedNode view = viewThrough(camera->toPixels(), camera->pixelViewport());
     for (Node* node : scene.root().children()) {
-        if (node != &camera->node() && !node->get<Canvas>()) stageTree(*node, view, staged);
+        if (node == &camera->node() || node->get<Canvas>() || node->overInterface != overInterface) continue;
+        stageTree(*node, view, staged);
     }
     std::ranges::stable_sort(staged.begin() + first, staged.end(), {}, worldOrder);
+    if (overInterface) return;
     // Last, so that its effects apply to all of the world.
     staged.push_back(view);
     staged.back().node = &camera->node();
@@ -70,10 +73,11 @@ std::vector<StagedNode> stageScene(Scene& scene) {
     for (Node* canvas : canvases) {
         if (canvas->sortingOrder < 0) stageTree(*canvas, view, staged);
     }
-    stageWorld(scene, staged);
+    stageWorld(scene, staged, false);
     for (Node* canvas : canvases) {
         if (canvas->sortingOrder >= 0) stageTree(*canvas, view, staged);
     }
+    stageWorld(scene, staged, true);
     return staged;
 }
 

@@ -41,6 +41,9 @@ public:
     int sortingOrder = 0;
     /// In the world, it outranks the order. Children add theirs to it.
     int sortingLayer = 0;
+    /// A top-level node of the world that draws in front of every canvas, still seen through the camera:
+    /// for what is announced over the interface.
+    bool overInterface = false;
 
     Scene& scene() const { return *scene_; }
     Node* parent() const { return parent_; }

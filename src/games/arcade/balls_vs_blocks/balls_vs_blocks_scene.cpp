@@ -102,6 +102,8 @@ void defineTemplates(Scene& scene, const Parts& parts) {
     scene.defineTemplate("achievementPanel", [](Node& node) {
         node.anchors = Anchors::centered({5.6f, 1.2f});
         node.sortingLayer = 10;
+        // Announced over the menus, the shop and the bar, wherever it is earned.
+        node.overInterface = true;
         node.add<Image>(kit::kCard, Box{0.24f});
         Node& badge = node.addChild("achievementSprite", Anchors::pinned({0, 0.5f}, Vec2{0.9f}, {0.2f, 0}));
         badge.add<Image>(kit::kTeal, Box{0.45f});
@@ -335,6 +337,9 @@ Node& buildMainMenu(Node& canvas, MenusOrbix& menus, const Parts& parts) {
     kit::sized(kit::button(buttons, "playButton", {"play", kit::icon::kPlayArrow, kit::Emphasis::Primary}),
                kit::kButtonHeight)
         .onClick(menus, &MenusOrbix::StartTheGame);
+    // The shop's button carries the shop's own name, in the language of its title.
+    kit::sized(kit::button(buttons, "shopButton", {"orbix shop", kit::icon::kStar}), kit::kButtonHeight)
+        .onClick(menus, &MenusOrbix::BallsShop);
     kit::sized(kit::button(buttons, "achevementsButton", {"achievements", kit::icon::kEmojiEvents}),
                kit::kButtonHeight)
         .onClick(menus, &MenusOrbix::AchievementsMenu);

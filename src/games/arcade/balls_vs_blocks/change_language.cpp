@@ -50,6 +50,10 @@ void ChangeLanguage::Translate(int language) {
     for (const Translation& each : translations()) {
         if (Text* text = textNamed(root, each.target)) text->text = std::string(each.texts[index]);
     }
+    for (const Translation& each : translations()) {
+        if (each.target != "ballShopTittle") continue;
+        if (Text* text = textNamed(root, "shopButton")) text->text = std::string(each.texts[index]);
+    }
     if (Text* text = textNamed(root, "mainMenuBestScoreText")) {
         text->text = std::string(kBestPrefixes[index]) + std::to_string(prefs().getInt("OrbixbestScore"));
     }

@@ -7,7 +7,6 @@
 #include "games/arcade/balls_vs_blocks/rules/field.h"
 #include "games/arcade/balls_vs_blocks/rules/vars_orbix.h"
 #include "platform/base/numbers.h"
-#include "platform/input/input.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/storage/preferences.h"
@@ -30,26 +29,6 @@ void MenusOrbix::onStart() {
     if (prefs().getInt("restartTheGame") == 1) {
         prefs().setInt("restartTheGame", 0);
         beginPlay();
-    }
-}
-
-void MenusOrbix::onUpdate() {
-    if (input().backPressed()) goBack();
-}
-
-void MenusOrbix::goBack() {
-    if (achievementsUI->active()) {
-        ExitAchievementsMenu();
-    } else if (ballsShop->active()) {
-        ExitBallsShop();
-    } else if (pauseMenuUI->active()) {
-        HidePauseMenu();
-    } else if (gameoverMenuUI->active()) {
-        ExitToMainMenu();
-    } else if (mainMenu->active()) {
-        ExitToHome();
-    } else {
-        ShowPauseMenu();
     }
 }
 

@@ -36,12 +36,9 @@ public:
     void ResetVariables();
     /// Leaves the game for the app's home screen.
     void ExitToHome();
-    /// The back key: it closes what is open over the game, pauses a game in play, and leaves from the menu.
-    void goBack();
 
 protected:
     void onStart() override;
-    void onUpdate() override;
 
 private:
     void click();

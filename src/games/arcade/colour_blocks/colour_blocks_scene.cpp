@@ -117,29 +117,33 @@ private:
     bool framed_ = false;
 };
 
-/// The scene's use of the camera's effects: the board blurs behind the pause panel, and the view gives a
-/// small shake when no piece fits any more.
+/// The scene's use of the camera's effects: the board blurs while the pause panel covers it, and the view
+/// gives a small shake when no piece fits any more.
 class CameraCues : public Component {
 public:
     Handle<CameraControllerBlocks> camera;
+    Handle<Node> pausePanel;
 
 protected:
-    void onEnable() override {
-        GameManagerBlocks::GameStateChanged.subscribe(*this, [this](GameStateBlocks state, GameStateBlocks) {
-            if (!camera) return;
-            if (state == GameStateBlocks::Paused) camera->EnableBlur();
-            if (state == GameStateBlocks::Playing) camera->DisableBlur();
-        });
-    }
-
     void onUpdate() override {
+        if (!camera) return;
+        const bool covered = pausePanel && pausePanel->active();
+        if (covered != blurred_) {
+            if (covered) {
+                camera->EnableBlur();
+            } else {
+                camera->DisableBlur();
+            }
+            blurred_ = covered;
+        }
         const auto* game = GameManagerBlocks::Instance();
         const bool stuck = game && game->NoMoreMovesGO;
-        if (stuck && !stuck_ && camera) camera->ShakeCamera();
+        if (stuck && !stuck_) camera->ShakeCamera();
         stuck_ = stuck;
     }
 
 private:
+    bool blurred_ = false;
     bool stuck_ = false;
 };
 
@@ -223,14 +227,14 @@ Button& cardButton(Node& card, std::string name, const kit::ButtonFace& face, UI
     return button;
 }
 
-/// Three units of the game's colours, to show what is joined.
+/// Three units of one colour, as the tagline says, to show what is joined.
 void illustration(Node& parent) {
     Node& row = kit::sized(kit::row(parent, "Illustration", 6), 52);
     kit::sized(kit::area(row, "Left"), 0, 1);
     const auto colours = gameSettings().colorList;
     for (int i = 0; i < 3; ++i) {
         Node& unit = kit::sized(kit::area(row, "Unit" + std::to_string(i)), 48);
-        unit.add<Image>(resources().sprite(kSkins[0].picture), colours[i == 2 ? 3 : 0]);
+        unit.add<Image>(resources().sprite(kSkins[0].picture), colours[0]);
     }
     kit::sized(kit::area(row, "Right"), 0, 1);
 }
@@ -348,6 +352,7 @@ void buildColourBlocksScene(Scene& scene) {
     auto& tutorialHolder = canvas.addChild("Tutorial").add<BlockTutorial>();
     buildScreens(ui, page, tutorialHolder);
     buildPauseDialog(canvas, ui);
+    scene.find("CameraCues")->get<CameraCues>()->pausePanel = ui.pauseDialog;
 
     const kit::HelpOverlay help = kit::helpOverlay(
         canvas, "BlocksTutorial",

@@ -85,8 +85,13 @@ public:
 
     void PrepareGame() { setGameState(GameStateBlocks::Prepare); }
     void StartGame();
-    void PauseGame() { setGameState(GameStateBlocks::Paused); }
-    void UnPauseGame() { setGameState(GameStateBlocks::Playing); }
+    /// Only a game in play pauses, and only a paused one resumes: a game that ended stays over.
+    void PauseGame() {
+        if (_gameState == GameStateBlocks::Playing) setGameState(GameStateBlocks::Paused);
+    }
+    void UnPauseGame() {
+        if (_gameState == GameStateBlocks::Paused) setGameState(GameStateBlocks::Playing);
+    }
     void RestartGame(float delay);
     void ClearAll();
     void GameOver();

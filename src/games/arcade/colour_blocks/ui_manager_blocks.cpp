@@ -59,7 +59,12 @@ void UIManagerBlocks::onUpdate() {
 }
 
 void UIManagerBlocks::onGameStateChanged(GameStateBlocks state, GameStateBlocks /*old*/) {
-    if (state == GameStateBlocks::GameOver) after(1, [this] { ShowGameOverUI(); });
+    if (state == GameStateBlocks::GameOver) {
+        // A game that ends while paused closes the pause panel: what follows is the game-over card alone.
+        show(pauseDialog, false);
+        show(pauseBtn, false);
+        after(1, [this] { ShowGameOverUI(); });
+    }
     if (state == GameStateBlocks::Playing) ShowGameUI();
 }
 
@@ -145,8 +150,10 @@ void UIManagerBlocks::BackToMainMenu() {
 }
 
 void UIManagerBlocks::OpenPauseDialog() {
-    show(pauseDialog, true);
-    if (auto* game = GameManagerBlocks::Instance()) game->PauseGame();
+    auto* game = GameManagerBlocks::Instance();
+    if (!game) return;
+    game->PauseGame();
+    show(pauseDialog, game->gameState() == GameStateBlocks::Paused);
 }
 
 void UIManagerBlocks::ClosePauseDialog() {

@@ -227,8 +227,8 @@ void GameManagerTower::updateHighestPointer(bool visibility) {
     if (auto* text = marker->getInChildren<Text>()) text->text = std::to_string(bestScore);
     const Node* renderer = marker->find("Renderer");
     const float markerHeight = renderer ? renderer->size().y : 0;
-    marker->position.y =
-        blockBaseHeight + blockHeight * static_cast<float>(bestScore + 1) - 0.5f * markerHeight;
+    // A block stands from its top down, so the top of a tower of n blocks is n heights above the base.
+    marker->position.y = blockBaseHeight + blockHeight * static_cast<float>(bestScore) - 0.5f * markerHeight;
 }
 
 std::filesystem::path GameManagerTower::getDataFilePath() const {

@@ -9,7 +9,6 @@
 #include "platform/graphics/camera.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/particles.h"
-#include "platform/input/input.h"
 #include "platform/storage/resources.h"
 
 namespace qh::towers {
@@ -24,6 +23,23 @@ constexpr Color kSky = Color::hex(0x16213E);
 constexpr Color kPrimary = Color::hex(0x1FB5A3);
 constexpr Color kSecondary = Color::hex(0xF28B5B);
 constexpr Color kBase = Color::hex(0x3A4872);
+constexpr float kScoreTop = kit::kTopBarHeight + 50;
+constexpr float kScoreHeight = 100;
+constexpr float kNoticeHeight = 80;
+
+/// Throws its node's particles once, from wherever the node stands when it starts.
+class BurstOnStart : public Component {
+public:
+    explicit BurstOnStart(int count) : count_(count) {}
+
+protected:
+    void onStart() override {
+        if (auto* particles = node().get<Particles>()) particles->burst(count_);
+    }
+
+private:
+    int count_;
+};
 
 void defineTemplates(Scene& scene) {
     scene.defineTemplate("Block", [](Node& node) {
@@ -44,13 +60,14 @@ void defineTemplates(Scene& scene) {
                                                 .direction = {20, 160},
                                                 .size = 0.1f,
                                                 .gravity = {0, -3},
-                                                .colors = {kWhite, kit::kAmber, kPrimary}})
-            .burst(26);
+                                                .colors = {kWhite, kit::kAmber, kPrimary}});
+        // It bursts once it starts, when the controller has put it on the block.
+        node.add<BurstOnStart>(26);
         node.add<SelfDestroy>();
     });
 }
 
-void buildWorld(Scene& scene, GameManagerTower& game) {
+Camera& buildWorld(Scene& scene, GameManagerTower& game) {
     Node& cameraNode = scene.add("Main Camera");
     cameraNode.position = {kBlockSize.x / 2, kBaseHeight / 2 + 1.2f};
     auto& camera = cameraNode.add<Camera>();
@@ -77,6 +94,7 @@ void buildWorld(Scene& scene, GameManagerTower& game) {
     Node& tag = marker.addChild("Tag", Anchors::pinned({0, 0}, {1.3f, 0.42f}, {-2.2f, 0.06f}));
     tag.add<Image>(kit::kAmber, Box{0.12f});
     tag.addChild("Text", Anchors::fill()).add<Text>("0", TextStyle{0.26f, Typeface::Bold}, kit::kInk);
+    return camera;
 }
 
 Text& screenText(Node& parent, std::string name, std::string text, TextStyle style, Color color = kWhite) {
@@ -113,22 +131,60 @@ Node& buildPauseScreen(Node& canvas, GameManagerTower& game) {
     return dialog.node();
 }
 
-/// Shows a notice under the score while a game runs, and beside the game-over card once it shows: below
-/// it in portrait, at its right in landscape.
-class NoticeLayout : public Component {
+/// A rectangle of the world as it stands on the canvas, in the space of `on`.
+Rect onCanvas(const Camera& camera, const Node& on, const Affine& toWorld, const Rect& rect) {
+    return (on.toScene().inverse() * Canvas::toPixels().inverse() * camera.toPixels() * toWorld).bounds(rect);
+}
+
+/// The strip of the canvas that the sliding block sweeps, full height, in the space of `on`.
+Rect fieldOnCanvas(const Camera& camera, const Node& on) {
+    const Rect seen = camera.visibleWorld();
+    const float middle = camera.node().scenePosition().x;
+    const float half = std::max(camera.minimumWidth, kBlockSize.x) / 2;
+    return onCanvas(camera, on, Affine{}, Rect{{middle - half, seen.min.y}, {middle + half, seen.max.y}});
+}
+
+/// The running score: under the top bar over a portrait screen, where the tower stands lower down; in
+/// landscape, where the tower reaches up to it, beside the field, so that nothing hides where a block lands.
+class ScoreLayout : public Component {
 public:
-    Handle<Node> panel;
-    Handle<Node> card;
+    Handle<Camera> camera;
 
 protected:
     void onLayout() override {
         Node* parent = node().parent();
         if (!parent) return;
-        if (!panel || !panel->active() || !card) {
-            node().anchors = Anchors::top(60, {kit::kMargin, 300, kit::kMargin, 0});
+        const Rect whole = parent->rect();
+        if (!Canvas::landscape() || !camera) {
+            node().anchors = Anchors::top(kScoreHeight, {0, kScoreTop, 0, 0});
             return;
         }
+        const Rect field = fieldOnCanvas(*camera, *parent);
+        const float top = whole.max.y - kScoreTop;
+        node().anchors = Anchors::exactly(
+            Rect{{whole.min.x + kit::kMargin, top - kScoreHeight}, {field.min.x - kit::kGap, top}}, whole);
+    }
+};
+
+/// Shows a notice under the score while a game runs, and beside the game-over card once it shows: below
+/// it in portrait, at its right in landscape. While a game runs it keeps clear of the best-score tag, which
+/// passes through every height of the screen as the tower climbs.
+class NoticeLayout : public Component {
+public:
+    Handle<Node> panel;
+    Handle<Node> card;
+    Handle<Camera> camera;
+    Handle<Node> markerTag;
+
+protected:
+    void onLayout() override {
+        Node* parent = node().parent();
+        if (!parent) return;
         const Rect whole = parent->rect();
+        if (!panel || !panel->active() || !card) {
+            node().anchors = Anchors::exactly(whilePlaying(*parent), whole);
+            return;
+        }
         const Rect shown = (parent->toScene().inverse() * card->toScene()).bounds(card->rect());
         const Rect place =
             Canvas::landscape()
@@ -136,26 +192,26 @@ protected:
                 : Rect{{whole.min.x + kit::kMargin, whole.min.y}, {whole.max.x - kit::kMargin, shown.min.y}};
         node().anchors = Anchors::exactly(place, whole);
     }
-};
 
-/// The back key closes the pause screen, and otherwise leaves for the home screen as the home button does.
-class BackKey : public Component {
-public:
-    Handle<Node> pauseScreen;
-    Handle<GameManagerTower> game;
-
-protected:
-    void onUpdate() override {
-        if (!input().backPressed()) return;
-        if (pauseScreen && pauseScreen->active() && game) {
-            game->onClickResumeButton();
-        } else {
-            scenes().load(scene_name::kHome);
+private:
+    Rect whilePlaying(const Node& parent) const {
+        const Rect whole = parent.rect();
+        const float top = whole.max.y - kScoreTop - kScoreHeight;
+        Rect place{{whole.min.x + kit::kMargin, top - kNoticeHeight}, {whole.max.x - kit::kMargin, top}};
+        if (!camera) return place;
+        const Rect field = fieldOnCanvas(*camera, parent);
+        if (Canvas::landscape()) {
+            // Under the score, beside the field.
+            place.max.x = field.min.x - kit::kGap;
+        } else if (markerTag) {
+            const Rect tag = onCanvas(*camera, parent, markerTag->toScene(), markerTag->rect());
+            place.min.x = std::max(place.min.x, tag.max.x + kit::kGap);
         }
+        return place;
     }
 };
 
-void buildScreen(Scene& scene, GameManagerTower& game) {
+void buildScreen(Scene& scene, GameManagerTower& game, Camera& camera) {
     Node& canvas = kit::themedCanvas(scene, kit::kOnInk);
     scene.background = kSky;
     auto& screen = canvas.add<UIManagerTower>();
@@ -177,7 +233,7 @@ void buildScreen(Scene& scene, GameManagerTower& game) {
         kit::sized(screenText(heading, "levelText", "LEVEL 1", {30, Typeface::ExtraBold}, kit::kAmber), 40);
     Text& challenge = kit::sized(screenText(heading, "challengeText", "", {20, Typeface::SemiBold}), 60);
     Text& counter = screenText(canvas, "counterText", "0", {72, Typeface::ExtraBold});
-    counter.node().anchors = Anchors::top(100, {0, kit::kTopBarHeight + 50, 0, 0});
+    counter.node().add<ScoreLayout>().camera = camera;
     Text& info =
         screenText(canvas, "infoText", "TAP TO DROP THE BLOCK", {22, Typeface::Bold}, kit::kMutedOnInk);
     info.node().anchors = Anchors::bottom(60, {kit::kMargin, 40, kit::kMargin, 0});
@@ -190,6 +246,8 @@ void buildScreen(Scene& scene, GameManagerTower& game) {
     auto& noticeLayout = notice.node().add<NoticeLayout>();
     noticeLayout.panel = screen.gameOverPanel;
     noticeLayout.card = screen.gameOverTexts;
+    noticeLayout.camera = camera;
+    noticeLayout.markerTag = scene.find("Highest Point/Tag");
 
     screen.pauseButton = pause.node();
     screen.soundOnButton = soundOn.node();
@@ -199,9 +257,6 @@ void buildScreen(Scene& scene, GameManagerTower& game) {
     screen.counterText = counter;
     screen.infoText = info;
     screen.notificationText = notice;
-    auto& back = canvas.add<BackKey>();
-    back.pauseScreen = screen.pauseScreen;
-    back.game = game;
 }
 
 }  // namespace
@@ -215,8 +270,7 @@ void buildTallestTowersScene(Scene& scene) {
     game.blockSecondaryMaterial = kSecondary;
     game.blockDropAudioClip = resources().clip("Sounds/place");
     defineTemplates(scene);
-    buildWorld(scene, game);
-    buildScreen(scene, game);
+    buildScreen(scene, game, buildWorld(scene, game));
 }
 
 }  // namespace qh::towers

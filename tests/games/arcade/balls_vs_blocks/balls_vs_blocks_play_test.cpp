@@ -178,8 +178,9 @@ TEST_F(BallsVsBlocksTest, ChoosingSerbianTranslatesTheSceneAndIsKeptForTheNextVi
     EXPECT_EQ(driver.item("achievementsMenuTittle").text, "medalje");
     EXPECT_EQ(driver.item("play10games/play10games").text, "odigraj 10 partija");
     driver.click("Back");
+    EXPECT_EQ(driver.item("shopButton/Text").text, "prodavnica lopti");
     driver.click("playButton");
-    driver.key(Key::Escape);
+    driver.click("Pause");
     EXPECT_EQ(driver.item("pauseMenuText").text, "pauza");
     EXPECT_EQ(driver.item("continueButtonPauseMenu/Text").text, "nastavi");
 }
@@ -196,29 +197,63 @@ TEST_F(BallsVsBlocksTest, AnAchievementShowsOneBannerThatSlidesAwayAndLightsItsB
     EXPECT_FALSE(scenes().active().find("achievementPanel(Clone)"));
 }
 
-TEST_F(BallsVsBlocksTest, TheBackKeyClosesWhatIsOpenPausesAPlayAndLeavesFromTheMenu) {
+TEST_F(BallsVsBlocksTest, TheBannerIsDrawnOverTheShopAndTheMenu) {
+    driver.engine().prefs.setInt("numberOfStars", 500);
+    driver.click("shopButton");
+    ASSERT_TRUE(showing("ballShopTittle")) << "the menu's shop button opens the shop";
+    driver.click("football");
+    ASSERT_EQ(driver.engine().prefs.getInt("unlockFootballBall"), 1);
+    driver.wait(1.5);
+    const auto drawnOver = [this](std::string_view below) {
+        const auto items = driver.screen();
+        const auto at = [&](std::string_view path) {
+            return std::ranges::find_if(items, [&](const ScreenItem& item) { return item.isAt(path); });
+        };
+        const auto banner = at("achievementPanel(Clone)/nameOfAchievement");
+        const auto under = at(below);
+        if (banner == items.end() || under == items.end()) return false;
+        return banner > under;
+    };
+    EXPECT_TRUE(drawnOver("ballsShop")) << "the shop hides the banner";
+    EXPECT_TRUE(drawnOver("ballShopTittle"));
+    driver.click("Back");
+    driver.wait(0.2);
+    EXPECT_TRUE(drawnOver("mainMenuBestScoreText")) << "the best score prints across the banner";
+    EXPECT_EQ(driver.item("achievementPanel(Clone)/nameOfAchievement").text, "unlock football ball");
+}
+
+TEST_F(BallsVsBlocksTest, TheBackKeyDoesNothingAndTheButtonsLeave) {
+    driver.key(Key::Escape);
+    driver.wait(0.2);
+    EXPECT_EQ(scenes().activeName(), scene_name::kBallsVsBlocks) << "the key does not leave the menu";
     driver.click("numberOfStarsMainMenu");
     driver.key(Key::Escape);
-    EXPECT_FALSE(showing("white"));
+    EXPECT_TRUE(showing("white")) << "the key does not close the shop";
+    driver.click("Back");
     driver.click("achevementsButton");
     driver.key(Key::Escape);
-    EXPECT_FALSE(showing("play10games"));
-    EXPECT_EQ(scenes().activeName(), scene_name::kBallsVsBlocks);
+    EXPECT_TRUE(showing("play10games")) << "the key does not close the achievements";
+    driver.click("Back");
 
     driver.click("play");
     driver.key(Key::Escape);
-    EXPECT_EQ(appClock().timeScale, 0);
-    EXPECT_TRUE(showing("continueButtonPauseMenu"));
-    driver.key(Key::Escape);
-    EXPECT_EQ(appClock().timeScale, 1);
+    EXPECT_EQ(appClock().timeScale, 1) << "the key does not pause";
     EXPECT_FALSE(showing("continueButtonPauseMenu"));
     EXPECT_TRUE(launcher().enabled());
-
+    driver.click("Pause");
     driver.key(Key::Escape);
+    EXPECT_TRUE(showing("continueButtonPauseMenu")) << "the key does not resume";
+    EXPECT_EQ(appClock().timeScale, 0);
+
+    // The buttons stay the way out: exit back to the menu, then either way home.
     driver.click("exit");
     driver.wait(0.3);
     ASSERT_TRUE(showing("playButton"));
-    driver.key(Key::Escape);
+    driver.click("Exit");
+    EXPECT_EQ(scenes().activeName(), scene_name::kHome);
+    driver.open(scene_name::kBallsVsBlocks);
+    driver.wait(0.2);
+    driver.click("Leave");
     EXPECT_EQ(scenes().activeName(), scene_name::kHome);
 }
 

@@ -91,6 +91,26 @@ protected:
         return false;
     }
 
+    /// Places pieces until none fits, and tells how many were placed.
+    int playToADeadEnd() {
+        int placed = 0;
+        while (game().gameState() == GameStateBlocks::Playing && !game().NoMoreMovesGO && placed < 300) {
+            driver.wait(0.4);
+            bool any = false;
+            for (PentominoHolder* piece : pieces()) {
+                if (placeAnywhere(*piece)) {
+                    any = true;
+                    ++placed;
+                    break;
+                }
+            }
+            if (!any) driver.wait(0.6);
+        }
+        return placed;
+    }
+
+    static bool blurred() { return scenes().active().findComponent<Camera>()->blurred; }
+
     /// Places the piece and checks that the score grows by the units its groups remove.
     void expectScoreOf(PentominoHolder& piece, Cell origin, Board board) {
         std::vector<Cell> cells;
@@ -113,20 +133,7 @@ TEST_F(ColourBlocksTest, APlayerFillsTheBoardUntilNoPieceFitsAndTheGameEndsOnce)
     startGame();
     EXPECT_FALSE(driver.find("title"));
     driver.takeEffects();
-    int placed = 0;
-    while (game().gameState() == GameStateBlocks::Playing && !game().NoMoreMovesGO && placed < 300) {
-        driver.wait(0.4);
-        bool any = false;
-        for (PentominoHolder* piece : pieces()) {
-            if (placeAnywhere(*piece)) {
-                any = true;
-                ++placed;
-                break;
-            }
-        }
-        if (!any) driver.wait(0.6);
-    }
-    ASSERT_GT(placed, 10);
+    ASSERT_GT(playToADeadEnd(), 10);
     const auto sounds = driver.takeEffects().sounds;
     EXPECT_THAT(sounds, testing::Contains("Sounds/place"));
     if (score() > 0) {
@@ -262,6 +269,56 @@ TEST_F(ColourBlocksTest, PausingDuringARefillFillsTheTrayOnceAndKeepsTheBoard) {
     EXPECT_EQ(bar().pieceCount(), 3);
     EXPECT_EQ(scenes().active().findAllWithTag(PentominoHolder::kTag).size(), 3u);
     EXPECT_GE(scenes().active().findAllWithTag(PentominoUnit::kTag).size(), units);
+}
+
+TEST_F(ColourBlocksTest, AGameThatEndsWhilePausedShowsTheGameOverCardAlone) {
+    startGame();
+    playToADeadEnd();
+    ASSERT_TRUE(driver.shows("No more moves"));
+    driver.click("pauseBtn");
+    EXPECT_TRUE(driver.find("pauseDialog"));
+    EXPECT_TRUE(blurred());
+    driver.wait(3);
+    EXPECT_EQ(game().gameState(), GameStateBlocks::GameOver);
+    EXPECT_TRUE(driver.shows("Game over"));
+    EXPECT_FALSE(driver.find("Resume")) << "the pause panel stays open over the ended game";
+    EXPECT_FALSE(driver.find("pauseBtn"));
+    EXPECT_FALSE(blurred());
+    // Nothing left on screen brings the ended game back to play.
+    game().UnPauseGame();
+    driver.frames(2);
+    EXPECT_EQ(game().gameState(), GameStateBlocks::GameOver);
+    EXPECT_TRUE(game().gridUnitList.empty());
+    driver.click("Play again");
+    driver.wait(0.5);
+    EXPECT_EQ(game().gameState(), GameStateBlocks::Playing);
+    EXPECT_EQ(score(), 0);
+}
+
+TEST_F(ColourBlocksTest, EndingAGameFromThePausePanelShowsTheBoardClearlyThroughTheNotice) {
+    startGame();
+    driver.click("pauseBtn");
+    EXPECT_TRUE(blurred());
+    driver.click("End this game");
+    EXPECT_TRUE(driver.shows("No more moves"));
+    for (int i = 0; i < 4; ++i) {
+        driver.wait(0.3);
+        EXPECT_FALSE(blurred()) << "the board stays blurred through the notice";
+    }
+    driver.wait(2);
+    EXPECT_TRUE(driver.shows("Game over"));
+    EXPECT_FALSE(blurred());
+}
+
+TEST_F(ColourBlocksTest, TheStartCardShowsThreeBlocksOfOneColour) {
+    driver.open(scene_name::kColourBlocks);
+    driver.wait(0.2);
+    ASSERT_TRUE(driver.shows("Join three blocks of one colour to clear them."));
+    const auto first = driver.item("Illustration/Unit0").color;
+    ASSERT_TRUE(first);
+    for (const char* unit : {"Illustration/Unit1", "Illustration/Unit2"}) {
+        EXPECT_EQ(driver.item(unit).color, first) << unit;
+    }
 }
 
 TEST_F(ColourBlocksTest, TheHelpShowsOnTheFirstVisitOnly) {

@@ -5,6 +5,8 @@
 #include "games/arcade/tallest_towers/game_manager_tower.h"
 #include "games/arcade/tallest_towers/level_manager_towers.h"
 #include "games/arcade/tallest_towers/rules/challenges.h"
+#include "platform/graphics/camera.h"
+#include "platform/graphics/particles.h"
 
 namespace qh::towers {
 namespace {
@@ -23,6 +25,23 @@ protected:
     }
 
     GameManagerTower& game() { return *GameManagerTower::Instance(); }
+
+    /// Where a block is drawn, in window pixels (every block has the same name, so the driver's paths
+    /// cannot tell them apart).
+    static Rect onScreen(const Node& block) {
+        const Camera& camera = *scenes().active().find("Main Camera")->get<Camera>();
+        return (camera.toPixels() * block.toScene()).bounds(block.rect());
+    }
+
+    /// Starts the next visit on the given challenge of the first level, with a best score of 6.
+    void enterAt(int challenge) {
+        driver.open(scene_name::kHome);
+        PlayerData saved;
+        saved.highestPosition = 6;
+        saved.setCurrentChallengeIndex(challenge);
+        driver.engine().dataFolder.write("playerInfo.db", saved.encode());
+        enter();
+    }
 
     /// Waits until the sliding block's left edge is within `tolerance` of the block below's, then taps.
     void dropOnTarget(float offset = 0, float tolerance = 0.05f) {
@@ -119,19 +138,84 @@ TEST_F(TowersTest, ProgressSurvivesLeavingTheSceneAndABrokenFileIsSetAside) {
     EXPECT_TRUE(driver.engine().dataFolder.exists("playerInfo.db.damaged"));
 }
 
-TEST_F(TowersTest, PauseHoldsTheBlockAndTheBackKeyResumesThenLeaves) {
+TEST_F(TowersTest, PauseHoldsTheBlockAndTheBackKeyIsNotHandled) {
     dropOnTarget();
     driver.click("pauseButton");
     const float heldAt = game().activeBlock->position.x;
     driver.wait(0.5);
     EXPECT_EQ(game().activeBlock->position.x, heldAt);
     driver.key(Key::Escape);
-    EXPECT_FALSE(driver.find("Resume"));
+    driver.wait(0.3);
+    EXPECT_TRUE(driver.find("Resume")) << "the key does not close the pause screen";
+    EXPECT_EQ(game().activeBlock->position.x, heldAt);
+    driver.click("Resume");
     driver.wait(0.3);
     EXPECT_NE(game().activeBlock->position.x, heldAt);
-    EXPECT_EQ(game().totalScore, 1) << "neither the pause nor the key drops a block";
     driver.key(Key::Escape);
+    driver.wait(0.3);
+    EXPECT_EQ(scenes().activeName(), scene_name::kTallestTowers) << "the key does not leave the game";
+    EXPECT_EQ(game().totalScore, 1) << "neither the pause nor the key drops a block";
+    // The on-screen button stays the way out.
+    driver.click("Home");
     EXPECT_EQ(scenes().activeName(), scene_name::kHome);
+}
+
+TEST_F(TowersTest, APerfectDropSparklesOnTheBlockAtAnyHeight) {
+    for (int i = 0; i < 14; ++i) {
+        dropOnTarget();
+        const Node& placed = *game().oldBlock;
+        const Node* effect = scenes().active().find("PerfectFx(Clone)");
+        ASSERT_TRUE(effect) << "drop " << i;
+        const auto sparks = effect->get<Particles>()->positions();
+        ASSERT_FALSE(sparks.empty()) << "drop " << i;
+        const Vec2 centre{placed.position.x + game().oldBlockProperties->getWidth() / 2, placed.position.y};
+        float farthest = 0;
+        for (const Vec2 spark : sparks) farthest = std::max(farthest, glm::distance(spark, centre));
+        ASSERT_LT(farthest, 0.6f) << "drop " << i << " sparkles away from its block";
+        driver.wait(1.1);
+    }
+}
+
+TEST_F(TowersTest, TheScoreNeverHidesTheSlidingBlockOrTheTopOfTheTower) {
+    for (const Vec2 size : {Vec2{540, 960}, Vec2{360, 800}, Vec2{960, 540}}) {
+        driver.resize(size);
+        enter();
+        for (int i = 0; i < 16; ++i) {
+            dropOnTarget();
+            for (int frame = 0; frame < 90; ++frame) {
+                driver.frames();
+                const Rect score = driver.item("counterText").rect;
+                ASSERT_FALSE(score.overlaps(onScreen(*game().activeBlock)))
+                    << "the score covers the sliding block at " << size.x << "x" << size.y << ", block " << i;
+                ASSERT_FALSE(score.overlaps(onScreen(*game().oldBlock)))
+                    << "the score covers the tower at " << size.x << "x" << size.y << ", block " << i;
+            }
+        }
+    }
+}
+
+TEST_F(TowersTest, TheBestScoreLineMarksTheTopOfTheBestTower) {
+    for (int i = 0; i < 6; ++i) dropOnTarget();
+    miss();
+    ASSERT_EQ(game().bestScore, 7);
+    const Rect line = driver.item("Highest Point/Renderer").rect;
+    EXPECT_NEAR(line.min.y, onScreen(*game().oldBlock).min.y, 2) << "the line is not on the seventh block";
+}
+
+TEST_F(TowersTest, TheBestScoreTagKeepsOffTheNotice) {
+    // The fourth challenge, five blocks in one game, is done at the fifth block. The tag passes through
+    // every height of the screen as the tower climbs, so the two must not share a column.
+    for (const Vec2 size : {Vec2{540, 960}, Vec2{360, 800}, Vec2{960, 540}}) {
+        driver.resize(size);
+        enterAt(3);
+        for (int i = 0; i < 5; ++i) dropOnTarget();
+        ASSERT_TRUE(driver.shows("CHALLENGE COMPLETED"));
+        const ScreenItem notice = driver.item("notificationText");
+        const Rect tag = driver.item("Highest Point/Tag").rect;
+        EXPECT_TRUE(notice.rect.max.x <= tag.min.x || notice.rect.min.x >= tag.max.x)
+            << "the tag can cover the notice at " << size.x << "x" << size.y;
+        EXPECT_FALSE(notice.overflows);
+    }
 }
 
 TEST_F(TowersTest, AChallengeCompletedByAGameOverIsAnnouncedBesideThePanel) {
