@@ -11,6 +11,12 @@ namespace {
 
 constexpr int kBusyMilliseconds = 2000;
 
+[[noreturn]] void fail(int result, const char* message) {
+    const int primary = result & 0xff;
+    if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) throw Damaged(message);
+    throw std::runtime_error(message);
+}
+
 struct Binder {
     int operator()(std::monostate) const { return sqlite3_bind_null(statement, index); }
     int operator()(std::int64_t number) const { return sqlite3_bind_int64(statement, index, number); }
@@ -33,7 +39,7 @@ Rows::~Rows() {
 bool Rows::next() {
     const int result = sqlite3_step(statement_);
     if (result != SQLITE_ROW && result != SQLITE_DONE)
-        throw std::runtime_error(sqlite3_errmsg(sqlite3_db_handle(statement_)));
+        fail(result, sqlite3_errmsg(sqlite3_db_handle(statement_)));
     return result == SQLITE_ROW;
 }
 
@@ -86,7 +92,7 @@ void Connection::rollBack() noexcept {
 }
 
 void Connection::check(int result) const {
-    if (result != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(database_.get()));
+    if (result != SQLITE_OK) fail(result, sqlite3_errmsg(database_.get()));
 }
 
 void Connection::Release::operator()(sqlite3* database) const {

@@ -70,7 +70,7 @@ Store::Store(const std::filesystem::path& file) try : database_(file) {
     if (sodium_init() < 0) throw std::runtime_error("there is no source of random numbers");
 
     database_.setCheckpointOnClose(false);
-    if (firstText(database_, "PRAGMA quick_check(1)") != "ok") throw std::runtime_error("it is damaged");
+    if (firstText(database_, "PRAGMA quick_check(1)") != "ok") throw sqlite::Damaged("it is damaged");
     const bool isNew = firstText(database_, "SELECT count(*) FROM sqlite_schema") == "0";
     if (!isNew && firstText(database_, "PRAGMA user_version") != "1")
         throw std::runtime_error("it belongs to another program or version");
@@ -83,7 +83,11 @@ Store::Store(const std::filesystem::path& file) try : database_(file) {
         database_.runScript(kPlayersByAccount);
     });
 } catch (const std::runtime_error& error) {
-    throw std::runtime_error(fmt::format("cannot use the database {}: {}", file.string(), error.what()));
+    auto message = fmt::format("cannot use the database {}: {}", file.string(), error.what());
+    std::error_code ignored;
+    if (dynamic_cast<const sqlite::Damaged*>(&error) || std::filesystem::is_directory(file, ignored))
+        throw Damaged(message);
+    throw std::runtime_error(message);
 }
 
 Store::Account Store::createAccount() {

@@ -31,7 +31,12 @@ public:
 
     static constexpr auto kFileName = "quillharbor.db";
 
-    /// Throws std::runtime_error, and leaves the file as it is, if that is damaged.
+    /// What the constructor throws, leaving the file as it is, when that is damaged or a folder.
+    struct Damaged : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+
+    /// Throws Damaged, or std::runtime_error if the file cannot be used for any other reason.
     explicit Store(const std::filesystem::path& file);
 
     /// The only time that the token is known: just its hash is kept.
