@@ -12,14 +12,14 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto kIdleTime = 15s;
 constexpr auto kRequestTime = 10s;
 constexpr auto kDrainTime = 1s;
 constexpr size_t kRequestBytes = 128 * 1024;
 
 }  // namespace
 
-ConnectionStream::ConnectionStream(int socket) : socket_(socket) {
+ConnectionStream::ConnectionStream(int socket, std::string address, Idling idling)
+    : socket_(socket), address_(std::move(address)), idling_(std::move(idling)) {
     const int on = 1;
     const timeval sendTime{.tv_sec = kRequestTime.count()};
     ::setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
@@ -27,8 +27,11 @@ ConnectionStream::ConnectionStream(int socket) : socket_(socket) {
 }
 
 bool ConnectionStream::awaitRequest() {
-    deadline_ = Clock::now() + kIdleTime;
-    if (unread_.empty() && !refill()) return false;
+    if (unread_.empty()) {
+        deadline_ = Clock::now() + idling_.begin();
+        const bool arrived = refill();
+        if (!idling_.end() || !arrived) return false;
+    }
     deadline_ = Clock::now() + kRequestTime;
     bytesLeft_ = kRequestBytes;
     return true;

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <chrono>
+#include <functional>
 #include <string>
 
 namespace qh::server {
@@ -12,7 +13,15 @@ namespace qh::server {
 /// no client can fill the memory or keep a thread, and each answer leaves in one piece.
 class ConnectionStream final : public httplib::Stream {
 public:
-    explicit ConnectionStream(int socket);
+    /// Told when the connection waits for its next request, and when that wait ends.
+    struct Idling {
+        /// Returns how long the connection may stay idle.
+        std::function<std::chrono::milliseconds()> begin;
+        /// False if the connection has been closed meanwhile to make room for another.
+        std::function<bool()> end;
+    };
+
+    ConnectionStream(int socket, std::string address, Idling idling);
 
     /// Sleeps until a request begins. False once the client has gone or has been idle for too long.
     bool awaitRequest();
@@ -25,8 +34,11 @@ public:
     ssize_t read(char* into, size_t size) override;
     ssize_t write(const char* from, size_t size) override;
     socket_t socket() const override { return socket_; }
-    // The service keeps no addresses.
-    void get_remote_ip_and_port(std::string&, int&) const override {}
+    /// The client's address, for limits only: the service keeps no addresses.
+    void get_remote_ip_and_port(std::string& address, int& port) const override {
+        address = address_;
+        port = 0;
+    }
     void get_local_ip_and_port(std::string&, int&) const override {}
 
 private:
@@ -35,6 +47,8 @@ private:
     bool refill();
 
     int socket_;
+    std::string address_;
+    Idling idling_;
     std::array<char, 4096> input_{};
     std::string_view unread_;
     std::string output_;

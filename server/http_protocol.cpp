@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "server/connection_stream.h"
+#include "server/server.h"
 
 namespace qh::server {
 namespace {
@@ -106,10 +107,10 @@ void HttpProtocol::route(HttpListener::Handler handler) {
     Put(kAnyPath, withBody(Method::Put));
 }
 
-void HttpProtocol::converse(int socket) {
+void HttpProtocol::converse(int socket, const std::string& address, ConnectionStream::Idling idling) {
     // Answers are whole and small, and a list of ranges would let one request multiply them.
     const auto ignoreRanges = [](httplib::Request& request) { request.ranges.clear(); };
-    ConnectionStream stream(socket);
+    ConnectionStream stream(socket, address, std::move(idling));
     while (stream.awaitRequest()) {
         requestConsumed = false;
         bool clientIsDone = false;
@@ -121,7 +122,11 @@ void HttpProtocol::converse(int socket) {
 
 Response HttpProtocol::answer(Method method, const httplib::Request& raw,
                               const httplib::ContentReader* reader) const {
-    Request request{.method = method, .path = stepsOf(raw.target), .bearerToken = bearerTokenOf(raw)};
+    Request request{.method = method,
+                    .path = stepsOf(raw.target),
+                    .bearerToken = bearerTokenOf(raw),
+                    .key = raw.get_header_value(std::string(kKeyHeaderName).c_str()),
+                    .clientAddress = raw.remote_addr};
     if (method == Method::Get) request.fields = raw.params;
     if (reader != nullptr && hasBody(raw)) {
         if (auto refusal = readBody(raw, *reader, request)) return *std::move(refusal);

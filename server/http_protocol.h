@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include "server/connection_stream.h"
 #include "server/http_listener.h"
 
 namespace qh::server {
@@ -17,7 +18,7 @@ public:
 
     void route(HttpListener::Handler handler);
     /// Answers the requests of one connection until it ends.
-    void converse(int socket);
+    void converse(int socket, const std::string& address, ConnectionStream::Idling idling);
 
 private:
     Response answer(Method method, const httplib::Request& raw, const httplib::ContentReader* reader) const;

@@ -1,9 +1,11 @@
 #include "server/leaderboards.h"
 
 #include <array>
+#include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "server/player_ids.h"
 #include "server/text.h"
 
 namespace qh::server {
@@ -18,26 +20,42 @@ constexpr size_t kMaxPeriodIdLength = 10;
 constexpr unsigned kMaxLimit = 100;
 constexpr auto kUnknownPeriod = "A period is DQ-, MQ-, WQ- or YQ- and its date.";
 
+/// A period's score adds up the quizzes of that period: a month has a day's quiz and the day after's
+/// quiz of yesterday for each of its days, and a year one weekly quiz for each week, with room to spare.
 struct PeriodKind {
     std::string_view prefix;
     std::string_view sortField;
+    bool ofWeeklyQuizzes;
+    double quizzes;
 };
 constexpr std::array<PeriodKind, 4> kPeriodKinds{{
-    {"DQ-", "userScoreDailySort"},
-    {"MQ-", "userScoreMonthlySort"},
-    {"WQ-", "userScoreWeekQSort"},
-    {"YQ-", "userScoreWeekQYearSort"},
+    {"DQ-", "userScoreDailySort", false, 1},
+    {"MQ-", "userScoreMonthlySort", false, 2 * 31},
+    {"WQ-", "userScoreWeekQSort", true, 1},
+    {"YQ-", "userScoreWeekQYearSort", true, 2 * 53},
 }};
 
 /// The date may be empty: the app writes to a bare prefix for a quiz that was never played.
-std::optional<std::string_view> sortFieldOf(std::string_view period) {
+const PeriodKind* kindOf(std::string_view period) {
     for (const auto& kind : kPeriodKinds) {
         if (!period.starts_with(kind.prefix)) continue;
         const auto id = period.substr(kind.prefix.size());
-        if (id.size() <= kMaxPeriodIdLength && id.find_first_not_of("0123456789-") == id.npos)
-            return kind.sortField;
+        if (id.size() <= kMaxPeriodIdLength && id.find_first_not_of("0123456789-") == id.npos) return &kind;
     }
-    return std::nullopt;
+    return nullptr;
+}
+
+std::optional<std::string_view> sortFieldOf(std::string_view period) {
+    const auto* kind = kindOf(period);
+    return kind ? std::optional(kind->sortField) : std::nullopt;
+}
+
+/// A board sorts by the score made negative, so that the best comes first.
+bool isWithin(const sqlite::Cell& score, double limit) {
+    const double value = std::holds_alternative<double>(score)
+                             ? std::get<double>(score)
+                             : static_cast<double>(std::get<std::int64_t>(score));
+    return std::fabs(value) <= limit;
 }
 
 std::optional<Store::Field> fieldNamed(std::string_view name, std::string_view sortField) {
@@ -109,7 +127,7 @@ private:
 
 }  // namespace
 
-Response writeField(Store& store, const Request& request) {
+Response writeField(Store& store, const MostPoints& mostPoints, const Request& request) {
     const auto uid = store.uidOf(request.bearerToken);
     if (!uid) return refuse(Status::Unauthorized, "Sign in first.");
 
@@ -119,11 +137,13 @@ Response writeField(Store& store, const Request& request) {
     const Store::Board board{.period = path[1], .name = path[2]};
     const std::string& player = path[3];
 
-    const auto sortField = sortFieldOf(board.period);
-    if (!sortField) return refuse(Status::BadRequest, kUnknownPeriod);
-    if (!isPlainText(board.name, kMaxKeyLength) || !isPlainText(player, kMaxKeyLength))
-        return refuse(Status::BadRequest, "A board name or player id is 1 to 64 characters.");
-    const auto field = fieldNamed(path[4], *sortField);
+    const auto* kind = kindOf(board.period);
+    if (kind == nullptr) return refuse(Status::BadRequest, kUnknownPeriod);
+    if (!isPlainText(board.name, kMaxKeyLength))
+        return refuse(Status::BadRequest, "A board name is 1 to 64 characters.");
+    if (playerIdForm(player) == PlayerIdForm::None)
+        return refuse(Status::BadRequest, "A player id is an account's uid or the app's own local id.");
+    const auto field = fieldNamed(path[4], kind->sortField);
     if (!field) return refuse(Status::BadRequest, "A record holds userName and its period's sort field.");
 
     const auto body = json::parse(request.body, nullptr, false);
@@ -133,6 +153,9 @@ Response writeField(Store& store, const Request& request) {
         return refuse(Status::BadRequest,
                       isName ? "A name is a string of 1 to 14 characters." : "A score is a finite number.");
     }
+    const double limit = kind->quizzes * (kind->ofWeeklyQuizzes ? mostPoints.week : mostPoints.day);
+    if (!isName && !isWithin(*value, limit))
+        return refuse(Status::BadRequest, "A score is more than a quiz of that period can give.");
     if (!store.write(*uid, board, player, *field, *value))
         return refuse(Status::Forbidden, "That player id belongs to another account.");
     return {Status::Stored};

@@ -18,6 +18,7 @@ enum class Status {
     NotFound = 404,
     MethodNotAllowed = 405,
     TooLarge = 413,
+    TooMany = 429,
     Failed = 500,
 };
 
@@ -28,6 +29,10 @@ struct Request {
     /// The query of a GET, or the fields of a form-encoded body.
     std::multimap<std::string, std::string> fields;
     std::string bearerToken;
+    /// The owner's key, if the request carries one.
+    std::string key;
+    /// The client's address, or its IPv6 network: for limits, and never kept.
+    std::string clientAddress;
     std::string body;
 
     std::string field(const std::string& name) const {

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 #include <pugixml.hpp>
 #include <set>
 #include <sstream>
@@ -26,7 +27,7 @@ std::uint64_t stableHash(std::string_view text) {
 }
 
 /// In a scrambled order, since neighbours in a file tend to be about the same thing.
-std::vector<std::string> readTopic(const fs::path& file) {
+std::vector<std::string> readTopic(const fs::path& file, double& largestBonus) {
     pugi::xml_document document;
     if (const auto parsed = document.load_file(file.c_str()); !parsed)
         throw std::runtime_error(fmt::format("cannot read {}: {}", file.string(), parsed.description()));
@@ -36,6 +37,7 @@ std::vector<std::string> readTopic(const fs::path& file) {
         std::ostringstream text;
         record.node().print(text, "  ", pugi::format_default, pugi::encoding_utf8, 1);
         scrambled.emplace(stableHash(text.view()), text.view());
+        largestBonus = std::max(largestBonus, bonusOf(record.node()));
     }
     std::vector<std::string> records;
     records.reserve(scrambled.size());
@@ -58,11 +60,24 @@ std::int64_t startOfWeek(chrono::sys_days day) {
 
 }  // namespace
 
+double bonusOf(const pugi::xml_node& record) {
+    const double bonus = record.child("Bonus").text().as_double();
+    return std::isfinite(bonus) ? std::max(bonus, 0.0) : 0.0;
+}
+
+double mostPointsOf(std::string_view document) {
+    pugi::xml_document parsed;
+    if (!parsed.load_buffer(document.data(), document.size())) return 0;
+    double total = 0;
+    for (const auto& record : parsed.select_nodes("//record")) total += bonusOf(record.node());
+    return total;
+}
+
 QuestionBank::QuestionBank(const fs::path& folder) {
     // Every topic is spread evenly around the ring, so any stretch holds each in proportion to its size.
     std::vector<std::pair<double, std::string>> placed;
     for (const auto& file : topicFiles(folder)) {
-        auto topic = readTopic(file);
+        auto topic = readTopic(file, largestBonus_);
         for (size_t i = 0; i < topic.size(); ++i) {
             const double place = (static_cast<double>(i) + 0.5) / static_cast<double>(topic.size());
             placed.emplace_back(place, std::move(topic[i]));
@@ -70,6 +85,14 @@ QuestionBank::QuestionBank(const fs::path& folder) {
     }
     std::ranges::stable_sort(placed, {}, &decltype(placed)::value_type::first);
     for (auto& [place, record] : placed) records_.push_back(std::move(record));
+}
+
+double QuestionBank::mostPointsOfADay() const {
+    return static_cast<double>(kDailyQuestions) * largestBonus_;
+}
+
+double QuestionBank::mostPointsOfAWeek() const {
+    return static_cast<double>(kWeeklyQuestions) * largestBonus_;
 }
 
 std::string QuestionBank::dailySet(chrono::sys_days day) const {

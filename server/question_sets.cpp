@@ -1,5 +1,6 @@
 #include "server/question_sets.h"
 
+#include <algorithm>
 #include <ctime>
 #include <fstream>
 #include <sstream>
@@ -12,6 +13,10 @@ namespace {
 namespace chrono = std::chrono;
 
 constexpr std::string_view kWeeklyName = "qhweekq.xml";
+/// Each question of the bundled bank is worth this much.
+constexpr double kStandardBonus = 100;
+constexpr double kDailyQuestions = 10;
+constexpr double kWeeklyQuestions = 20;
 /// The time zone in which each day begins first.
 constexpr chrono::hours kEarliestZone{14};
 
@@ -36,7 +41,33 @@ chrono::sys_days localDay(chrono::system_clock::time_point now) {
 }  // namespace
 
 QuestionSets::QuestionSets(std::filesystem::path publishedFolder, const std::filesystem::path& bankFolder)
-    : publishedFolder_(std::move(publishedFolder)), bank_(bankFolder) {}
+    : publishedFolder_(std::move(publishedFolder)),
+      bank_(bankFolder),
+      mostPoints_{.day = std::max(kDailyQuestions * kStandardBonus, bank_.mostPointsOfADay()),
+                  .week = std::max(kWeeklyQuestions * kStandardBonus, bank_.mostPointsOfAWeek())} {
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(publishedFolder_, ignored)) {
+        const auto name = entry.path().filename().string();
+        if (name != kWeeklyName && !dayNamed(name)) continue;
+        if (std::ifstream published(entry.path(), std::ios::binary); published) {
+            std::ostringstream document;
+            document << published.rdbuf();
+            note(name, document.view());
+        }
+    }
+}
+
+MostPoints QuestionSets::mostPoints() const {
+    const std::scoped_lock lock(mutex_);
+    return mostPoints_;
+}
+
+void QuestionSets::note(std::string_view name, std::string_view document) const {
+    const double points = mostPointsOf(document);
+    const std::scoped_lock lock(mutex_);
+    double& most = name == kWeeklyName ? mostPoints_.week : mostPoints_.day;
+    most = std::max(most, points);
+}
 
 std::optional<std::string> QuestionSets::find(std::string_view name,
                                               chrono::system_clock::time_point now) const {
@@ -48,6 +79,7 @@ std::optional<std::string> QuestionSets::find(std::string_view name,
     if (const std::ifstream published(publishedFolder_ / name, std::ios::binary); published) {
         std::ostringstream document;
         document << published.rdbuf();
+        note(name, document.view());
         return std::move(document).str();
     }
     if (bank_.empty()) return std::nullopt;

@@ -1,12 +1,15 @@
 #include "server/service.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
+#include <sodium.h>
 
 #include <algorithm>
+#include <array>
 #include <nlohmann/json.hpp>
 
 #include "server/leaderboards.h"
 #include "server/pages.h"
+#include "server/private_files.h"
 #include "server/text.h"
 
 namespace qh::server {
@@ -16,13 +19,16 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 constexpr size_t kMaxEventNameLength = 100;
+/// The feedback form has six short fields; what is kept of one is bounded well above that.
+constexpr size_t kMaxFeedbackFields = 16;
+constexpr size_t kMaxFeedbackBytes = 4 * 1024;
+constexpr size_t kKeyBytes = 32;
 
 /// Makes the folder too, so that the operator sees where to publish.
 fs::path setsFolderIn(const fs::path& dataFolder) {
     fs::path folder = dataFolder / "sets";
-    std::error_code error;
-    fs::create_directories(folder, error);
-    if (error) throw std::runtime_error(fmt::format("cannot make {}: {}", folder.string(), error.message()));
+    makePrivateFolder(dataFolder);
+    makePrivateFolder(folder);
     return folder;
 }
 
@@ -38,17 +44,32 @@ Response notFound() {
     return refuse(Status::NotFound, "There is nothing at this address.");
 }
 
+Response tooMany() {
+    return refuse(Status::TooMany, "Too many requests of this kind: try again later.");
+}
+
+std::string makeKey() {
+    std::array<unsigned char, kKeyBytes> bytes{};
+    randombytes_buf(bytes.data(), bytes.size());
+    return fmt::format("{:02x}", fmt::join(bytes, ""));
+}
+
 }  // namespace
 
 Service::Service(const Options& options)
     : now_(options.now ? options.now : std::chrono::system_clock::now),
       sets_(setsFolderIn(options.dataFolder), options.bankFolder),
-      store_(options.dataFolder / Store::kFileName) {}
+      store_(options.dataFolder / Store::kFileName),
+      key_(options.ownerOnly ? makeKey() : std::string()) {}
 
 Response Service::answer(const Request& request) {
+    // The site's pages say nothing that is not public anyway, and a browser opened on them sends no key.
+    const bool isPage = request.method == Method::Get && findPage(request.path);
+    if (!isPage && !isFromOwner(request))
+        return refuse(Status::Forbidden, "This server answers only the app that started it.");
     if (request.method == Method::Get) return get(request);
     if (request.method == Method::Post) return post(request);
-    if (isUnder(request, "db")) return writeField(store_, request);
+    if (isUnder(request, "db")) return writeField(store_, sets_.mostPoints(), request);
     return refuse(Status::BadRequest, "Only the leaderboards under /db can be written.");
 }
 
@@ -63,10 +84,21 @@ Response Service::get(const Request& request) {
 }
 
 Response Service::post(const Request& request) {
-    if (isAt(request, {"auth", "anonymous"})) return signIn();
-    if (isAt(request, {"feedback"})) return addFeedback(request);
-    if (isAt(request, {"events"})) return addEvent(request);
+    using enum WriteLimits::Kind;
+    if (isAt(request, {"auth", "anonymous"})) return mayWrite(SignIn, request) ? signIn() : tooMany();
+    if (isAt(request, {"feedback"})) return mayWrite(Feedback, request) ? addFeedback(request) : tooMany();
+    if (isAt(request, {"events"})) return mayWrite(Event, request) ? addEvent(request) : tooMany();
     return notFound();
+}
+
+bool Service::isFromOwner(const Request& request) const {
+    return key_.empty() || (request.key.size() == key_.size() &&
+                            sodium_memcmp(request.key.data(), key_.data(), key_.size()) == 0);
+}
+
+/// The owner of a private server is its only client, and limits nothing but itself.
+bool Service::mayWrite(WriteLimits::Kind kind, const Request& request) {
+    return !key_.empty() || limits_.take(kind, request.clientAddress);
 }
 
 Response Service::signIn() {
@@ -76,7 +108,10 @@ Response Service::signIn() {
 
 Response Service::addFeedback(const Request& request) {
     if (request.fields.empty()) return refuse(Status::BadRequest, "Feedback is a form-encoded body.");
-    store_.addFeedback(now_(), json(request.fields).dump(-1, ' ', false, json::error_handler_t::replace));
+    auto kept = json(request.fields).dump(-1, ' ', false, json::error_handler_t::replace);
+    if (request.fields.size() > kMaxFeedbackFields || kept.size() > kMaxFeedbackBytes)
+        return refuse(Status::TooLarge, "Feedback is at most 16 fields and 4 KiB.");
+    store_.addFeedback(now_(), kept);
     return {Status::Stored};
 }
 

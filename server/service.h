@@ -4,6 +4,7 @@
 #include "server/question_sets.h"
 #include "server/server.h"
 #include "server/store.h"
+#include "server/write_limits.h"
 
 namespace qh::server {
 
@@ -13,8 +14,12 @@ public:
     explicit Service(const Options& options);
 
     Response answer(const Request& request);
+    /// The secret that every request for more than a page must carry; empty if none need it.
+    const std::string& key() const { return key_; }
 
 private:
+    bool isFromOwner(const Request& request) const;
+    bool mayWrite(WriteLimits::Kind kind, const Request& request);
     Response get(const Request& request);
     Response post(const Request& request);
     Response signIn();
@@ -24,6 +29,8 @@ private:
     decltype(Options::now) now_;
     QuestionSets sets_;
     Store store_;
+    std::string key_;
+    WriteLimits limits_;
 };
 
 }  // namespace qh::server

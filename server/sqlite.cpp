@@ -4,10 +4,18 @@
 
 #include <stdexcept>
 
+#include "server/private_files.h"
+
 namespace qh::server::sqlite {
 namespace {
 
 constexpr int kBusyMilliseconds = 2000;
+
+[[noreturn]] void fail(int result, const char* message) {
+    const int primary = result & 0xff;
+    if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) throw Damaged(message);
+    throw std::runtime_error(message);
+}
 
 struct Binder {
     int operator()(std::monostate) const { return sqlite3_bind_null(statement, index); }
@@ -31,7 +39,7 @@ Rows::~Rows() {
 bool Rows::next() {
     const int result = sqlite3_step(statement_);
     if (result != SQLITE_ROW && result != SQLITE_DONE)
-        throw std::runtime_error(sqlite3_errmsg(sqlite3_db_handle(statement_)));
+        fail(result, sqlite3_errmsg(sqlite3_db_handle(statement_)));
     return result == SQLITE_ROW;
 }
 
@@ -50,6 +58,7 @@ std::string_view Rows::text(int column) const {
 }
 
 Connection::Connection(const std::filesystem::path& file) {
+    makePrivateFile(file);
     sqlite3* opened = nullptr;
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     const int result = sqlite3_open_v2(file.c_str(), &opened, flags, nullptr);
@@ -83,7 +92,7 @@ void Connection::rollBack() noexcept {
 }
 
 void Connection::check(int result) const {
-    if (result != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(database_.get()));
+    if (result != SQLITE_OK) fail(result, sqlite3_errmsg(database_.get()));
 }
 
 void Connection::Release::operator()(sqlite3* database) const {

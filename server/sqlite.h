@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -13,6 +14,11 @@ struct sqlite3_stmt;
 
 // A thin layer over SQLite. Every failure is a std::runtime_error.
 namespace qh::server::sqlite {
+
+/// The failure of a file that is not a sound database.
+struct Damaged : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 /// A text in it is only borrowed: from the caller when bound, from the current row when read.
 using Cell = std::variant<std::monostate, std::int64_t, double, std::string_view>;

@@ -6,6 +6,8 @@
 #include <array>
 #include <stdexcept>
 
+#include "server/player_ids.h"
+
 namespace qh::server {
 namespace {
 
@@ -22,6 +24,8 @@ constexpr auto kSchema = R"(
     CREATE TABLE events (time INTEGER NOT NULL, name TEXT NOT NULL);
     PRAGMA user_version = 1;
 )";
+// Finds the local id that an account has claimed. Older databases lack it, and gain it when opened.
+constexpr auto kPlayersByAccount = "CREATE INDEX IF NOT EXISTS players_by_uid ON players (uid, player)";
 
 constexpr auto kWriteName =
     "INSERT INTO records (period, board, player, name) VALUES (?, ?, ?, ?) "
@@ -66,7 +70,7 @@ Store::Store(const std::filesystem::path& file) try : database_(file) {
     if (sodium_init() < 0) throw std::runtime_error("there is no source of random numbers");
 
     database_.setCheckpointOnClose(false);
-    if (firstText(database_, "PRAGMA quick_check(1)") != "ok") throw std::runtime_error("it is damaged");
+    if (firstText(database_, "PRAGMA quick_check(1)") != "ok") throw sqlite::Damaged("it is damaged");
     const bool isNew = firstText(database_, "SELECT count(*) FROM sqlite_schema") == "0";
     if (!isNew && firstText(database_, "PRAGMA user_version") != "1")
         throw std::runtime_error("it belongs to another program or version");
@@ -74,17 +78,24 @@ Store::Store(const std::filesystem::path& file) try : database_(file) {
 
     // A commit is in the system's hands before it is answered, so it outlives a killed process.
     database_.runScript("PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL");
-    if (isNew) database_.transact([this] { database_.runScript(kSchema); });
+    database_.transact([&] {
+        if (isNew) database_.runScript(kSchema);
+        database_.runScript(kPlayersByAccount);
+    });
 } catch (const std::runtime_error& error) {
-    throw std::runtime_error(fmt::format("cannot use the database {}: {}", file.string(), error.what()));
+    auto message = fmt::format("cannot use the database {}: {}", file.string(), error.what());
+    std::error_code ignored;
+    if (dynamic_cast<const sqlite::Damaged*>(&error) || std::filesystem::is_directory(file, ignored))
+        throw Damaged(message);
+    throw std::runtime_error(message);
 }
 
 Store::Account Store::createAccount() {
-    Account account{.uid = randomHex<14>(), .token = randomHex<32>()};
+    Account account{.uid = randomHex<kUidBytes>(), .token = randomHex<32>()};
     const std::scoped_lock lock(mutex_);
     database_.transact([&] {
         database_.run("INSERT INTO accounts VALUES (?, ?)", {hashOf(account.token), account.uid});
-        claim(account.uid, account.uid);
+        database_.run("INSERT INTO players VALUES (?, ?)", {account.uid, account.uid});
     });
     return account;
 }
@@ -129,6 +140,11 @@ void Store::addEvent(Time time, std::string_view name) {
 bool Store::claim(std::string_view player, std::string_view uid) {
     if (auto owner = database_.query("SELECT uid FROM players WHERE player = ?", {player}); owner.next())
         return owner.text(0) == uid;
+    // An account's own uid was claimed when it was made, so what is left is a local id. Ids that older
+    // versions let an account take count as well: such an account takes no more.
+    if (player == uid || playerIdForm(player) != PlayerIdForm::Local) return false;
+    if (database_.query("SELECT 1 FROM players WHERE uid = ? AND player != ? LIMIT 1", {uid, uid}).next())
+        return false;
     database_.run("INSERT INTO players VALUES (?, ?)", {player, uid});
     return true;
 }

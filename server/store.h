@@ -31,14 +31,20 @@ public:
 
     static constexpr auto kFileName = "quillharbor.db";
 
-    /// Throws std::runtime_error, and leaves the file as it is, if that is damaged.
+    /// What the constructor throws, leaving the file as it is, when that is damaged or a folder.
+    struct Damaged : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+
+    /// Throws Damaged, or std::runtime_error if the file cannot be used for any other reason.
     explicit Store(const std::filesystem::path& file);
 
     /// The only time that the token is known: just its hash is kept.
     Account createAccount();
     std::optional<std::string> uidOf(std::string_view token);
 
-    /// False, with nothing changed, if the player id belongs to another account.
+    /// False, with nothing changed, unless the player id is the account's: its uid, or the one local id
+    /// (see player_ids.h) that it claims by writing under it first.
     bool write(std::string_view uid, Board board, std::string_view player, Field field, sqlite::Cell value);
     /// Visits the first records that have the field, in its order. A record is valid during its visit.
     void read(Board board, Field orderBy, int limit, const std::function<void(const Record&)>& visit);

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <future>
+#include <thread>
 
 #include "platform/base/files.h"
 #include "server/server.h"
 #include "server/store.h"
+#include "tests/server/raw_connection.h"
 #include "tests/server/server_process.h"
 #include "tests/server/test_client.h"
 
@@ -71,12 +73,13 @@ bool readTopFifty(TestClient& client, size_t) {
     return std::ranges::count(answer.body, '{') == 2 * 50;
 }
 
-/// New players post a name and then a score, as the app does.
+/// A player posts a name and then a score, as the app does, each time to a board of its own: an account
+/// writes under its own id alone.
 bool writeField(TestClient& client, size_t number) {
-    const auto record = fmt::format("/db/DQ-2030-03-01/all/{}-{}/", client.uid, number / 2);
+    const auto record = fmt::format("/db/DQ-2030-03-01/group{}/{}/", number / 2, client.uid);
     const auto answer =
         number % 2 == 0 ? client.put(record + "userName", fmt::format("\"Player{}\"", number * 7919 % 999983))
-                        : client.put(record + "userScoreDailySort", fmt::format("-{}", number * 7919 % 5000));
+                        : client.put(record + "userScoreDailySort", fmt::format("-{}", number * 7919 % 1000));
     return answer.status == 204;
 }
 
@@ -114,6 +117,64 @@ void measureEmbedding() {
                Milliseconds(Clock::now() - stopping).count());
 }
 
+/// How long a new client waits for a page while 600 kept-alive connections sit idle, from one address
+/// and from six.
+void measureIdleClients() {
+    for (const int addresses : {1, 6}) {
+        const TemporaryFolder data;
+        const ServerProcess server(data.path());
+        std::vector<RawConnection> idle;
+        for (int i = 0; i < 600; ++i) {
+            idle.emplace_back(server.port(), fmt::format("127.0.0.{}", 2 + i % addresses));
+            idle.back().send(RawConnection::get("/XML/pingtest.html"));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        const auto start = Clock::now();
+        RawConnection newcomer(server.port(), "127.0.0.2");
+        const int status =
+            newcomer.exchange(RawConnection::get("/XML/pingtest.html"), std::chrono::seconds(20));
+        fmt::print("600 idle connections from {} address{}: a new client answered {} in {:.1f} ms\n",
+                   addresses, addresses == 1 ? "" : "es", status, Milliseconds(Clock::now() - start).count());
+    }
+}
+
+/// One client without a token posts as fast as it can for a second: what is stored, what is refused, and
+/// how much the database grows.
+void measureFloods() {
+    struct Flood {
+        const char* name;
+        std::string request;
+    };
+    const Flood floods[] = {
+        {"feedback", RawConnection::post("/feedback", "application/x-www-form-urlencoded",
+                                         "entry.1=" + std::string(3000, 'x') + "&entry.2=a%40b.org")},
+        {"events", RawConnection::post("/events", "application/json", R"({"name":"Launch Home Page"})")},
+        {"sign-ins", RawConnection::post("/auth/anonymous", "application/json", "")},
+    };
+    for (const auto& [name, request] : floods) {
+        const TemporaryFolder data;
+        const ServerProcess server(data.path());
+        const auto size = [&] {
+            std::uintmax_t bytes = 0;
+            for (const auto& entry : std::filesystem::directory_iterator(data.path()))
+                bytes += entry.is_regular_file() ? entry.file_size() : 0;
+            return bytes;
+        };
+        const auto before = size();
+        RawConnection flooder(server.port(), "127.0.0.2");
+        int stored = 0;
+        int refused = 0;
+        for (const auto end = Clock::now() + std::chrono::seconds(1); Clock::now() < end;) {
+            const int status = flooder.exchange(request, std::chrono::seconds(5));
+            stored += status == 200 || status == 204;
+            refused += status == 429;
+        }
+        fmt::print(
+            "A flood of {} from one address for a second: {} stored, {} refused with 429, {:.1f} kB kept\n",
+            name, stored, refused, static_cast<double>(size() - before) / 1024);
+    }
+}
+
 bool meetsTargets(const Figures& small, const Figures& large) {
     const std::pair<const char*, bool> targets[] = {
         {"5,000 reads a second", large.reads.perSecond >= 5000},
@@ -132,6 +193,8 @@ bool meetsTargets(const Figures& small, const Figures& large) {
 int main() try {
     using namespace qh::server;
     measureEmbedding();
+    measureIdleClients();
+    measureFloods();
     const auto small = measureBoard(1'000);
     const auto large = measureBoard(1'000'000);
     return meetsTargets(small, large) ? EXIT_SUCCESS : EXIT_FAILURE;

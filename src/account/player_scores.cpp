@@ -1,6 +1,7 @@
 #include "account/player_scores.h"
 
 #include "account/account_keys.h"
+#include "account/rules/names.h"
 #include "account/stored_scores.h"
 #include "core/scene_names.h"
 #include "core/stored_keys.h"
@@ -34,7 +35,13 @@ void logSignIn(const SignInResult& result) {
 }
 
 void logFailedWrite(const WriteResult& result) {
-    if (!result.ok()) log::warning("A score was not posted: {}", result.error);
+    if (result.ok()) return;
+    log::warning("A score was not posted: {}", result.error);
+    // The player id is another account's, one that this device no longer has. From the next quiz on, the
+    // scores go under the id that this account owns.
+    constexpr int kOwnedByAnother = 403;
+    if (result.status != kOwnedByAnother) return;
+    if (const auto& user = network().auth().currentUser()) prefs().setString(qh::key::kPlayerId, user->id);
 }
 
 }  // namespace
@@ -89,6 +96,11 @@ void PlayerScores::writeRecords(const std::string& boardNode) {
     const std::string player = prefs().getString(qh::key::kPlayerId);
     if (player.empty()) {
         log::warning("No player id is stored, so no score is posted");
+        return;
+    }
+    // The boards show every record by its name, so a server refuses one without.
+    if (!isPostableName(snapshot.playerName)) {
+        log::info("No nickname is saved yet, so no score is posted");
         return;
     }
     const StoredScores scores = readStoredScores(prefs());

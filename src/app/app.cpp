@@ -1,24 +1,41 @@
 #include "app/app.h"
 
 #include "app/scene_list.h"
+#include "core/stored_keys.h"
 #include "kit/alert_view.h"
 #include "kit/back_key.h"
 #include "kit/browser_view.h"
 #include "platform/base/files.h"
+#include "platform/base/log.h"
 #include "server/server.h"
+#include "server/store.h"
 
 namespace qh {
 namespace {
 
-/// The embedded server lives on the app's calendar, so a stepped clock moves the days for both.
+/// The embedded server lives on the app's calendar, so a stepped clock moves the days for both. Its boards
+/// are the player's alone, so a damaged store of them is set aside, as every other store is, and started
+/// afresh rather than keep the app from starting.
 std::unique_ptr<server::Server> embeddedServer(const AppOptions& options, const Clock& clock) {
     if (!options.serverUrl.empty()) return nullptr;
-    return std::make_unique<server::Server>(server::Options{
+    const server::Options settings{
         .dataFolder = options.dataFolder / "server",
         .bankFolder = sharedFolder() / "assets" / "bank",
         .port = 0,
         .now = [&clock] { return clock.instant(); },
-    });
+        .ownerOnly = true,
+    };
+    try {
+        return std::make_unique<server::Server>(settings);
+    } catch (const server::Store::Damaged& damaged) {
+        const auto file = settings.dataFolder / server::Store::kFileName;
+        // Its log would otherwise be read into the fresh file.
+        setFileAside(file.string() + "-wal");
+        const auto aside = setFileAside(file);
+        if (!aside) throw;
+        log::warning("{}; it has been set aside as {}", damaged.what(), aside->string());
+    }
+    return std::make_unique<server::Server>(settings);
 }
 
 }  // namespace
@@ -31,7 +48,14 @@ App::App(const AppOptions& options, Engine::Backends backends)
         .dataFolder = options.dataFolder,
         // The embedded server's port changes from run to run; its accounts do not.
         .serverId = embedded_ ? "embedded" : "",
+        .serverKeyHeader = embedded_ ? embedded_->keyHeader() : "",
         .embedded = embedded_ != nullptr,
+    });
+    // A player id stays with the account that first posted under it, so a new account posts under its own,
+    // with the same nickname and groups, from the next quiz on.
+    network_->auth().whenReplaced([this](const User& user) {
+        log::warning("The account was lost and a new one was made; scores are now posted under its id");
+        engine_.prefs.setString(key::kPlayerId, user.id);
     });
     engine_.frameBegan.subscribe(*this, [this] { network_->deliver(); });
     kit::installBrowserView(engine_.scenes.active());

@@ -1,5 +1,7 @@
 #include "account/account_keys.h"
 #include "account_fixture.h"
+#include "server/sqlite.h"
+#include "server/store.h"
 
 namespace qh::account {
 namespace {
@@ -8,7 +10,7 @@ namespace {
 class HomeBoards : public testing::Test {
 protected:
     HomeBoards() {
-        device.keepDaily("Ada", "p-ada", 87.6f, 1200);
+        device.keepDaily("Ada", "20300314093000-1", 87.6f, 1200);
         device.open(scene_name::kDailyQuiz);
         device.scores->SubmitScore();
         device.open(scene_name::kHome);
@@ -23,11 +25,12 @@ protected:
         return shown;
     }
 
-    void putRecord(const std::string& path, const std::string& field, DatabaseValue value) {
-        const auto record = device.driver.net().database().reference(path);
-        record.child("userName").set(std::string("Bo"));
-        record.child(field).set(value);
-        device.driver.frames();
+    /// Another player's record, put straight into the embedded server's database, since this device's
+    /// account may write under its own player id alone.
+    void putRecord(const std::string& period, const std::string& player, std::int64_t score) {
+        server::sqlite::Connection database(device.driver.engine().dataFolder.path() / "server" /
+                                            server::Store::kFileName);
+        database.run("INSERT INTO records VALUES (?, 'all', ?, 'Bo', ?)", {period, player, score});
     }
 
     Device device;
@@ -56,7 +59,7 @@ TEST_F(HomeBoards, TheResultsScreenShowsOneValuePerLineAndTheRanks) {
 }
 
 TEST_F(HomeBoards, TheTabsShowOneBoardAtATimeAndGoingBackRestoresTheResults) {
-    putRecord("MQ-203003/all/p-bo", "userScoreMonthlySort", std::int64_t{-5000});
+    putRecord("MQ-203003", "20300314093000-2", -5000);
     device.scores->BTNDailyResults();
     device.driver.frames();
     device.press("Day");
@@ -92,7 +95,7 @@ TEST_F(HomeBoards, TheTabsShowOneBoardAtATimeAndGoingBackRestoresTheResults) {
 TEST_F(HomeBoards, TheYearlyBoardListsFiftyTwoAndScrollsToTheLast) {
     device.keepWeekly(1, 1);
     for (int i = 0; i < 60; ++i) {
-        putRecord(fmt::format("YQ-2030/all/p-{}", i), "userScoreWeekQYearSort", std::int64_t{-1000 - i});
+        putRecord("YQ-2030", fmt::format("20300314093000-{}", i + 2), -1000 - i);
     }
     device.scores->BTNWeekQCurrentResults();
     device.driver.frames();

@@ -10,7 +10,7 @@ TEST(AccountLayout, FitsPortraitAndLandscapeWindows) {
     const Vec2 sizes[] = {{540, 960}, {360, 800}, {960, 540}, {1200, 1920}};
     const char* folder = std::getenv("QH_SHOTS");
     Device device;
-    device.keepDaily("WWWWWWWWWWWWWW", "p-1", 1234567, 7654321);
+    device.keepDaily("WWWWWWWWWWWWWW", "20300314093000-1", 1234567, 7654321);
     device.store().setString(key::kFriendGroups[0], "wwwwwwwwwwwwww");
     device.store().setInt(key::kGroupWeights[0], 1);
     device.store().setInt(key::kGroupUnlocked[0], 1);

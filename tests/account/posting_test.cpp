@@ -36,9 +36,100 @@ TEST(Posting, ADailyQuizWritesTheAllAndGroupRecordsAndRanksThePlayer) {
     EXPECT_FALSE(device.shows("CompeteOnBtN"));
 }
 
+TEST(Posting, APlayerWithNoNicknamePostsNothingUntilOneIsSaved) {
+    Device device;
+    std::vector<std::string> refused;
+    device.driver.net().database().onRefused = [&](const std::string& path, int status) {
+        refused.push_back(fmt::format("{} {}", status, path));
+    };
+    device.keepDaily("", "20301431093012-17", 40, 40);
+    device.store().setString(key::kFriendGroups[0], "chess");
+    device.store().setInt(key::kGroupWeights[0], 1);
+    device.open(scene_name::kDailyQuiz);
+    device.scores->SubmitScore();
+    device.driver.wait(0.2);
+    EXPECT_TRUE(device.read("DQ-2030-03-14/all", "userScoreDailySort").empty());
+    EXPECT_TRUE(device.read("DQ-2030-03-14/chess", "userScoreDailySort").empty());
+
+    device.store().setString(key::kNickname, "Ada");
+    device.open(scene_name::kDailyQuiz);
+    device.scores->SubmitScore();
+    device.driver.wait(0.2);
+    for (const char* board : {"DQ-2030-03-14/all", "DQ-2030-03-14/chess"}) {
+        const auto day = device.read(board, "userScoreDailySort");
+        ASSERT_EQ(day.size(), 1u) << board;
+        EXPECT_EQ(day[0].text("userName"), "Ada");
+    }
+    EXPECT_THAT(refused, testing::IsEmpty());
+}
+
+TEST(Posting, AfterTheAccountIsLostTheNextQuizIsPostedWithTheNicknameAndGroups) {
+    const TemporaryFolder data;
+    std::string firstAccount;
+    {
+        Device device({.dataFolder = data.path()});
+        device.keepDaily("Ada", "20301431093012-17", 40, 40);
+        device.store().setString(key::kFriendGroups[0], "chess");
+        device.store().setInt(key::kGroupWeights[0], 1);
+        device.open(scene_name::kDailyQuiz);
+        device.scores->SubmitScore();
+        device.driver.wait(0.2);
+        ASSERT_EQ(device.read("DQ-2030-03-14/all", "userScoreDailySort").size(), 1u);
+        firstAccount = device.driver.net().auth().currentUser().value().id;
+    }
+    ASSERT_TRUE(writeFileAtomically(data.path() / "accounts" / "embedded.json", "{\"uid\":"));
+
+    Device device({.dataFolder = data.path()});
+    std::vector<int> refused;
+    device.driver.net().database().onRefused = [&](const std::string&, int status) {
+        refused.push_back(status);
+    };
+    device.store().setString(key::kDailyPlayedOn, "2030-03-15");
+    device.store().setFloat(key::kTodayResult.score, 70);
+    device.open(scene_name::kDailyQuiz);
+    device.scores->SubmitScore();
+    device.driver.wait(0.2);
+    const std::string secondAccount = device.driver.net().auth().currentUser().value().id;
+    EXPECT_NE(secondAccount, firstAccount);
+    for (const char* board : {"DQ-2030-03-15/all", "DQ-2030-03-15/chess"}) {
+        const auto day = device.read(board, "userScoreDailySort");
+        ASSERT_EQ(day.size(), 1u) << board;
+        EXPECT_EQ(day[0].key, secondAccount);
+        EXPECT_EQ(day[0].text("userName"), "Ada");
+        EXPECT_EQ(day[0].fields.at("userScoreDailySort"), DatabaseValue(std::int64_t{-70}));
+    }
+    EXPECT_THAT(refused, testing::IsEmpty());
+}
+
+TEST(Posting, AWriteRefusedForAnotherAccountsIdPostsTheNextQuizUnderThisAccountsOwn) {
+    const TemporaryFolder data;
+    {
+        Device device({.dataFolder = data.path()});
+        device.keepDaily("Ada", "20301431093012-17", 40, 40);
+        device.open(scene_name::kDailyQuiz);
+        device.scores->SubmitScore();
+        device.driver.wait(0.2);
+    }
+    // With the account gone without a trace, only the server can say that the id is another account's.
+    std::filesystem::remove_all(data.path() / "accounts");
+
+    Device device({.dataFolder = data.path()});
+    for (const char* day : {"2030-03-15", "2030-03-16"}) {
+        device.store().setString(key::kDailyPlayedOn, day);
+        device.open(scene_name::kDailyQuiz);
+        device.scores->SubmitScore();
+        device.driver.wait(0.2);
+    }
+    EXPECT_THAT(device.read("DQ-2030-03-15/all", "userScoreDailySort"), testing::IsEmpty());
+    const auto day = device.read("DQ-2030-03-16/all", "userScoreDailySort");
+    ASSERT_EQ(day.size(), 1u);
+    EXPECT_EQ(day[0].key, device.driver.net().auth().currentUser().value().id);
+    EXPECT_EQ(day[0].text("userName"), "Ada");
+}
+
 TEST(Posting, AWeeklyQuizWritesTheWeekAndTheYear) {
     Device device;
-    device.keepDaily("Ada", "p-1", 10, 10);
+    device.keepDaily("Ada", "20300314093000-1", 10, 10);
     device.keepWeekly(55.5f, 310.2f);
     device.open(scene_name::kWeeklyQuiz);
     device.scores->SubmitScore();
@@ -56,7 +147,7 @@ TEST(Posting, AWeeklyQuizWritesTheWeekAndTheYear) {
 
 TEST(Posting, AnOptedOutPlayerCausesNoTrafficUntilTakingPartAgain) {
     Device device;
-    device.keepDaily("Ada", "p-1", 50, 50);
+    device.keepDaily("Ada", "20300314093000-1", 50, 50);
     device.store().setInt(key::kOptedOut, 1);
     device.store().setString(key::kFriendGroups[0], "chess");
     device.store().setInt(key::kGroupWeights[0], 1);
@@ -87,7 +178,7 @@ TEST(Posting, AnOptedOutPlayerCausesNoTrafficUntilTakingPartAgain) {
 
 TEST(Posting, TheQuizScenesLockTheBackKey) {
     Device device;
-    device.keepDaily("Ada", "p-1", 50, 50);
+    device.keepDaily("Ada", "20300314093000-1", 50, 50);
     for (const char* scene : {scene_name::kDailyQuiz, scene_name::kWeeklyQuiz}) {
         device.open(scene);
         device.driver.key(Key::Escape);

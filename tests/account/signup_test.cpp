@@ -12,7 +12,7 @@ void expectAlert(Device& device, const std::string& title) {
 
 TEST(SignUp, TakesANewPlayerFromTheWelcomeToTheGroupSetup) {
     Device device;
-    device.store().setString(key::kPlayerId, "local-1");
+    device.store().setString(key::kPlayerId, "20300314093000-1");
     device.open(scene_name::kHome);
     EXPECT_TRUE(device.shows("WelcomeScreen"));
     device.press("Get started");

@@ -50,8 +50,8 @@ protected:
 };
 
 TEST_F(TwoPlayers, SeeTheSameOrderAndTheirOwnRanksOnEveryBoard) {
-    play(ada, "Ada", "ada-1", 60, 40);
-    play(bo, "Bo", "bo-2", 90, 20);
+    play(ada, "Ada", "20300314093000-1", 60, 40);
+    play(bo, "Bo", "20300314093000-2", 90, 20);
 
     struct Expected {
         Device& device;
@@ -79,8 +79,8 @@ TEST_F(TwoPlayers, SeeTheSameOrderAndTheirOwnRanksOnEveryBoard) {
 
 TEST_F(TwoPlayers, AnOptedOutPlayerStaysOffTheBoards) {
     bo.store().setInt(key::kOptedOut, 1);
-    play(ada, "Ada", "ada-1", 60, 40);
-    play(bo, "Bo", "bo-2", 90, 20);
+    play(ada, "Ada", "20300314093000-1", 60, 40);
+    play(bo, "Bo", "20300314093000-2", 90, 20);
     ada.open(scene_name::kHome);
     ada.scores->BTNDailyResults();
     ada.driver.wait(2);
@@ -90,7 +90,7 @@ TEST_F(TwoPlayers, AnOptedOutPlayerStaysOffTheBoards) {
 
 TEST_F(TwoPlayers, WithTheServerDownTheResultStaysOnTheDeviceAndTheCheckWarns) {
     server.stop(SIGKILL);
-    play(ada, "Ada", "ada-1", 60, 40);
+    play(ada, "Ada", "20300314093000-1", 60, 40);
     EXPECT_EQ(ada.store().getFloat(key::kTodayResult.score), 60);
     ada.open(scene_name::kHome);
     ada.scores->BTNDailyResults();

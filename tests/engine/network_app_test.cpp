@@ -6,6 +6,7 @@
 
 #include "driver/driver.h"
 #include "platform/base/strings.h"
+#include "server/store.h"
 
 namespace qh {
 namespace {
@@ -43,6 +44,76 @@ TEST(AppNetwork, APlayerKeepsItsAccountAcrossRunsOfTheEmbeddedServer) {
         ASSERT_FALSE(id.empty());
         if (run == 0) first = id;
         EXPECT_EQ(id, first);
+    }
+}
+
+/// Starts the app, and posts and reads back one record through its embedded server.
+void expectWorkingBoards(const std::filesystem::path& data) {
+    Driver driver({.dataFolder = data});
+    std::optional<WriteResult> written;
+    std::vector<DatabaseRecord> board;
+    const auto node = network().database().reference("YQ-2030/all");
+    node.child("20301431093012-17").child("userName").set(std::string("Ann"), [&](const WriteResult& result) {
+        written = result;
+    });
+    node.readFirst(1, "userName", [&](const Snapshot& result) { board = result.children; });
+    driver.frames();
+    ASSERT_TRUE(written);
+    EXPECT_TRUE(written->ok()) << written->error;
+    EXPECT_EQ(board.size(), 1u);
+}
+
+TEST(AppNetwork, ADamagedStoreOfTheEmbeddedServerIsSetAsideAndStartedAfresh) {
+    constexpr size_t kPage = 4096;
+    const TemporaryFolder made;
+    const auto sound = made.path() / "sound.db";
+    server::Store(sound).createAccount();
+    const std::string pages = readFile(sound).value();
+    ASSERT_GE(pages.size(), 3 * kPage);
+    std::string random(kPage, '\0');
+    for (size_t i = 0; i < random.size(); ++i) random[i] = static_cast<char>((i * 2654435761u) >> 13);
+
+    struct Form {
+        const char* name;
+        std::string file;
+        std::string log;
+        bool damaged;
+    };
+    const Form forms[] = {
+        {"truncated", pages.substr(0, 2 * kPage), "", true},
+        {"header zeroed", std::string(100, '\0') + pages.substr(100), "", true},
+        {"a page overwritten", std::string(pages).replace(2 * kPage, kPage, kPage, 'x'), "", true},
+        {"random bytes", random, "", true},
+        {"text", "Not a database\n", "", true},
+        {"empty", "", "", false},
+        {"a log of rubbish", pages, random + random, false},
+    };
+    for (const auto& form : forms) {
+        SCOPED_TRACE(form.name);
+        const TemporaryFolder data;
+        const auto file = data.path() / "server" / server::Store::kFileName;
+        std::filesystem::create_directories(file.parent_path());
+        ASSERT_TRUE(writeFileAtomically(file, form.file));
+        if (!form.log.empty()) {
+            ASSERT_TRUE(writeFileAtomically(file.string() + "-wal", form.log));
+        }
+        expectWorkingBoards(data.path());
+        EXPECT_EQ(readFile(file.string() + ".damaged").has_value(), form.damaged);
+        if (form.damaged) {
+            EXPECT_TRUE(readFile(file.string() + ".damaged") == form.file);
+        }
+    }
+}
+
+TEST(AppNetwork, AFolderWhereAStoreShouldBeIsSetAside) {
+    for (const char* store : {"server/quillharbor.db", "preferences.db"}) {
+        SCOPED_TRACE(store);
+        const TemporaryFolder data;
+        std::filesystem::create_directories(data.path() / store / "inside");
+        expectWorkingBoards(data.path());
+        EXPECT_TRUE(
+            std::filesystem::is_directory(data.path() / (std::string(store) + ".damaged") / "inside"));
+        EXPECT_TRUE(std::filesystem::is_regular_file(data.path() / store));
     }
 }
 

@@ -1,4 +1,7 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+
+#include <algorithm>
 
 #include "platform/base/files.h"
 #include "server/server.h"
@@ -40,48 +43,61 @@ protected:
 };
 
 TEST_F(Services, BoardListsScoredRecordsAscendingWithTiesByKeyAndValuesAsWritten) {
-    const std::pair<std::string, std::string> writes[] = {
-        {"/d" + kScore, "-100"},
-        {"/d" + kScore, "-9"},
-        {"/c" + kScore, "-87"},
-        {"/b" + kScore, "-87.0"},
-        {"/a" + kScore, "-43.5"},
-        {"/a/userName", R"("Zoë \"Z\\")"},
-        {"/half/userName", R"("No score")"},
+    // Each record is a player of its own; ordered by uid, so that ties show their order by key.
+    std::vector<std::unique_ptr<TestClient>> players;
+    for (int i = 0; i < 5; ++i) {
+        players.push_back(std::make_unique<TestClient>(server.port()));
+        players.back()->signIn();
+    }
+    std::ranges::sort(players, {}, [](const auto& player) { return player->uid; });
+    TestClient *a = players[0].get(), *b = players[1].get(), *c = players[2].get(), *d = players[3].get(),
+               *half = players[4].get();
+    const std::tuple<TestClient&, std::string, std::string> writes[] = {
+        {*d, kScore, "-100"},
+        {*d, kScore, "-9"},
+        {*c, kScore, "-87"},
+        {*b, kScore, "-87.0"},
+        {*a, kScore, "-43.5"},
+        {*a, "/userName", R"("Zoë \"Z\\")"},
+        {*half, "/userName", R"("No score")"},
     };
-    for (const auto& [path, value] : writes) ASSERT_EQ(client.put(kBoard + path, value).status, 204) << path;
-    ASSERT_EQ(client.put("/db/DQ-2030-03-01/friends/e" + kScore, "-500").status, 204);
-    ASSERT_EQ(client.put("/db/DQ-2030-03-02/all/e" + kScore, "-500").status, 204);
+    for (const auto& [player, field, value] : writes)
+        ASSERT_EQ(player.put(kBoard + "/" + player.uid + field, value).status, 204) << field << value;
+    ASSERT_EQ(a->put("/db/DQ-2030-03-01/friends/" + a->uid + kScore, "-500").status, 204);
+    ASSERT_EQ(a->put("/db/DQ-2030-03-02/all/" + a->uid + kScore, "-500").status, 204);
 
-    EXPECT_EQ(board(), R"([{"key":"b","value":{"userScoreDailySort":-87.0}},)"
-                       R"({"key":"c","value":{"userScoreDailySort":-87}},)"
-                       R"({"key":"a","value":{"userName":"Zoë \"Z\\","userScoreDailySort":-43.5}},)"
-                       R"({"key":"d","value":{"userScoreDailySort":-9}}])");
+    EXPECT_EQ(board(), R"([{"key":")" + b->uid + R"(","value":{"userScoreDailySort":-87.0}},)" +
+                           R"({"key":")" + c->uid + R"(","value":{"userScoreDailySort":-87}},)" +
+                           R"({"key":")" + a->uid +
+                           R"(","value":{"userName":"Zoë \"Z\\","userScoreDailySort":-43.5}},)" +
+                           R"({"key":")" + d->uid + R"(","value":{"userScoreDailySort":-9}}])");
     EXPECT_EQ(json::parse(board(2)).size(), 2u);
-    EXPECT_EQ(json::parse(client.get(kBoard + "?orderBy=userName&limit=1").body).at(0).at("key"), "half");
+    EXPECT_EQ(json::parse(client.get(kBoard + "?orderBy=userName&limit=1").body).at(0).at("key"), half->uid);
     EXPECT_EQ(client.get(kBoard + "?orderBy=userScoreMonthlySort&limit=5").body, "[]");
     EXPECT_EQ(client.get("/db/DQ-2030-03-01/?orderBy=userScoreDailySort&limit=5").body, "[]");
 }
 
 TEST_F(Services, TakesEveryKindOfPeriodAndOddButHarmlessNames) {
-    for (const std::string path : {"MQ-203003/all/p/userScoreMonthlySort", "WQ-0/all/p/userScoreWeekQSort",
-                                   "YQ-2030/all/p/userScoreWeekQYearSort", "DQ-/all/p/userScoreDailySort",
-                                   "DQ-/a%2Fb/';DROP%20TABLE%20records;--/userScoreDailySort"}) {
+    const std::string me = "/" + client.uid + "/";
+    for (const std::string& path : std::vector<std::string>{
+             "MQ-203003/all" + me + "userScoreMonthlySort", "WQ-0/all" + me + "userScoreWeekQSort",
+             "YQ-2030/all" + me + "userScoreWeekQYearSort", "DQ-/all" + me + "userScoreDailySort",
+             "DQ-/';DROP%20TABLE%20records;--%2Fb" + me + "userScoreDailySort"}) {
         EXPECT_EQ(client.put("/db/" + path, "-0.0").status, 204) << path;
     }
-    EXPECT_EQ(client.put(kBoard + "/p/userName", R"("éééééééééééééé")").status, 204);
-    EXPECT_THAT(stored("SELECT player FROM records WHERE board = 'a/b'"),
-                ElementsAre("';DROP TABLE records;--"));
+    EXPECT_EQ(client.put(kBoard + me + "userName", R"("éééééééééééééé")").status, 204);
+    EXPECT_THAT(stored("SELECT board FROM records WHERE period = 'DQ-' ORDER BY board"),
+                ElementsAre("';DROP TABLE records;--/b", "all"));
 }
 
 TEST_F(Services, RefusesWhatIsNotALeaderboardWriteAndChangesNothing) {
-    const std::string record = kBoard + "/p";
+    const std::string record = kBoard + "/" + client.uid;
     const std::tuple<std::string, std::string, int> cases[] = {
         {"/other", "1", 400},
-        {"/db/XQ-2030/all/p" + kScore, "1", 400},
-        {"/db/DQ-today/all/p" + kScore, "1", 400},
-        {"/db/DQ-2030-03-01//p" + kScore, "1", 400},
-        {kBoard + "/%FF" + kScore, "1", 400},
+        {"/db/XQ-2030/all/" + client.uid + kScore, "1", 400},
+        {"/db/DQ-today/all/" + client.uid + kScore, "1", 400},
+        {"/db/DQ-2030-03-01//" + client.uid + kScore, "1", 400},
+        {"/db/DQ-2030-03-01/%FF/" + client.uid + kScore, "1", 400},
         {kBoard + "/a%0Ab" + kScore, "1", 400},
         {record, "{}", 400},
         {record + kScore + "/deeper", "1", 400},
@@ -109,6 +125,89 @@ TEST_F(Services, RefusesWhatIsNotALeaderboardWriteAndChangesNothing) {
     EXPECT_THAT(stored("SELECT player FROM players"), ElementsAre(client.uid));
 }
 
+TEST_F(Services, TakesOnlyThePlayerIdsThatTheAppMakes) {
+    std::string upper = client.uid;
+    std::ranges::transform(upper, upper.begin(), [](char c) { return static_cast<char>(std::toupper(c)); });
+    for (const std::string& id : std::vector<std::string>{
+             upper, "%20" + client.uid, client.uid + "%20", client.uid + "0", client.uid.substr(1), "local",
+             "p-1", "20260304120000-", "20260304120000-01", "20260304120000-9999", "20260304120000-1a",
+             "2026030412000a-1", "2026030412000-12", "20260304120000--1", "%2020260304120000-1"}) {
+        EXPECT_EQ(client.put(kBoard + "/" + id + kScore, "-1").status, 400) << id;
+    }
+    EXPECT_THAT(stored("SELECT player FROM players"), ElementsAre(client.uid));
+    EXPECT_EQ(client.put(kBoard + "/20260304120000-0" + kScore, "-1").status, 204);
+}
+
+TEST_F(Services, APlayerIdIsItsAccountsUidOrTheOneLocalIdThatTheAccountClaimsFirst) {
+    TestClient rival(server.port());
+    for (const std::string& token : {std::string(), std::string("guess"), client.uid}) {
+        rival.token = token;
+        EXPECT_EQ(rival.put(kBoard + "/20260304120000-1234" + kScore, "-1").status, 401);
+    }
+    rival.signIn();
+    EXPECT_EQ(rival.put(kBoard + "/" + client.uid + kScore, "-1").status, 403);
+    EXPECT_EQ(client.put(kBoard + "/20260304120000-1234" + kScore, "-2").status, 204);
+    EXPECT_EQ(client.put("/db/YQ-2031/family/20260304120000-1234/userName", R"("Ada")").status, 204);
+    EXPECT_EQ(client.put(kBoard + "/" + client.uid + kScore, "-3").status, 204);
+    EXPECT_EQ(rival.put(kBoard + "/20260304120000-1234" + kScore, "-4").status, 403);
+    EXPECT_EQ(rival.put("/db/YQ-2031/family/20260304120000-1234/userName", R"("Rival")").status, 403);
+    // One local id each: a second, or a stranger's uid, is someone else's.
+    EXPECT_EQ(client.put(kBoard + "/20260304120001-1" + kScore, "-5").status, 403);
+    for (int i = 0; i < 150; ++i) {
+        const auto stranger = fmt::format("{:028x}", i + 1);
+        ASSERT_EQ(client.put("/db/DQ-2030-03-01/family/" + stranger + kScore, "-1000").status, 403) << i;
+    }
+    EXPECT_EQ(rival.put(kBoard + "/20260304120001-1" + kScore, "-6").status, 204);
+    EXPECT_EQ(rival.put(kBoard + "/" + rival.uid + kScore, "-7").status, 204);
+
+    const auto keys = json::parse(board());
+    EXPECT_EQ(keys.size(), 4u);
+    EXPECT_THAT(stored("SELECT player FROM records WHERE board = 'family'"),
+                ElementsAre("20260304120000-1234"));
+    EXPECT_EQ(json::parse(client.get("/db/YQ-2031/family?orderBy=userName&limit=5").body).at(0).at("value"),
+              json({{"userName", "Ada"}}));
+}
+
+TEST_F(Services, RefusesAScoreBeyondWhatAQuizOfItsPeriodCanGive) {
+    const std::string me = "/" + client.uid + "/";
+    const std::tuple<std::string, std::string, int> cases[] = {
+        {"DQ-2030-03-01/all" + me + "userScoreDailySort", "-1e308", 400},
+        {"DQ-2030-03-01/all" + me + "userScoreDailySort", "1e308", 400},
+        {"DQ-2030-03-01/all" + me + "userScoreDailySort", "-1000.5", 400},
+        {"DQ-2030-03-01/all" + me + "userScoreDailySort", "-1000", 204},
+        {"MQ-203003/all" + me + "userScoreMonthlySort", "-62001", 400},
+        {"MQ-203003/all" + me + "userScoreMonthlySort", "-31000", 204},
+        {"WQ-20300315/all" + me + "userScoreWeekQSort", "-2001", 400},
+        {"WQ-20300315/all" + me + "userScoreWeekQSort", "-2000", 204},
+        {"YQ-2030/all" + me + "userScoreWeekQYearSort", "-9223372036854775807", 400},
+        {"YQ-2030/all" + me + "userScoreWeekQYearSort", "-106000", 204},
+    };
+    for (const auto& [path, body, status] : cases)
+        EXPECT_EQ(client.put("/db/" + path, body).status, status) << path << body;
+    EXPECT_EQ(board(), R"([{"key":")" + client.uid + R"(","value":{"userScoreDailySort":-1000}}])");
+}
+
+TEST_F(Services, APublishedSetWorthMoreRaisesTheLimitOfItsPeriod) {
+    std::string set = "<data-set>";
+    for (int i = 0; i < 10; ++i) set += "<record><Bonus>500</Bonus></record>";
+    ASSERT_TRUE(writeFileAtomically(data.path() / "sets/2020-03-01.xml", set + "</data-set>"));
+    const std::string record = kBoard + "/" + client.uid + kScore;
+    EXPECT_EQ(client.put(record, "-5000").status, 400) << "not served yet";
+    ASSERT_EQ(client.get("/XML/2020-03-01.xml").status, 200);
+    EXPECT_EQ(client.put(record, "-5000").status, 204);
+    EXPECT_EQ(client.put(record, "-5001").status, 400);
+
+    // A restarted server knows what has been published.
+    const TemporaryFolder again;
+    std::filesystem::create_directories(again.path() / "sets");
+    ASSERT_TRUE(writeFileAtomically(again.path() / "sets/qhweekq.xml",
+                                    "<data-set><record><Bonus>9000</Bonus></record></data-set>"));
+    Server restarted({.dataFolder = again.path(), .port = 0});
+    TestClient player(restarted.port());
+    player.signIn();
+    EXPECT_EQ(player.put("/db/WQ-1/all/" + player.uid + "/userScoreWeekQSort", "-9000").status, 204);
+}
+
 TEST_F(Services, RefusesAnOversizedBodyThatComesInChunks) {
     const auto chunks = [](size_t, httplib::DataSink& sink) {
         const std::string chunk(1024, ' ');
@@ -124,20 +223,6 @@ TEST_F(Services, RefusesAReadWithoutAnOrderOrALimitInRange) {
                                     "?orderBy=userName&limit=101", "?orderBy=userName&limit=-1"}) {
         EXPECT_EQ(client.get(kBoard + query).status, 400) << query;
     }
-}
-
-TEST_F(Services, APlayerIdBelongsToItsAccountOrToTheFirstWriter) {
-    TestClient rival(server.port());
-    for (const std::string& token : {std::string(), std::string("guess"), client.uid}) {
-        rival.token = token;
-        EXPECT_EQ(rival.put(kBoard + "/local" + kScore, "-1").status, 401);
-    }
-    rival.signIn();
-    EXPECT_EQ(rival.put(kBoard + "/" + client.uid + kScore, "-1").status, 403);
-    EXPECT_EQ(client.put(kBoard + "/local" + kScore, "-2").status, 204);
-    EXPECT_EQ(rival.put(kBoard + "/local" + kScore, "-3").status, 403);
-    EXPECT_EQ(rival.put("/db/YQ-2031/other/local/userName", R"("Rival")").status, 403);
-    EXPECT_EQ(board(), R"([{"key":"local","value":{"userScoreDailySort":-2}}])");
 }
 
 TEST_F(Services, NoFileHoldsAToken) {

@@ -21,15 +21,16 @@ TEST(ServerProgram, KeepsWhatItConfirmedWhenKilledAndStopsCleanlyWithAClientConn
     ServerProcess first(data.path());
     TestClient before(first.port());
     before.signIn();
-    ASSERT_EQ(before.put("/db/YQ-2030/all/p/userScoreWeekQYearSort", "-5").status, 204);
+    const std::string record = "/db/YQ-2030/all/" + before.uid;
+    ASSERT_EQ(before.put(record + "/userScoreWeekQYearSort", "-5").status, 204);
     first.stop(SIGKILL);
 
     ServerProcess second(data.path());
     TestClient after(second.port());
     after.token = before.token;
-    EXPECT_EQ(after.put("/db/YQ-2030/all/p/userName", R"("Ann")").status, 204);
+    EXPECT_EQ(after.put(record + "/userName", R"("Ann")").status, 204);
     EXPECT_EQ(after.get("/db/YQ-2030/all?orderBy=userName&limit=1").body,
-              R"([{"key":"p","value":{"userName":"Ann","userScoreWeekQYearSort":-5}}])");
+              R"([{"key":")" + before.uid + R"(","value":{"userName":"Ann","userScoreWeekQYearSort":-5}}])");
     EXPECT_EQ(second.stop(SIGTERM), EXIT_SUCCESS);
     EXPECT_EQ(second.readLine(), "");
 }

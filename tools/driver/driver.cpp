@@ -1,6 +1,7 @@
 #include "driver/driver.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <mutex>
 
@@ -74,7 +75,11 @@ Network& Driver::net() {
 void Driver::frames(int count) {
     for (int i = 0; i < count && !hasQuit(); ++i) {
         if (waitsForNetwork) net().waitUntilIdle();
-        engine().runFrame(kFrameSeconds);
+        Engine& running = engine();
+        const auto began = std::chrono::steady_clock::now();
+        running.runFrame(kFrameSeconds);
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - began;
+        longestFrame_ = std::max(longestFrame_, took.count());
     }
 }
 

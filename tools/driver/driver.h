@@ -39,6 +39,8 @@ public:
     bool waitsForNetwork = true;
 
     void frames(int count = 1);
+    /// The longest wall time that one frame took since the last call, waits for the network left out.
+    double takeLongestFrame() { return std::exchange(longestFrame_, 0.0); }
     void wait(double seconds);
     void open(std::string_view scene);
     void resize(Vec2 size);
@@ -76,6 +78,7 @@ private:
     Effects effects_;
     std::optional<App> app_;
     Vec2 pointer_{0};
+    double longestFrame_ = 0;
 };
 
 }  // namespace qh

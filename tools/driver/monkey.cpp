@@ -1,5 +1,7 @@
 #include "driver/monkey.h"
 
+#include <fmt/core.h>
+
 #include <array>
 
 namespace qh {
@@ -12,9 +14,27 @@ constexpr std::array kSizes{Vec2{540, 960}, Vec2{960, 540}, Vec2{360, 800}, Vec2
 
 }  // namespace
 
+Monkey::Monkey(Driver& driver, std::uint64_t seed, double frozenSeconds)
+    : driver_(driver), random_(seed), frozenSeconds_(frozenSeconds) {
+    driver_.net().database().onRefused = [this](const std::string& path, int status) {
+        faults_.push_back(fmt::format("the server answered {} to a write of {}", status, path));
+    };
+    driver_.takeLongestFrame();
+}
+
+Monkey::~Monkey() {
+    driver_.net().database().onRefused = nullptr;
+}
+
 int Monkey::play(int events) {
     int played = 0;
-    for (; played < events && !driver_.hasQuit(); ++played) once();
+    while (played < events && faults_.empty() && !driver_.hasQuit()) {
+        const std::string scene = driver_.engine().scenes.activeName();
+        once();
+        ++played;
+        if (const double longest = driver_.takeLongestFrame(); longest > frozenSeconds_)
+            faults_.push_back(fmt::format("a frame took {:.1f} s in {}", longest, scene));
+    }
     return played;
 }
 

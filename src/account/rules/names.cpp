@@ -1,5 +1,7 @@
 #include "account/rules/names.h"
 
+#include <algorithm>
+
 #include "platform/base/strings.h"
 
 namespace qh::account {
@@ -23,6 +25,13 @@ bool isSavableName(std::string_view name) {
 
 bool isKeepableName(std::string_view name) {
     return !name.empty() && name != "    ";
+}
+
+bool isPostableName(std::string_view name) {
+    const std::u32string characters = decodeUtf8(name);
+    const auto isControl = [](char32_t character) { return character < U' ' || character == U'\x7f'; };
+    return !characters.empty() && characters.size() <= kLongestName &&
+           std::ranges::none_of(characters, isControl) && encodeUtf8(characters) == name;
 }
 
 std::string invitationLink(std::string_view siteAddress, const std::array<std::string, 3>& groups) {

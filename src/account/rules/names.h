@@ -18,6 +18,8 @@ std::string filterName(std::string_view text);
 bool isSavableName(std::string_view name);
 /// On closing an editor: anything but nothing or four blanks.
 bool isKeepableName(std::string_view name);
+/// What a board takes as a player's name: 1 to 14 characters of text, none of them a control character.
+bool isPostableName(std::string_view name);
 
 /// The mail link that invites friends to the player's groups.
 std::string invitationLink(std::string_view siteAddress, const std::array<std::string, 3>& groups);

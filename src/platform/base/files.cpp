@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -22,7 +23,39 @@ bool writeAll(int file, std::string_view contents) {
     return true;
 }
 
+constexpr mode_t kFolderMode = S_IRWXU;
+constexpr mode_t kFileMode = S_IRUSR | S_IWUSR;
+constexpr mode_t kOthers = S_IRWXG | S_IRWXO;
+
+/// Only the folders made here are private: the parents that exist already are someone else's business.
+bool makeFolder(const fs::path& folder) {
+    if (::mkdir(folder.c_str(), kFolderMode) == 0 || errno == EEXIST) return true;
+    const auto parent = folder.parent_path();
+    if (errno != ENOENT || parent.empty() || parent == folder || !makeFolder(parent)) return false;
+    return ::mkdir(folder.c_str(), kFolderMode) == 0 || errno == EEXIST;
+}
+
 }  // namespace
+
+bool makePrivateFolder(const fs::path& folder) {
+    struct stat status {};
+    if (folder.empty() || !makeFolder(folder) || ::stat(folder.c_str(), &status) != 0 ||
+        !S_ISDIR(status.st_mode))
+        return false;
+    return (status.st_mode & kOthers) == 0 || ::chmod(folder.c_str(), status.st_mode & kFolderMode) == 0;
+}
+
+bool makePrivateFile(const fs::path& file) {
+    const int opened = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, kFileMode);
+    if (opened < 0) return false;
+    struct stat status {};
+    const bool isPrivate = ::fstat(opened, &status) == 0 && S_ISREG(status.st_mode) &&
+                           ((status.st_mode & kOthers) == 0 || ::fchmod(opened, kFileMode) == 0);
+    ::close(opened);
+    // Journals that an earlier version left open to others are closed as well.
+    for (const char* suffix : {"-wal", "-shm"}) ::chmod((file.string() + suffix).c_str(), kFileMode);
+    return isPrivate;
+}
 
 fs::path sharedFolder() {
     std::error_code ignored;

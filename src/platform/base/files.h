@@ -15,6 +15,14 @@ std::optional<std::filesystem::path> pathInside(const std::filesystem::path& fol
 
 std::optional<std::string> readFile(const std::filesystem::path& path);
 
+/// Makes the folder, with any missing parents, open to its owner only, and closes an existing one to
+/// everyone else. False if it cannot.
+bool makePrivateFolder(const std::filesystem::path& folder);
+
+/// Makes the file, empty, if it is missing, and leaves it open to its owner only. A database made in it
+/// then gets journals of the same mode.
+bool makePrivateFile(const std::filesystem::path& file);
+
 /// Replaces the file in one step, readable by its owner only: a crash leaves the old one or the new one.
 bool writeFileAtomically(const std::filesystem::path& path, std::string_view contents);
 

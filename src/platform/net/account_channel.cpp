@@ -11,7 +11,8 @@ AccountChannel::AccountChannel(Transport& transport, std::string serverUrl, Acco
     : transport_(transport),
       serverUrl_(std::move(serverUrl)),
       file_(std::move(file)),
-      credentials_(file_.load()) {
+      hadAccount_(file_.exists()) {
+    credentials_ = file_.load();
     if (credentials_) user_ = User{.id = credentials_->uid};
 }
 
@@ -46,7 +47,11 @@ void AccountChannel::onSignedIn(const HttpResponse& response) {
     if (credentials) {
         credentials_ = credentials;
         jobs_.front().signedInAfresh = true;
-        transport_.onMainThread<User>([this](const User& user) { user_ = user; })({.id = credentials->uid});
+        const bool replaced = std::exchange(hadAccount_, true);
+        transport_.onMainThread<User>([this, replaced](const User& user) {
+            user_ = user;
+            if (replaced && onAccountReplaced) onAccountReplaced(user);
+        })({.id = credentials->uid});
     } else {
         finishFirst(response.ok() ? HttpResponse{.error = "The server's answer is not an account"}
                                   : response);

@@ -18,6 +18,10 @@ public:
     /// For the main thread, on which it changes only while continuations are delivered.
     const std::optional<User>& user() const { return user_; }
 
+    /// Told on the main thread, as the user changes, that the account which the device had is gone (its file
+    /// was damaged, or the server no longer knows it) and this new one has taken its place.
+    std::function<void(const User&)> onAccountReplaced;
+
     void signIn(std::function<void(const SignInResult&)> then);
     /// Signs in first if there is no account, or if the server no longer knows it.
     void write(const std::string& path, std::string body, Transport::Completion completion);
@@ -48,6 +52,8 @@ private:
 
     std::mutex mutex_;
     std::optional<Credentials> credentials_;
+    /// Whether the device had an account before the one it is about to make.
+    bool hadAccount_ = false;
     std::deque<Job> jobs_;
 };
 

@@ -33,6 +33,11 @@ std::optional<Credentials> parseCredentials(std::string_view text) {
 AccountFile::AccountFile(const std::filesystem::path& dataFolder, std::string_view serverId)
     : path_(dataFolder / "accounts" / (percentEncode(serverId) + ".json")) {}
 
+bool AccountFile::exists() const {
+    std::error_code ignored;
+    return std::filesystem::exists(path_, ignored);
+}
+
 std::optional<Credentials> AccountFile::load() const {
     const auto text = readFile(path_);
     if (!text) return std::nullopt;
@@ -45,8 +50,7 @@ std::optional<Credentials> AccountFile::load() const {
 }
 
 void AccountFile::save(const Credentials& credentials) const {
-    std::error_code ignored;
-    create_directories(path_.parent_path(), ignored);
+    makePrivateFolder(path_.parent_path());
     if (!writeFileAtomically(path_, json{{"uid", credentials.uid}, {"token", credentials.token}}.dump()))
         log::error("Cannot save the account to {}", path_.string());
 }

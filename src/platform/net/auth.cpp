@@ -12,4 +12,8 @@ void Auth::signInAnonymously(std::function<void(const SignInResult&)> then) {
     channel_.signIn(std::move(then));
 }
 
+void Auth::whenReplaced(std::function<void(const User&)> then) {
+    channel_.onAccountReplaced = std::move(then);
+}
+
 }  // namespace qh

@@ -33,6 +33,10 @@ public:
     /// Reports the current user if there is one, and never makes a second account.
     void signInAnonymously(std::function<void(const SignInResult&)> then = {});
 
+    /// Called, as the user changes, when the account that the device had is gone (its file was damaged, or
+    /// the server no longer knows it) and a new one has taken its place.
+    void whenReplaced(std::function<void(const User&)> then);
+
 private:
     AccountChannel& channel_;
 };

@@ -20,27 +20,33 @@ std::string toJson(const DatabaseValue& value) {
 }  // namespace
 
 DatabaseReference DatabaseReference::child(std::string_view name) const {
-    return {*channel_, path_ + "/" + percentEncode(name)};
+    return {*database_, path_ + "/" + percentEncode(name)};
 }
 
 void DatabaseReference::set(const DatabaseValue& value, std::function<void(const WriteResult&)> then) const {
-    channel_->write(
-        path_, toJson(value),
-        [report = channel_->transport().onMainThread(std::move(then))](const HttpResponse& response) {
-            // Any other success is some other server's, such as a hotspot's log-in page.
-            constexpr int kCommitted = 204;
-            const bool unconfirmed = response.ok() && response.status != kCommitted;
-            report({unconfirmed ? "The server did not confirm the write" : response.error});
-        });
+    Http::Continuation answered = [database = database_, path = path_,
+                                   then = std::move(then)](const HttpResponse& response) {
+        constexpr int kRefused = 400;
+        constexpr int kFailed = 500;
+        if (response.status >= kRefused && response.status < kFailed && database->onRefused)
+            database->onRefused(path, response.status);
+        if (!then) return;
+        // Any other success is some other server's, such as a hotspot's log-in page.
+        constexpr int kCommitted = 204;
+        const bool unconfirmed = response.ok() && response.status != kCommitted;
+        then({unconfirmed ? "The server did not confirm the write" : response.error, response.status});
+    };
+    AccountChannel& channel = database_->channel_;
+    channel.write(path_, toJson(value), channel.transport().onMainThread(std::move(answered)));
 }
 
 void DatabaseReference::readFirst(int limit, std::string_view orderBy,
                                   std::function<void(const Snapshot&)> then) const {
-    channel_->read(
-        fmt::format("{}?orderBy={}&limit={}", path_, percentEncode(orderBy), limit),
-        [report = channel_->transport().onMainThread(std::move(then))](const HttpResponse& response) {
-            report(response.ok() ? parseSnapshot(response.body) : Snapshot{.error = response.error});
-        });
+    AccountChannel& channel = database_->channel_;
+    channel.read(fmt::format("{}?orderBy={}&limit={}", path_, percentEncode(orderBy), limit),
+                 [report = channel.transport().onMainThread(std::move(then))](const HttpResponse& response) {
+                     report(response.ok() ? parseSnapshot(response.body) : Snapshot{.error = response.error});
+                 });
 }
 
 DatabaseReference Database::reference(std::string_view path) const {

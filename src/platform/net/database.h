@@ -9,10 +9,13 @@
 namespace qh {
 
 class AccountChannel;
+class Database;
 
 struct WriteResult {
     /// Empty once the server has committed the value.
     std::string error;
+    /// The server's answer, 0 if none came.
+    int status = 0;
 
     bool ok() const { return error.empty(); }
 };
@@ -29,10 +32,10 @@ public:
 
 private:
     friend class Database;
-    DatabaseReference(AccountChannel& channel, std::string path)
-        : channel_(&channel), path_(std::move(path)) {}
+    DatabaseReference(const Database& database, std::string path)
+        : database_(&database), path_(std::move(path)) {}
 
-    AccountChannel* channel_;
+    const Database* database_;
     std::string path_;
 };
 
@@ -40,11 +43,16 @@ class Database {
 public:
     explicit Database(AccountChannel& channel) : channel_(channel) {}
 
-    DatabaseReference root() const { return {channel_, "/db"}; }
+    DatabaseReference root() const { return {*this, "/db"}; }
     /// The node at a path such as "DQ-2030-01-31/all".
     DatabaseReference reference(std::string_view path) const;
 
+    /// Told, on the app's thread and before the write's own continuation, of each write that the server
+    /// refused (an answer from 400 to 499), with its path from "/db" on. The app should make none.
+    std::function<void(const std::string& path, int status)> onRefused;
+
 private:
+    friend class DatabaseReference;
     AccountChannel& channel_;
 };
 

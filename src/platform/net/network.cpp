@@ -16,7 +16,7 @@ Network& network() {
 
 Network::Network(const Options& options)
     : serverUrl_(options.serverUrl.substr(0, options.serverUrl.find_last_not_of('/') + 1)),
-      transport_(std::make_unique<Transport>(options.limits)),
+      transport_(std::make_unique<Transport>(options.limits, serverUrl_, options.serverKeyHeader)),
       channel_(std::make_unique<AccountChannel>(
           *transport_, serverUrl_,
           AccountFile(options.dataFolder, options.serverId.empty() ? serverUrl_ : options.serverId))),

@@ -22,6 +22,8 @@ public:
         /// What the account is kept under, if not `serverUrl`. A server whose port changes from run to run
         /// needs one, or the player's id would stay with an account that the device can no longer find.
         std::string serverId;
+        /// A secret header line that every request to the server carries, and no other request.
+        std::string serverKeyHeader;
         NetworkLimits limits;
         /// The server runs inside the app, for this device alone.
         bool embedded = false;

@@ -26,7 +26,7 @@ std::string percentDecode(const std::string& text) {
 
 }  // namespace
 
-Transfer::Transfer(const HttpRequest& request, const NetworkLimits& limits)
+Transfer::Transfer(const HttpRequest& request, const NetworkLimits& limits, const std::string& keyHeader)
     : maxBytes_(limits.maxDownloadBytes), handle_(curl_easy_init()) {
     set(CURLOPT_URL, request.url.c_str());
     set(CURLOPT_PROTOCOLS_STR, kWebSchemes);
@@ -41,12 +41,14 @@ Transfer::Transfer(const HttpRequest& request, const NetworkLimits& limits)
     if (isLoopback(request.url)) set(CURLOPT_PROXY, "");
 
     if (request.method == HttpMethod::Get) {
-        set(CURLOPT_FOLLOWLOCATION, 1L);
+        // A redirect could carry the key elsewhere, and the server that needs one never redirects.
+        set(CURLOPT_FOLLOWLOCATION, keyHeader.empty() ? 1L : 0L);
         set(CURLOPT_MAXREDIRS, kMaxRedirects);
     } else {
         setBody(request);
     }
     if (!request.bearerToken.empty()) addHeader("Authorization: Bearer " + request.bearerToken);
+    if (!keyHeader.empty()) addHeader(keyHeader);
     set(CURLOPT_HTTPHEADER, headers_.get());
 }
 

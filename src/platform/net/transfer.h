@@ -12,7 +12,8 @@ namespace qh {
 /// One request as libcurl carries it out. libcurl points into it, so it stays where it was made.
 class Transfer {
 public:
-    Transfer(const HttpRequest& request, const NetworkLimits& limits);
+    /// `keyHeader`, if any, is a secret header line that goes with this request and no redirect of it.
+    Transfer(const HttpRequest& request, const NetworkLimits& limits, const std::string& keyHeader = {});
     Transfer(const Transfer&) = delete;
     Transfer& operator=(const Transfer&) = delete;
 

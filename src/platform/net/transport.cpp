@@ -10,7 +10,8 @@ constexpr int kLongestSleepMilliseconds = 60'000;
 
 }  // namespace
 
-Transport::Transport(const NetworkLimits& limits) : limits_(limits) {
+Transport::Transport(const NetworkLimits& limits, std::string serverUrl, std::string keyHeader)
+    : limits_(limits), serverUrl_(std::move(serverUrl)), keyHeader_(std::move(keyHeader)) {
     [[maybe_unused]] static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
     transfers_ = curl_multi_init();
     worker_ = std::thread([this] { work(); });
@@ -20,6 +21,11 @@ Transport::~Transport() {
     stop();
     for (const auto& [handle, job] : running_) curl_multi_remove_handle(transfers_, handle);
     curl_multi_cleanup(transfers_);
+}
+
+bool Transport::isForServer(const std::string& url) const {
+    if (keyHeader_.empty() || !url.starts_with(serverUrl_)) return false;
+    return url.size() == serverUrl_.size() || url[serverUrl_.size()] == '/' || url[serverUrl_.size()] == '?';
 }
 
 void Transport::send(HttpRequest request, Completion completion) {
@@ -82,7 +88,8 @@ bool Transport::startNewJobs() {
             complete(job, readFileAddress(job.request.url, limits_));
             continue;
         }
-        job.transfer = std::make_unique<Transfer>(job.request, limits_);
+        job.transfer = std::make_unique<Transfer>(job.request, limits_,
+                                                  isForServer(job.request.url) ? keyHeader_ : std::string());
         CURL* const handle = job.transfer->handle();
         if (const auto result = curl_multi_add_handle(transfers_, handle); result != CURLM_OK) {
             complete(job, {.error = curl_multi_strerror(result)});

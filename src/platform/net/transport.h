@@ -21,7 +21,8 @@ public:
     /// Runs on the worker. Its request counts as outstanding until it returns, so a chain has no gap.
     using Completion = std::function<void(HttpResponse)>;
 
-    explicit Transport(const NetworkLimits& limits);
+    /// With a `keyHeader`, every request to `serverUrl` carries that secret header line; no other does.
+    explicit Transport(const NetworkLimits& limits, std::string serverUrl = {}, std::string keyHeader = {});
     ~Transport();
 
     /// Safe on any thread.
@@ -58,7 +59,11 @@ private:
     void completeFinishedJobs();
     void complete(Job& job, HttpResponse response);
 
+    bool isForServer(const std::string& url) const;
+
     const NetworkLimits limits_;
+    const std::string serverUrl_;
+    const std::string keyHeader_;
     void* transfers_;               // libcurl's multi handle.
     std::map<void*, Job> running_;  // By libcurl's handle; the worker's alone.
 

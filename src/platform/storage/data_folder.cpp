@@ -8,9 +8,7 @@
 namespace qh {
 
 DataFolder::DataFolder(std::filesystem::path path) : path_(std::move(path)) {
-    std::error_code error;
-    std::filesystem::create_directories(path_, error);
-    if (error || ::access(path_.c_str(), W_OK | X_OK) != 0) {
+    if (!makePrivateFolder(path_) || ::access(path_.c_str(), W_OK | X_OK) != 0) {
         throw std::runtime_error("cannot write to the data folder " + path_.string());
     }
 }

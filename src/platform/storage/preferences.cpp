@@ -71,7 +71,9 @@ void Preferences::Closer::operator()(sqlite3* database) const {
 
 Preferences::Preferences(const std::filesystem::path& file) {
     int result = open(file);
-    if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) {
+    std::error_code ignored;
+    const bool folderInPlace = result == SQLITE_CANTOPEN && std::filesystem::is_directory(file, ignored);
+    if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR || folderInPlace) {
         // Closing would otherwise fold the write-ahead log into the damaged file and delete it.
         sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         database_.reset();
@@ -88,6 +90,9 @@ Preferences::Preferences(const std::filesystem::path& file) {
 }
 
 int Preferences::open(const std::filesystem::path& file) {
+    // Made private before SQLite sees it, which then gives the journals its mode. What cannot be opened
+    // SQLite reports below.
+    makePrivateFile(file);
     sqlite3* database = nullptr;
     const int opened = sqlite3_open(file.c_str(), &database);
     database_.reset(database);

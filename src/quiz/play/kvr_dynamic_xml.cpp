@@ -3,6 +3,7 @@
 #include "core/scene_names.h"
 #include "core/stored_keys.h"
 #include "platform/base/log.h"
+#include "platform/graphics/text.h"
 #include "platform/net/network.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_manager.h"
@@ -77,7 +78,7 @@ Task KVRDynamicXML::fetchSet(std::string type) {
     if (!response_.ok()) {
         fail(response_.error);
         // A copy kept on the device, should one ever have been put there.
-        std::string copy = "file:///" + dataFolder().path().string() + scenes().activeName() + file;
+        const auto copy = "file:///" + (dataFolder().path() / (scenes().activeName() + file)).string();
         co_await request(copy);
         if (!response_.ok()) {
             fail(response_.error);
@@ -87,15 +88,23 @@ Task KVRDynamicXML::fetchSet(std::string type) {
         failed_ = false;
         if (xmlLoadErrorCanvas) xmlLoadErrorCanvas->hide();
     }
-    // A set that cannot be read, or holds nothing to play, is as good as one that never came.
-    if (!read(response_.body)) fail("The question set holds no playable question");
+    // A set that cannot be read, or holds nothing to play, is as good as one that never came, except that
+    // the player is not sent to check the connection.
+    if (!read(response_.body)) fail("The question set holds no playable question", Fault::Unreadable);
     fetching_ = false;
 }
 
-void KVRDynamicXML::fail(const std::string& error) {
-    log::info("The question set could not be fetched from {}: {}", lastAddress_, error);
+void KVRDynamicXML::fail(const std::string& error, Fault fault) {
+    log::info("The question set could not be {} from {}: {}", fault == Fault::Unreadable ? "read" : "fetched",
+              lastAddress_, error);
     failed_ = true;
     if (!xmlLoadErrorCanvas) return;
+    if (auto* message = xmlLoadErrorCanvas->body().find("Message"); message && message->get<Text>()) {
+        message->get<Text>()->text =
+            fault == Fault::Unreadable
+                ? "Its questions could not be read. Try again later: the quiz stays open for you."
+                : "Check your connection and try again. The quiz stays open for you.";
+    }
     xmlLoadErrorCanvas->show();
     reopenQuiz(prefs(), quizKindOf(scenes().activeName()), prefs().getInt(key::kPlayingYesterday));
 }

@@ -48,7 +48,8 @@ protected:
 private:
     Task fetchSet(std::string type);
     Task request(std::string address);
-    void fail(const std::string& error);
+    enum class Fault { Unreachable, Unreadable };
+    void fail(const std::string& error, Fault fault = Fault::Unreachable);
     bool read(const std::string& document);
 
     bool fetching_ = false;

@@ -20,6 +20,11 @@ struct Unreadable : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// Ends the reading of one record, which is then skipped. Never leaves this file.
+struct UnreadableRecord : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 std::string textOf(pugi::xml_node node) {
     if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) return node.value();
     std::string text;
@@ -29,7 +34,7 @@ std::string textOf(pugi::xml_node node) {
 
 float wholeNumberOf(pugi::xml_node element) {
     const auto number = parseInt(textOf(element));
-    if (!number) throw Unreadable(fmt::format("{} is not a whole number", element.name()));
+    if (!number) throw UnreadableRecord(fmt::format("its {} is not a whole number", element.name()));
     return static_cast<float>(*number);
 }
 
@@ -39,7 +44,7 @@ bool isMarkedCorrect(pugi::xml_node answer) {
     const auto value = trim(mark.value());
     if (equalsIgnoringCase(value, "true")) return true;
     if (equalsIgnoringCase(value, "false")) return false;
-    throw Unreadable(fmt::format("{} is marked neither true nor false", answer.name()));
+    throw UnreadableRecord(fmt::format("its {} is marked neither true nor false", answer.name()));
 }
 
 std::string resourceName(std::string_view text) {
@@ -89,10 +94,16 @@ private:
         }
     }
 
+    /// One bad number or mark costs its own question only, not the whole day's set.
     void readRecord(pugi::xml_node record) {
         Question question;
-        for (const auto child : record.children()) {
-            if (child.type() == pugi::node_element) readField(child, question);
+        try {
+            for (const auto child : record.children()) {
+                if (child.type() == pugi::node_element) readField(child, question);
+            }
+        } catch (const UnreadableRecord& fault) {
+            log::warning("The question \"{}\" is skipped: {}", question.question, fault.what());
+            return;
         }
         if (std::ranges::any_of(question.answers, &Answer::isCorrect)) {
             questions_.push_back(std::move(question));

@@ -17,10 +17,11 @@ struct ReadSettings {
 };
 
 /// The playable questions of a question-set document, in its order; there may be none. A malformed
-/// document, number or "correct" value is logged and gives nothing.
+/// document is logged and gives nothing.
 ///
-/// Documents are downloaded, so these are dropped with a warning: a record with no right answer, a
-/// picture or sound name that leads outside the resources, and a link that is not http or https.
+/// Documents are downloaded, so these are dropped with a warning: a record with no right answer or with a
+/// malformed number or "correct" value, a picture or sound name that leads outside the resources, and a
+/// link that is not http or https.
 std::optional<std::vector<Question>> readQuestions(std::string_view document,
                                                    const ReadSettings& settings = {});
 

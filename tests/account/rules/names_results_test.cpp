@@ -26,6 +26,15 @@ TEST(Names, AreSavedFromThreeCharactersAndKeptOnClosingFromOne) {
     }
 }
 
+TEST(Names, ArePostedFromOneToFourteenCharactersOfText) {
+    for (const auto& [name, postable] :
+         {std::pair{"", false}, std::pair{"A", true}, std::pair{"    ", true}, std::pair{"Zo\u00eb", true},
+          std::pair{"abcdefghijklmn", true}, std::pair{"abcdefghijklmno", false}, std::pair{"a\tb", false},
+          std::pair{"\xff\xfe", false}}) {
+        EXPECT_EQ(isPostableName(name), postable) << name;
+    }
+}
+
 TEST(Invitation, ListsTheGroupsAfterTheEncodedSite) {
     const std::string link = invitationLink("http://127.0.0.1:8080", {"chess", "", "cards"});
     EXPECT_THAT(link, testing::StartsWith("mailto:?subject=Quillharbor&body=I%20found"));

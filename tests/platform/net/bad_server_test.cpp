@@ -86,7 +86,7 @@ TEST_F(BadServer, ThatIsSilentCostsOneTimeoutAndDoesNotHoldUpTheExit) {
 
     const TemporaryFolder device;
     {
-        Network network({server.url(), device.path(), "", {.timeout = 1h, .exitGrace = 20ms}});
+        Network network({server.url(), device.path(), "", "", {.timeout = 1h, .exitGrace = 20ms}});
         network.auth().signInAnonymously([](const SignInResult&) { ADD_FAILURE(); });
         network.deliver();
         EXPECT_TRUE(network.busy());

@@ -285,12 +285,16 @@ TEST_F(QuizPlay, AQuizLeftWhileItsSetIsStillComingStaysOpen) {
 
 TEST_F(QuizPlay, ASetThatIsMissingBrokenOrEmptyShowsTheErrorAndReopensTheQuiz) {
     QuestionServer server;
-    for (const char* day : {"2027-01-01", "2026-12-30", "2026-12-31"}) {
+    // Only a set that never came sends the player to check the connection.
+    for (const auto& [day, message] : {std::pair{"2027-01-01", "Check your connection"},
+                                       std::pair{"2026-12-30", "questions could not be read"},
+                                       std::pair{"2026-12-31", "questions could not be read"}}) {
         SCOPED_TRACE(day);
         driver = std::make_unique<Driver>(AppOptions{
             .dataFolder = data.path(), .serverUrl = server.url(), .now = DateTime::parse(day, "yyyy-MM-dd")});
         open("CS_Game", {{"Isplayingtodaydailyquiz", 0}});
         ASSERT_TRUE(waitFor([&] { return driver->shows("The quiz could not be loaded"); }, 5));
+        EXPECT_TRUE(driver->shows(message));
         EXPECT_EQ(prefs().getString("qhlastgameplay_time"), "0000-00-00");
         EXPECT_FALSE(quiz().questionOpen());
         driver->click("Try again");
@@ -304,6 +308,17 @@ TEST_F(QuizPlay, ASetThatIsMissingBrokenOrEmptyShowsTheErrorAndReopensTheQuiz) {
     open("CS_GameWeekQ", {{"NextWeeklyQuiz_time", 20270101}});
     ASSERT_TRUE(waitFor([&] { return driver->shows("The quiz could not be loaded"); }, 5));
     EXPECT_EQ(prefs().getInt("NextWeeklyQuiz_time"), 0);
+}
+
+TEST_F(QuizPlay, ASetOutOfReachIsReadFromTheCopyInTheDataFolder) {
+    QuestionServer server;
+    ASSERT_TRUE(writeFileAtomically(data.path() / "CS_Game2027-01-01.xml", sampleSet()));
+    driver = std::make_unique<Driver>(
+        AppOptions{.dataFolder = data.path(), .serverUrl = server.url(), .now = DateTime(2027, 1, 1, 10)});
+    open("CS_Game", kTodaysQuiz);
+    ASSERT_TRUE(waitFor([&] { return quiz().questionOpen(); }, 5));
+    EXPECT_EQ(quiz().questions().size(), 3u);
+    EXPECT_FALSE(driver->shows("The quiz could not be loaded"));
 }
 
 TEST_F(QuizPlay, YesterdaysQuizFetchesYesterdaysSetAndKeepsItsOwnResult) {

@@ -119,10 +119,6 @@ TEST_F(QuestionDocument, AnyFaultIsLoggedAndLeavesTheListAlone) {
         set(good + record("Q & A")),
         set(good + record("Q", "<Followup image='a' image='b'/>")),
         set(good + record("Q", "<Followup image='&nbsp;'/>")),
-        set(good + record("Q", "<Bonus>5.0</Bonus>")),
-        set(good + record("Q", "<Bonus/>")),
-        set(good + record("Q", "<Time>2147483648</Time>")),
-        set(good + record("Q", "<Answers><Answer correct='1'/></Answers>")),
         "<!DOCTYPE set [<!ENTITY x SYSTEM 'file:///etc/passwd'>]>" + set(record("&x;")),
         deep,
     };
@@ -133,6 +129,21 @@ TEST_F(QuestionDocument, AnyFaultIsLoggedAndLeavesTheListAlone) {
         EXPECT_FALSE(loadQuestions(questions, document, false));
         EXPECT_THAT(questions, ElementsAre(asks("old")));
         EXPECT_THAT(logged, Not(IsEmpty()));
+    }
+}
+
+TEST_F(QuestionDocument, ARecordWithABadNumberOrMarkIsSkippedAndTheRestAreRead) {
+    for (const char* fields :
+         {"<Bonus>5.0</Bonus>", "<Bonus/>", "<Time>1.5</Time>", "<Time>2147483648</Time>",
+          "<Answers><Answer correct='maybe'>A</Answer></Answers>",
+          "<Answers><Answer correct='1'/></Answers>"}) {
+        SCOPED_TRACE(fields);
+        logged.clear();
+        std::vector<Question> questions{{.question = "old"}};
+        ASSERT_TRUE(
+            loadQuestions(questions, set(record("first") + record("bad", fields) + record("last")), false));
+        EXPECT_THAT(questions, ElementsAre(asks("first"), asks("last")));
+        EXPECT_THAT(logged, ElementsAre(HasSubstr("\"bad\" is skipped")));
     }
 }
 

@@ -135,14 +135,22 @@ bool CrosswordController::LoadSave() {
         dataFolder().setAside(kSaveFile);
         return false;
     }
+    // What is skipped would be gone with the next save, so a file not read whole is also kept aside.
+    bool whole = true;
     const auto each = [&](const char* list, const std::function<void(const JsonValue&)>& read) {
         const auto found = document->find(list);
-        if (found == document->end() || !found->is_array()) return;
+        if (found == document->end()) return;
+        if (!found->is_array()) {
+            log::warning("The crossword's saved {} are not a list and are skipped", list);
+            whole = false;
+            return;
+        }
         for (const JsonValue& entry : *found) {
             try {
                 read(entry);
             } catch (const std::exception& fault) {
                 log::warning("A saved entry of the crossword is skipped: {}", fault.what());
+                whole = false;
             }
         }
     };
@@ -162,6 +170,7 @@ bool CrosswordController::LoadSave() {
                 const auto column = parseInt(parts[i + 1]);
                 if (!row || !column || !puzzle->contains({*row, *column}) || parts[i + 2].empty()) {
                     log::warning("A saved letter of the crossword is skipped");
+                    whole = false;
                     continue;
                 }
                 CrosswordCell& cell = puzzle->at({*row, *column});
@@ -183,8 +192,14 @@ bool CrosswordController::LoadSave() {
         savedCompletedTimes[entry.at("key").get<std::string>()] = entry.at("time").get<float>();
     });
     const auto active = document->find("savedActiveCrosswordKey");
-    SetSavedActiveCrosswordKey(active != document->end() && active->is_string() ? active->get<std::string>()
-                                                                                : "");
+    const bool hasActive = active != document->end() && active->is_string();
+    if (active != document->end() && !hasActive) whole = false;
+    SetSavedActiveCrosswordKey(hasActive ? active->get<std::string>() : "");
+    if (!whole) {
+        log::error(
+            "The crossword's save file was not read whole; it is set aside, and what was read is kept");
+        dataFolder().setAside(kSaveFile);
+    }
     return true;
 }
 

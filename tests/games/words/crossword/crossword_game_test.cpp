@@ -209,6 +209,43 @@ TEST_F(CrosswordTest, ADamagedSaveIsSetAsideAndBadEntriesCostNoOthers) {
     driver.click("Continue");
     driver.wait(0.5);
     EXPECT_EQ(loaded.activeCrossword, &loaded.savedCrosswords.at("mine"));
+    // What was skipped is still there to be found.
+    EXPECT_THAT(dataFolder().read("/save_data.json.damaged-2").value_or(""), testing::HasSubstr("gone_0"));
+}
+
+TEST_F(CrosswordTest, ASaveWithWrongTypesIsSetAsideWhileWhatCanBeReadIsKept) {
+    const std::string mine = R"({"key":"mine","timer":12.5,"sectionUniqueId":"quick","levelIndex":1})";
+    for (const char* wrong : {R"({"key":"other","timer":"12","sectionUniqueId":"quick","levelIndex":2})",
+                              R"({"key":"other","showIncorrect":1,"sectionUniqueId":"quick","levelIndex":2})",
+                              R"({"key":"other","sectionUniqueId":"quick","levelIndex":2,"setCharacters":5})",
+                              R"({"key":7,"sectionUniqueId":"quick","levelIndex":2})"}) {
+        SCOPED_TRACE(wrong);
+        const std::string text = R"({"savedCrosswords":[)" + std::string(wrong) + "," + mine +
+                                 R"(],"savedCompletedTimes":[{"key":"grand_0","time":61}]})";
+        dataFolder().remove("/save_data.json.damaged");
+        dataFolder().write(kSaveFile, text);
+        CrosswordController& loaded = open();
+        EXPECT_EQ(loaded.savedCrosswords.size(), 1u);
+        EXPECT_EQ(loaded.savedCrosswords.at("mine").timer, 12.5f);
+        EXPECT_EQ(dataFolder().read("/save_data.json.damaged"), text);
+        driver.open("CS_StartMenu");
+        EXPECT_THAT(dataFolder().read(kSaveFile).value_or(""), testing::HasSubstr("grand_0"));
+    }
+    for (const char* wrong : {R"({"savedCrosswords":{}})", R"({"savedCompletedTimes":"none"})",
+                              R"({"savedActiveCrosswordKey":3})"}) {
+        SCOPED_TRACE(wrong);
+        dataFolder().remove("/save_data.json.damaged");
+        dataFolder().write(kSaveFile, wrong);
+        open();
+        EXPECT_EQ(dataFolder().read("/save_data.json.damaged"), wrong);
+        driver.open("CS_StartMenu");
+    }
+
+    // A file read whole stays where it is.
+    dataFolder().remove("/save_data.json.damaged");
+    dataFolder().write(kSaveFile, R"({"savedCrosswords":[)" + mine + "]}");
+    EXPECT_EQ(open().savedCrosswords.size(), 1u);
+    EXPECT_FALSE(dataFolder().exists("/save_data.json.damaged"));
 }
 
 TEST_F(CrosswordTest, BesideTheGridTheControlsGiveWayToTheBannerAsItSlidesIn) {

@@ -1,0 +1,60 @@
+#include "server/private_files.h"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
+
+namespace qh::server {
+namespace {
+
+constexpr mode_t kFolderMode = S_IRWXU;
+constexpr mode_t kFileMode = S_IRUSR | S_IWUSR;
+
+[[noreturn]] void fail(const std::filesystem::path& path) {
+    throw std::runtime_error(fmt::format("cannot make {} private: {}", path.string(), std::strerror(errno)));
+}
+
+/// Only a folder that this makes is private: the parents that exist are someone else's business.
+bool makeFolder(const std::filesystem::path& folder) {
+    if (::mkdir(folder.c_str(), kFolderMode) == 0 || errno == EEXIST) return true;
+    const auto parent = folder.parent_path();
+    if (errno != ENOENT || parent.empty() || parent == folder || !makeFolder(parent)) return false;
+    return ::mkdir(folder.c_str(), kFolderMode) == 0 || errno == EEXIST;
+}
+
+}  // namespace
+
+void makePrivateFolder(const std::filesystem::path& folder) {
+    if (!makeFolder(folder)) fail(folder);
+    struct stat status {};
+    if (::stat(folder.c_str(), &status) != 0) fail(folder);
+    if (!S_ISDIR(status.st_mode)) {
+        errno = ENOTDIR;
+        fail(folder);
+    }
+    if ((status.st_mode & (S_IRWXG | S_IRWXO)) != 0 &&
+        ::chmod(folder.c_str(), status.st_mode & kFolderMode) != 0)
+        fail(folder);
+}
+
+void makePrivateFile(const std::filesystem::path& file) {
+    const int opened = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, kFileMode);
+    if (opened < 0) fail(file);
+    struct stat status {};
+    const bool isPrivate = ::fstat(opened, &status) == 0 &&
+                           ((status.st_mode & (S_IRWXG | S_IRWXO)) == 0 || ::fchmod(opened, kFileMode) == 0);
+    ::close(opened);
+    if (!isPrivate) fail(file);
+    // Journals that an earlier version left open to others are closed as well.
+    for (const char* suffix : {"-wal", "-shm"}) {
+        const auto journal = file.string() + suffix;
+        if (::chmod(journal.c_str(), kFileMode) != 0 && errno != ENOENT) fail(journal);
+    }
+}
+
+}  // namespace qh::server
