@@ -99,6 +99,14 @@ std::optional<fs::path> setFileAside(const fs::path& path) {
     return error ? std::nullopt : std::optional(aside);
 }
 
+std::optional<fs::path> setAsideUnlessFile(const fs::path& path, bool linkToFileIsFile) {
+    std::error_code error;
+    const auto itself = fs::symlink_status(path, error);
+    if (error || !fs::exists(itself) || fs::is_regular_file(itself)) return std::nullopt;
+    if (linkToFileIsFile && fs::is_regular_file(fs::status(path, error))) return std::nullopt;
+    return setFileAside(path);
+}
+
 TemporaryFolder::TemporaryFolder() {
     std::string pattern = fs::temp_directory_path() / "quillharbor-XXXXXX";
     if (::mkdtemp(pattern.data()) == nullptr)

@@ -70,6 +70,12 @@ void Preferences::Closer::operator()(sqlite3* database) const {
 }
 
 Preferences::Preferences(const std::filesystem::path& file) {
+    // SQLite cannot use a folder or a device as the store, nor a link as a journal, and would stop the app.
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        if (const auto aside = setAsideUnlessFile(file.string() + suffix, *suffix == 0))
+            log::warning("The preferences' {} was not a file and has been set aside as {}",
+                         *suffix ? suffix : "store", aside->string());
+    }
     int result = open(file);
     std::error_code ignored;
     const bool folderInPlace = result == SQLITE_CANTOPEN && std::filesystem::is_directory(file, ignored);

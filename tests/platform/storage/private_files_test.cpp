@@ -39,3 +39,37 @@ TEST(PrivateFiles, TheDataFolderAndThePreferencesAreTheOwnersAloneFromTheStart) 
 
 }  // namespace
 }  // namespace qh
+
+namespace qh {
+namespace {
+
+TEST(DataFolderSaves, WhatIsNoFileInTheSavesPlaceIsSetAsideAndTheSaveIsKept) {
+    namespace fs = std::filesystem;
+    const TemporaryFolder root;
+    const DataFolder folder(root.path() / "data");
+    const auto elsewhere = root.path() / "elsewhere";
+    ASSERT_TRUE(writeFileAtomically(elsewhere, "someone else's"));
+    const struct {
+        const char* form;
+        bool setAside;
+    } forms[] = {{"folder", true}, {"device", true}, {"nowhere", true}, {"link", false}};
+    for (const auto& [form, setAside] : forms) {
+        SCOPED_TRACE(form);
+        const auto path = folder.path() / "save.dat";
+        const std::string_view kind = form;
+        if (kind == "folder") fs::create_directories(path / "inside");
+        if (kind == "device") fs::create_symlink("/dev/zero", path);
+        if (kind == "nowhere") fs::create_symlink(root.path() / "missing", path);
+        if (kind == "link") fs::create_symlink(elsewhere, path);
+        EXPECT_TRUE(folder.write("save.dat", "progress"));
+        EXPECT_EQ(folder.read("save.dat"), "progress");
+        std::error_code ignored;
+        EXPECT_EQ(fs::exists(fs::symlink_status(path.string() + ".damaged", ignored)), setAside);
+        EXPECT_EQ(readFile(elsewhere), "someone else's");
+        fs::remove_all(path.string() + ".damaged");
+        fs::remove(path);
+    }
+}
+
+}  // namespace
+}  // namespace qh
