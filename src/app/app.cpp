@@ -27,8 +27,8 @@ std::unique_ptr<server::Server> embeddedServer(const AppOptions& options, const 
     };
     const auto file = settings.dataFolder / server::Store::kFileName;
     for (const char* suffix : {"", "-wal", "-shm"}) {
-        if (const auto aside = setAsideUnlessFile(file.string() + suffix, *suffix == 0))
-            log::warning("{}{} was not a file; it has been set aside as {}", file.string(), suffix,
+        if (const auto aside = setAsideUnlessUsable(file.string() + suffix, *suffix == 0))
+            log::warning("{}{} could not be used; it has been set aside as {}", file.string(), suffix,
                          aside->string());
     }
     try {

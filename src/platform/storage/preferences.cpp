@@ -70,10 +70,11 @@ void Preferences::Closer::operator()(sqlite3* database) const {
 }
 
 Preferences::Preferences(const std::filesystem::path& file) {
-    // SQLite cannot use a folder or a device as the store, nor a link as a journal, and would stop the app.
+    // SQLite cannot use a folder, a device or an unreadable file as the store, nor a link as a journal, and
+    // would stop the app.
     for (const char* suffix : {"", "-wal", "-shm"}) {
-        if (const auto aside = setAsideUnlessFile(file.string() + suffix, *suffix == 0))
-            log::warning("The preferences' {} was not a file and has been set aside as {}",
+        if (const auto aside = setAsideUnlessUsable(file.string() + suffix, *suffix == 0))
+            log::warning("The preferences' {} could not be used and has been set aside as {}",
                          *suffix ? suffix : "store", aside->string());
     }
     int result = open(file);

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <unistd.h>
+
 #include "platform/base/files.h"
+#include "platform/device/notifications.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/preferences.h"
 
@@ -68,6 +71,37 @@ TEST(DataFolderSaves, WhatIsNoFileInTheSavesPlaceIsSetAsideAndTheSaveIsKept) {
         EXPECT_EQ(readFile(elsewhere), "someone else's");
         fs::remove_all(path.string() + ".damaged");
         fs::remove(path);
+    }
+}
+
+TEST(DataFolderSaves, AStoreThisUserMayNotOpenIsSetAsideRatherThanLostOrFatal) {
+    // The owner of a file may always open it as root, so only an ordinary user sees the fault.
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "root opens every file";
+    }
+    namespace fs = std::filesystem;
+    const TemporaryFolder root;
+    const DataFolder folder(root.path() / "data");
+    for (const char* name : {"save.dat", "notifications.json", "preferences.db"}) {
+        SCOPED_TRACE(name);
+        const auto path = folder.path() / name;
+        ASSERT_TRUE(writeFileAtomically(path, "[]"));
+        fs::permissions(path, fs::perms::none);
+        const std::string_view store = name;
+        if (store == "save.dat") {
+            EXPECT_TRUE(folder.write(name, "progress"));
+        }
+        if (store == "notifications.json") {
+            const Notifications notifications(folder);
+        }
+        if (store == "preferences.db") {
+            Preferences preferences(path);
+            preferences.setInt("kept", 1);
+            preferences.commit();
+        }
+        EXPECT_EQ(fs::file_size(path.string() + ".damaged"), 2u);
+        // Nothing was pending, so no new list is written.
+        EXPECT_EQ(readFile(path).has_value(), store != "notifications.json");
     }
 }
 
