@@ -3,6 +3,10 @@
 
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
 #include "platform/base/files.h"
 #include "platform/device/notifications.h"
 #include "platform/storage/data_folder.h"
@@ -74,23 +78,17 @@ TEST(DataFolderSaves, WhatIsNoFileInTheSavesPlaceIsSetAsideAndTheSaveIsKept) {
     }
 }
 
-TEST(DataFolderSaves, AStoreThisUserMayNotOpenIsSetAsideRatherThanLostOrFatal) {
-    // The owner of a file may always open it as root, so only an ordinary user sees the fault.
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "root opens every file";
-    }
-    namespace fs = std::filesystem;
+/// Each store that this user may not open, set aside rather than lost or fatal; the first that is not, by
+/// name.
+std::string storeThatThisUserMayNotOpenIsLost() {
     const TemporaryFolder root;
     const DataFolder folder(root.path() / "data");
     for (const char* name : {"save.dat", "notifications.json", "preferences.db"}) {
-        SCOPED_TRACE(name);
         const auto path = folder.path() / name;
-        ASSERT_TRUE(writeFileAtomically(path, "[]"));
+        if (!writeFileAtomically(path, "[]")) return name;
         fs::permissions(path, fs::perms::none);
         const std::string_view store = name;
-        if (store == "save.dat") {
-            EXPECT_TRUE(folder.write(name, "progress"));
-        }
+        if (store == "save.dat" && !folder.write(name, "progress")) return name;
         if (store == "notifications.json") {
             const Notifications notifications(folder);
         }
@@ -99,10 +97,28 @@ TEST(DataFolderSaves, AStoreThisUserMayNotOpenIsSetAsideRatherThanLostOrFatal) {
             preferences.setInt("kept", 1);
             preferences.commit();
         }
-        EXPECT_EQ(fs::file_size(path.string() + ".damaged"), 2u);
+        std::error_code error;
+        if (fs::file_size(path.string() + ".damaged", error) != 2u) return name;
         // Nothing was pending, so no new list is written.
-        EXPECT_EQ(readFile(path).has_value(), store != "notifications.json");
+        if (readFile(path).has_value() != (store != "notifications.json")) return name;
     }
+    return "";
+}
+
+TEST(DataFolderSaves, AStoreThisUserMayNotOpenIsSetAsideRatherThanLostOrFatal) {
+    if (::geteuid() != 0) {
+        EXPECT_EQ(storeThatThisUserMayNotOpenIsLost(), "");
+        return;
+    }
+    // Root opens every file, so the check runs as an ordinary user in a process of its own.
+    EXPECT_EXIT(
+        {
+            if (::setgid(65534) != 0 || ::setuid(65534) != 0) std::_Exit(2);
+            const std::string lost = storeThatThisUserMayNotOpenIsLost();
+            if (!lost.empty()) std::fprintf(stderr, "lost: %s\n", lost.c_str());
+            std::_Exit(lost.empty() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
