@@ -159,5 +159,29 @@ TEST(IdleClients, ShutNoNewClientOut) {
     }
 }
 
+/// Clients that begin a request and then send nothing more, as a client does that sends a byte now and
+/// then to hold its connection: the headers cut short, or a body far longer than what follows it.
+TEST(SlowClients, ShutNoNewClientOut) {
+    const std::string begun[] = {
+        "GET /XML/pingtest.html HTTP/1.1\r\nHost: 127.0.0.1\r\n",
+        "POST /events HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 100000000\r\n\r\n{",
+    };
+    for (const auto& request : begun) {
+        const TemporaryFolder data;
+        ServerProcess server(data.path());
+        std::vector<RawConnection> slow;
+        for (int i = 0; i < 600; ++i) {
+            slow.emplace_back(server.port(), "127.0.0." + std::to_string(2 + i % 6));
+            slow.back().send(request);
+        }
+        std::this_thread::sleep_for(500ms);
+        for (const char* newcomer : {"127.0.0.2", "127.0.0.1"}) {
+            RawConnection client(server.port(), newcomer);
+            EXPECT_EQ(client.exchange(RawConnection::get("/XML/pingtest.html"), 1s), 200)
+                << newcomer << " while 600 requests stall: " << request.substr(0, 4);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace qh::server
