@@ -183,5 +183,21 @@ TEST(SlowClients, ShutNoNewClientOut) {
     }
 }
 
+/// Clients that ask for more than their receive buffers hold and never read the answers.
+TEST(SlowClients, ThatNeverReadShutNoNewClientOut) {
+    const TemporaryFolder data;
+    ServerProcess server(data.path());
+    std::string asked;
+    for (int i = 0; i < 2000; ++i) asked += RawConnection::get("/help/");
+    std::vector<RawConnection> deaf;
+    for (int i = 0; i < 600; ++i) {
+        deaf.emplace_back(server.port(), "127.0.0." + std::to_string(2 + i % 6), 1024);
+        deaf.back().sendSome(asked);
+    }
+    std::this_thread::sleep_for(500ms);
+    RawConnection client(server.port());
+    EXPECT_EQ(client.exchange(RawConnection::get("/XML/pingtest.html"), 1s), 200);
+}
+
 }  // namespace
 }  // namespace qh::server
