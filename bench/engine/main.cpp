@@ -103,6 +103,25 @@ int main() {
     const double stillShare = percentile(stillFrames, 0.5) * 60 / 1000 * 100;
     rows.push_back({"a still screen, share of a core in %", stillShare, 2});
 
+    // One word of a megabyte, new on every frame: laid out in a box as a frame would, and whole, as a list
+    // measures its height. Laying out text costs time in proportion to its length, not to its square.
+    {
+        const std::string words[] = {std::string(1 << 20, 'w'), std::string(1 << 20, 'v')};
+        Text& text = driver.engine().scenes.active().find("Moves/Text")->get<Text>()[0];
+        std::vector<double> frames;
+        for (int frame = 0; frame < 10; ++frame) {
+            frames.push_back(millisecondsOf([&] {
+                text.text = words[frame % 2];
+                driver.engine().runFrame(Driver::kFrameSeconds);
+                driver.draw();
+            }));
+        }
+        const double whole = millisecondsOf([&] { (void)text.heightAt(300); });
+        text.text = "0";
+        rows.push_back({"frame laying out a new 1 MB word (median)", percentile(frames, 0.5), 16});
+        rows.push_back({"height of a 1 MB word, broken whole", whole, 2000});
+    }
+
     bool missed = false;
     fmt::print("{:<46} {:>10} {:>8}\n", "measure", "measured", "target");
     for (const Row& row : rows) {

@@ -4,6 +4,7 @@
 
 #include "kit/buttons.h"
 #include "kit/page.h"
+#include "platform/base/strings.h"
 #include "platform/device/links.h"
 #include "platform/graphics/canvas.h"
 #include "platform/input/input.h"
@@ -16,6 +17,8 @@ namespace {
 
 constexpr int kAboveScenes = 900;
 constexpr std::size_t kLargestPage = 2 * 1024 * 1024;
+/// A paragraph longer than this is cut: a page may hold a word of a megabyte.
+constexpr std::size_t kMostParagraphCharacters = 3000;
 
 class BrowserView : public Component {
 public:
@@ -90,8 +93,12 @@ private:
                 addLink(block);
                 continue;
             }
-            const std::string text = block.kind == Kind::Item ? "•  " + block.text : block.text;
-            const TextStyle style = heading ? TextStyle{24, Typeface::Bold} : kBody;
+            const std::string shown = shortened(block.text, kMostParagraphCharacters);
+            const std::string text = block.kind == Kind::Item ? "•  " + shown : shown;
+            TextStyle style = heading ? TextStyle{24, Typeface::Bold} : kBody;
+            // A paragraph's height is measured at full size, so it is drawn at full size: a long word broken
+            // across lines would otherwise shrink the text to the middle of a box made for it unshrunk.
+            style.smallestScale = 1;
             paragraph(*content_, heading ? "Heading" : "Text", text, aligned(style, align::kLeft));
         }
         if (auto* scroll = content_->getInParents<ScrollView>()) scroll->scrollTo(0);

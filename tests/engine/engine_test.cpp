@@ -115,3 +115,64 @@ TEST(Preferences, KeepTheirTypesAndADamagedStoreIsSetAside) {
 
 }  // namespace
 }  // namespace qh
+
+namespace qh {
+namespace {
+
+// A word of any length is broken and shrunk as ordinary text is, and what does not fit even at the
+// smallest size is cut, so that nothing is drawn outside the box.
+TEST_F(EngineTest, ALongUnbrokenWordKeepsToItsBox) {
+    const Vec2 box{300, 200};
+    const std::string word(20000, 'w');
+    struct Case {
+        const char* name;
+        std::string text;
+        bool wraps;
+    };
+    const Case cases[] = {
+        {"one word", word, true},
+        {"a word among others", "Which is " + word + " the answer?", true},
+        {"on one line", word, false},
+    };
+    for (const Case& item : cases) {
+        SCOPED_TRACE(item.name);
+        const TextStyle style{.size = 22, .wraps = item.wraps};
+        const TextLayout layout = typesetter().layOut(item.text, style, box);
+        ASSERT_FALSE(layout.runs.empty());
+        EXPECT_TRUE(layout.overflows);
+        EXPECT_FLOAT_EQ(layout.fontSize, 11);
+        std::set<float> lines;
+        for (const auto& run : layout.runs) {
+            lines.insert(run.rect.min.y);
+            EXPECT_GE(run.rect.min.x, -0.5f);
+            EXPECT_LE(run.rect.max.x, box.x + 0.5f);
+            EXPECT_GE(run.rect.min.y, -0.5f);
+            EXPECT_LE(run.rect.max.y, box.y + 0.5f);
+        }
+        // As many lines as the box holds at 11 points with a line spacing of 1.25, and the last one says that
+        // more was cut.
+        EXPECT_EQ(lines.size(), item.wraps ? 14u : 1u);
+        EXPECT_TRUE(layout.runs.back().glyphs.text.ends_with("\u2026")) << layout.runs.back().glyphs.text;
+    }
+
+    // Measured for its height, it is broken whole, each line within the width.
+    const TextLayout whole = typesetter().layOut(word, {.size = 22, .smallestScale = 1}, {box.x, 0});
+    EXPECT_GT(whole.runs.size(), 20000u * 10 / 300);
+    EXPECT_LT(whole.runs.size(), 20000u * 22 / 300);
+    for (const auto& run : whole.runs) EXPECT_LE(run.rect.max.x, box.x + 0.5f);
+}
+
+// Ordinary text is laid out as it always was: words are kept whole and nothing is cut.
+TEST_F(EngineTest, OrdinaryTextIsNeitherCutNorSplit) {
+    const std::string text = "Which city hosted the summit of 2019?";
+    const TextLayout layout = typesetter().layOut(text, {.size = 22}, {200, 200});
+    EXPECT_FALSE(layout.overflows);
+    EXPECT_FLOAT_EQ(layout.fontSize, 22);
+    std::string shown;
+    for (const auto& run : layout.runs) shown += (shown.empty() ? "" : " ") + run.glyphs.text;
+    EXPECT_EQ(shown, text);
+    EXPECT_GT(layout.runs.size(), 1u);
+}
+
+}  // namespace
+}  // namespace qh

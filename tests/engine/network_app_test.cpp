@@ -1,6 +1,11 @@
+#include <httplib.h>
+
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "driver/driver.h"
+#include "platform/base/strings.h"
 #include "server/store.h"
 
 namespace qh {
@@ -138,6 +143,33 @@ TEST(InAppBrowser, ShowsAPageAndHandsWhatItCannotShowToTheSystem) {
     driver.frames(2);
     EXPECT_FALSE(driver.find("BrowserPanel/TopBar"));
     EXPECT_EQ(driver.takeEffects().links, (std::vector<std::string>{missing, missing}));
+}
+
+// A page may hold anything: a paragraph of one word of a megabyte is cut to a length that can be read.
+TEST(InAppBrowser, CutsAParagraphOfOneHugeWord) {
+    httplib::Server server;
+    const std::string word(1 << 20, 'w');
+    server.Get("/long", [&](const httplib::Request&, httplib::Response& response) {
+        response.set_content("<html><head><title>Long</title></head><body><p>" + word + "</p></body></html>",
+                             "text/html");
+    });
+    const int port = server.bind_to_any_port("127.0.0.1");
+    std::jthread serving([&] { server.listen_after_bind(); });
+    while (!server.is_running()) std::this_thread::yield();
+
+    Driver driver;
+    driver.frames();
+    links().openInApp("http://127.0.0.1:" + std::to_string(port) + "/long");
+    driver.frames(3);
+    server.stop();
+    EXPECT_EQ(driver.item("BrowserPanel/TopBar/Title").text, "Long");
+    driver.frames(3);
+    // Cut, and drawn at the top of its place, where it shows, at the size its place was measured for.
+    const ScreenItem shown = driver.item("BrowserPanel/Page/Lines/Content/Text");
+    const std::u32string text = decodeUtf8(shown.text.value_or(""));
+    EXPECT_EQ(text.size(), 3000u);
+    EXPECT_EQ(text.back(), U'\u2026');
+    EXPECT_GT(shown.rect.size().y, 960);
 }
 
 }  // namespace

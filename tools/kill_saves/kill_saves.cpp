@@ -1,6 +1,7 @@
 #include "kill_saves/kill_saves.h"
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -13,12 +14,24 @@
 #include <set>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "core/scene_names.h"
 #include "driver/driver.h"
 #include "driver/monkey.h"
+#include "games/solitaire/card_logic.h"
+#include "games/solitaire/game_manager_solitaire.h"
+#include "games/solitaire/hint_manager.h"
+#include "games/solitaire/rules/saved_game.h"
+#include "games/solitaire/undo_performer.h"
+#include "games/words/crossword/crossword_controller.h"
 #include "platform/base/files.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
+#include "platform/base/strings.h"
+#include "platform/graphics/canvas.h"
+#include "platform/scene/clock.h"
+#include "platform/scene/scene_manager.h"
 #include "platform/storage/preferences.h"
 
 namespace qh {
@@ -31,6 +44,8 @@ using WallClock = std::chrono::steady_clock;
 constexpr const char* kEventKey = "killCheck.event";
 constexpr const char* kPreferencesFile = "preferences.db";
 constexpr auto kLongestStart = std::chrono::seconds(20);
+/// Seconds of the app's clock: progress older than this must survive a kill.
+constexpr double kAllowedLoss = 4;
 
 std::uint64_t hashOf(std::string_view text) {
     std::uint64_t hash = 14695981039346656037ull;
@@ -100,6 +115,130 @@ std::string errorLine(std::string text) {
     return "! " + text.substr(0, 400) + '\n';
 }
 
+/// Progress of the crossword or of solitaire, as tokens: each letter typed into a puzzle ("key:row,column,
+/// letter"), and each move of a deal ("deal:n" for every n up to the moves made). Progress is lost when a
+/// token that the app held a while before the kill, and has held since, is not in the stores afterwards.
+using Progress = std::set<std::string>;
+
+std::string dealOf(const std::array<int, solitaire::rules::CARD_NUMS>& order) {
+    return fmt::format("{:x}", hashOf(fmt::format("{}", fmt::join(order, ","))));
+}
+
+void addMoves(Progress& progress, const std::string& deal, int moves) {
+    for (int move = 1; move <= moves; ++move) progress.insert(fmt::format("{}:{}", deal, move));
+}
+
+/// What the game in play holds, or nothing while it is not showing a game.
+std::optional<Progress> progressInPlay(const std::string& scene) {
+    Progress progress;
+    if (scene == scene_name::kCrossword) {
+        if (scenes().activeName() != scene) return std::nullopt;
+        const auto* game = scenes().active().findComponent<crossword::CrosswordController>();
+        if (!game) return std::nullopt;
+        for (const auto& [key, puzzle] : game->savedCrosswords) {
+            for (const auto& row : puzzle.cells) {
+                for (const auto& cell : row) {
+                    if (cell.isBlock || !cell.setCharacter) continue;
+                    progress.insert(fmt::format("{}:{},{},{}", key, cell.thisPos.rowIndex,
+                                                cell.thisPos.colIndex, char(cell.setCharacter)));
+                }
+            }
+        }
+        return progress;
+    }
+    if (scene == scene_name::kSolitaire) {
+        if (scenes().activeName() != scene) return std::nullopt;
+        const auto* logic = scenes().active().findComponent<solitaire::CardLogic>();
+        if (!logic || !logic->game || logic->game->_continueLayer->showing()) return std::nullopt;
+        addMoves(progress, dealOf(logic->table.CardNumberArray), logic->game->stepCount());
+        return progress;
+    }
+    return std::nullopt;
+}
+
+/// What the stores hold of the same, as a restarted app would read it.
+std::optional<Progress> progressStored(const fs::path& folder, const Preferences& preferences,
+                                       const std::string& scene) {
+    Progress progress;
+    if (scene == scene_name::kCrossword) {
+        const auto text = readFile(folder / "save_data.json");
+        if (!text) return progress;
+        const auto document = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
+        if (!document.is_object() || !document.contains("savedCrosswords")) return progress;
+        for (const auto& entry : document["savedCrosswords"]) {
+            if (!entry.is_object() || !entry.value("key", nlohmann::json()).is_string()) continue;
+            const std::string letters = entry.value("setCharacters", std::string());
+            const auto parts = split(letters, ',');
+            for (std::size_t i = 0; i + 2 < parts.size(); i += 3)
+                progress.insert(fmt::format("{}:{},{},{}", entry["key"].get<std::string>(), parts[i],
+                                            parts[i + 1], parts[i + 2]));
+        }
+        return progress;
+    }
+    if (scene == scene_name::kSolitaire) {
+        const std::string saved = preferences.getString(solitaire::UndoPerformer::_lastGameKey);
+        std::size_t used = 0;
+        const auto game = solitaire::rules::withJournal(
+            saved.empty() ? std::nullopt : solitaire::rules::parseSavedGame(saved),
+            preferences.getInt(solitaire::UndoPerformer::kJournalKey),
+            readFile(folder / std::string(solitaire::UndoPerformer::kJournalFile).substr(1)).value_or(""),
+            used);
+        if (game) addMoves(progress, dealOf(game->CardsNums), game->Steps);
+        return progress;
+    }
+    return std::nullopt;
+}
+
+std::string encodeProgress(double time, const Progress& progress) {
+    return fmt::format("@ {} {}\n", time, fmt::join(progress, " "));
+}
+
+/// A player's step in the crossword or in solitaire, through the screen as a player would take it, so that
+/// those games make progress that can be lost; false in other scenes.
+bool playOn(Driver& driver, const std::string& scene, Random& random) {
+    const auto at = [&](const Node& node) { driver.tap(Canvas::toPixels() * node.scenePosition()); };
+    if (scene == scene_name::kCrossword && scenes().activeName() == scene) {
+        auto* game = scenes().active().findComponent<crossword::CrosswordController>();
+        if (!game) return false;
+        if (!game->activeCrossword || game->activeCrossword->completed) {
+            const auto& section =
+                game->sectionInfos.at(random.below(static_cast<int>(game->sectionInfos.size())));
+            if (auto puzzle = game->ParseCrosswordFile(section, random.below(3)))
+                game->SetActiveCrossword(*puzzle);
+        } else if (!game->selectedCellPos || random.chance(0.1f)) {
+            const int size = game->activeCrossword->size;
+            at(game->gridCells[random.below(size)][random.below(size)]->node());
+        } else if (random.chance(0.1f)) {
+            driver.key(Key::Backspace);
+        } else {
+            driver.type(std::string(1, static_cast<char>('a' + random.below(26))));
+        }
+        return true;
+    }
+    if (scene == scene_name::kSolitaire && scenes().activeName() == scene) {
+        auto* logic = scenes().active().findComponent<solitaire::CardLogic>();
+        if (!logic || !logic->game) return false;
+        if (logic->game->_continueLayer->showing()) {
+            driver.click(random.chance(0.8f) ? "Continue" : "No");
+        } else if (logic->hints->Hints.empty() || random.chance(0.4f)) {
+            if (const auto stock = driver.find("Stock")) driver.tap(stock->rect.center());
+        } else {
+            // A move that the hints offer, dragged by the strip of the card that shows.
+            const auto move = random.pick(logic->hints->Hints);
+            const auto card = driver.find(logic->card(move.HintCard).node().name);
+            const int top = logic->table.deck(move.Destination).GetTopCard();
+            const auto onto =
+                driver.find(top == solitaire::rules::kNone ? logic->deck(move.Destination).node().name
+                                                           : logic->card(top).node().name);
+            if (!card || !onto) return true;
+            const float grip = card->rect.center().y - card->rect.min.y - 6;
+            driver.drag({card->rect.center().x, card->rect.min.y + 6}, onto->rect.center() - Vec2{0, grip});
+        }
+        return true;
+    }
+    return false;
+}
+
 /// The child's side: plays until it is killed, telling the parent after every event what has been saved.
 [[noreturn]] void playAndReport(const fs::path& folder, const std::string& scene, std::uint64_t seed,
                                 int out) {
@@ -109,17 +248,26 @@ std::string errorLine(std::string text) {
         Monkey monkey(driver, seed);
         Random random(seed ^ 0x9e3779b97f4a7c15ull);
         for (long event = driver.engine().prefs.getInt(kEventKey);;) {
-            std::string line = encode({event, hashOf(driver.engine().prefs.all()), savedFiles(folder)});
+            // Progress first: it is what the app holds before the frames of the next event can save it.
+            std::string line;
+            if (const auto progress = progressInPlay(scene))
+                line += encodeProgress(appClock().time(), *progress);
+            line += encode({event, hashOf(driver.engine().prefs.all()), savedFiles(folder)});
             for (const auto& logged : driver.takeEffects().log) {
                 if (logged.level == log::Level::Error) line += errorLine(logged.text);
             }
             if (::write(out, line.data(), line.size()) != static_cast<ssize_t>(line.size())) break;
 
             driver.engine().prefs.setInt(kEventKey, static_cast<int>(++event));
-            if (random.chance(0.3f)) {
-                driver.type(std::string(1, static_cast<char>('a' + random.below(26))));
-            } else {
-                monkey.play(1);
+            // A player who pauses now and then, plays the game mostly, and does something else at times.
+            if (random.chance(0.1f)) {
+                driver.wait(random.range(0.5f, 3.0f));
+            } else if (!random.chance(0.6f) || !playOn(driver, scene, random)) {
+                if (random.chance(0.3f)) {
+                    driver.type(std::string(1, static_cast<char>('a' + random.below(26))));
+                } else {
+                    monkey.play(1);
+                }
             }
             if (driver.hasQuit()) break;
             // Back to the game most of the time, so that it keeps saving.
@@ -173,8 +321,22 @@ Child start(const fs::path& scratch, Play play) {
 
 /// Reads the reports until the deadline, the end of the pipe or enough of them, keeping the last complete
 /// one.
-void readReports(int from, WallClock::time_point until, std::string& pending, std::optional<SavedState>& last,
-                 int& received, std::vector<std::string>& errors, int enough = INT_MAX) {
+struct Moment {
+    /// Of the app's clock.
+    double time = 0;
+    Progress progress;
+};
+
+struct Round {
+    std::string pending;
+    std::optional<SavedState> last;
+    int received = 0;
+    std::vector<std::string> errors;
+    std::vector<Moment> progress;
+};
+
+void readReports(int from, WallClock::time_point until, Round& round, int enough = INT_MAX) {
+    auto& [pending, last, received, errors, progress] = round;
     while (received < enough) {
         const auto left =
             std::chrono::duration_cast<std::chrono::milliseconds>(until - WallClock::now()).count();
@@ -187,6 +349,14 @@ void readReports(int from, WallClock::time_point until, std::string& pending, st
         for (std::size_t end; (end = pending.find('\n')) != std::string::npos; pending.erase(0, end + 1)) {
             if (pending.starts_with("! ")) {
                 errors.push_back(pending.substr(2, end - 2));
+                continue;
+            }
+            if (pending.starts_with("@ ")) {
+                std::istringstream words(pending.substr(2, end - 2));
+                Moment moment;
+                words >> moment.time;
+                for (std::string token; words >> token;) moment.progress.insert(token);
+                progress.push_back(std::move(moment));
                 continue;
             }
             last = decode(pending.substr(0, end));
@@ -224,9 +394,25 @@ bool hasDraft(const fs::path& folder, fs::file_time_type since) {
 
 /// The parent's side after a kill: starts the stores again as the app would and compares.
 /// `last` is the round's own last report, and `lastKnown` the latest of any round.
-void check(const fs::path& folder, int round, const std::optional<SavedState>& last,
+/// The tokens held at the last moment at least `allowed` seconds before the last report, and at every moment
+/// since: what must have been saved by the kill.
+Progress settledProgress(const std::vector<Moment>& moments, double allowed) {
+    if (moments.empty()) return {};
+    const double before = moments.back().time - allowed;
+    const auto settled = std::ranges::find_if(moments.rbegin(), moments.rend(),
+                                              [&](const Moment& moment) { return moment.time <= before; });
+    if (settled == moments.rend()) return {};
+    Progress held = settled->progress;
+    for (auto later = settled.base(); later != moments.end(); ++later) {
+        std::erase_if(held, [&](const std::string& token) { return !later->progress.contains(token); });
+    }
+    return held;
+}
+
+void check(const fs::path& folder, int round, const std::string& scene, const Round& played,
            const std::optional<SavedState>& lastKnown, long& lastEvent, std::set<std::string>& setAside,
            KillReport& report) {
+    const std::optional<SavedState>& last = played.last;
     const auto fault = [&](std::string text) {
         report.faults.push_back(fmt::format("round {}: {}", round, text));
     };
@@ -260,6 +446,17 @@ void check(const fs::path& folder, int round, const std::optional<SavedState>& l
                 }
             }
         }
+        if (const auto stored = progressStored(folder, preferences, scene)) {
+            const Progress settled = settledProgress(played.progress, kAllowedLoss);
+            std::vector<std::string> lost;
+            std::ranges::set_difference(settled, *stored, std::back_inserter(lost));
+            if (!lost.empty()) {
+                fault(fmt::format(
+                    "{} of {} steps made over {} s before the kill are lost, such as {} (at {:.1f} s)",
+                    lost.size(), settled.size(), kAllowedLoss, lost.front(), played.progress.back().time));
+            }
+            report.progressChecked += settled.size();
+        }
         report.eventsPlayed += std::max(0L, event - lastEvent);
         lastEvent = event;
     } catch (const std::exception& error) {
@@ -292,22 +489,26 @@ KillReport killWhileSaving(const fs::path& dataFolder, const KillRun& run) {
         const Child child =
             start(scratch.path(), [&](int out) { playAndReport(dataFolder, scene, seed, out); });
 
-        std::string pending;
-        std::optional<SavedState> last;
-        int received = 0;
-        std::vector<std::string> errors;
+        Round played;
         // Now and then while it starts; otherwise once it plays, however slowly this build starts.
         if (!random.chance(run.killsWhileStarting)) {
-            readReports(child.reports, WallClock::now() + kLongestStart, pending, last, received, errors, 1);
+            readReports(child.reports, WallClock::now() + kLongestStart, played, 1);
+        }
+        // However fast this build plays, long enough by the app's own clock when asked.
+        for (const auto until = WallClock::now() + kLongestStart;
+             run.playedSeconds > 0 && WallClock::now() < until &&
+             (played.progress.empty() || played.progress.back().time < run.playedSeconds);) {
+            readReports(child.reports, WallClock::now() + std::chrono::milliseconds(20), played);
         }
         const auto killAt = WallClock::now() + std::chrono::milliseconds(random.range(
                                                    run.earliestMilliseconds, run.latestMilliseconds));
-        readReports(child.reports, killAt, pending, last, received, errors);
+        readReports(child.reports, killAt, played);
         ::kill(child.id, SIGKILL);
         const int exitCode = exitCodeOf(child.id);
         // What the child wrote before it died is still in the pipe.
-        readReports(child.reports, WallClock::now(), pending, last, received, errors);
+        readReports(child.reports, WallClock::now(), played);
         ::close(child.reports);
+        const auto& [pending, last, received, errors, progress] = played;
 
         ++report.kills;
         if (received > 0) ++report.killsWhilePlaying;
@@ -318,7 +519,7 @@ KillReport killWhileSaving(const fs::path& dataFolder, const KillRun& run) {
         if (run.afterEachKill) run.afterEachKill(dataFolder);
         // Killed before its first report, the app must still hold what the round before it had saved.
         if (last) lastKnown = last;
-        check(dataFolder, round, last, lastKnown, lastEvent, setAside, report);
+        check(dataFolder, round, scene, played, lastKnown, lastEvent, setAside, report);
     }
 
     const Child last = start(scratch.path(), [&](int) { openEveryScene(dataFolder, scenes); });

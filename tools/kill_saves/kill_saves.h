@@ -10,13 +10,16 @@ namespace qh {
 
 /// Plays the app in a child process over one data folder and kills it at random moments, then checks
 /// that every store starts again: nothing set aside, the preferences as last committed, no save older
-/// than the last one that was completely written, and every saving scene opening its save.
+/// than the last one that was completely written, no letter of the crossword or move of solitaire lost
+/// that was made more than a few seconds before the kill, and every saving scene opening its save.
 struct KillRun {
     int kills = 20;
     std::uint64_t seed = 1;
     /// A kill lands this long after the child starts playing (or now and then starting), at random.
     int earliestMilliseconds = 0;
     int latestMilliseconds = 250;
+    /// In the crossword and solitaire, a kill waits until the app's clock has gone this far in the round.
+    double playedSeconds = 0;
     /// The share of kills that may land before the child has started playing.
     float killsWhileStarting = 0.15f;
     std::vector<std::string> scenes;
@@ -34,6 +37,9 @@ struct KillReport {
     long eventsPlayed = 0;
     /// Rounds whose restarted preferences matched the last state reported before the kill exactly.
     int exactMatches = 0;
+    /// Letters of the crossword and moves of solitaire made long enough before a kill that they had to be
+    /// kept, and were looked for after it.
+    long progressChecked = 0;
     std::vector<std::string> faults;
 };
 

@@ -9,6 +9,7 @@
 #include "kit/icons.h"
 #include "platform/animation/tween.h"
 #include "platform/device/device.h"
+#include "platform/scene/clock.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/storage/preferences.h"
 
@@ -35,6 +36,12 @@ void GameManagerSolitaire::InitGameState() {
     logic->Shuffle(false);
     InitMenuView(false);
     tableInPlay_ = true;
+}
+
+void GameManagerSolitaire::onUpdate() {
+    // The moves since the last save are written a moment after they are made, a little at a time.
+    if (undo->JournalDue(appClock().deltaTime()) && tableInPlay_)
+        undo->WriteJournal(_timeCount, _stepCount, _scoreCount);
 }
 
 void GameManagerSolitaire::ChangeRuleType(DeckRule rule) {

@@ -95,6 +95,7 @@ public:
 protected:
     void onCreate() override { InitializeGame(); }
     void onStart() override { InitGameState(); }
+    void onUpdate() override;
     void onDisable() override { saveGame(); }
     void onAppPause(bool paused) override {
         if (paused) saveGame();

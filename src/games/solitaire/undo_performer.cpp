@@ -7,6 +7,7 @@
 
 #include "platform/scene/clock.h"
 #include "platform/scene/node.h"
+#include "platform/storage/data_folder.h"
 #include "platform/storage/preferences.h"
 
 namespace qh::solitaire {
@@ -26,6 +27,12 @@ rules::UndoStates UndoPerformer::snapshot() const {
 
 void UndoPerformer::AddUndoState() {
     StatesData.States.push_back(snapshot());
+    historyChanged(journaled_);
+}
+
+void UndoPerformer::historyChanged(std::size_t kept) {
+    journaled_ = std::min(kept, StatesData.States.size());
+    journalSchedule_.changed();
 }
 
 void UndoPerformer::restoreLast() {
@@ -54,6 +61,7 @@ void UndoPerformer::Undo() {
     logic->hints->UpdateAvailableForDragCards(false);
     if (logic->game) logic->game->CardMove();
     StatesData.States.pop_back();
+    historyChanged(journaled_);
     logic->SetPackDeckBg();
     ActivateUndoButton();
 }
@@ -62,6 +70,7 @@ void UndoPerformer::ResetUndoStates() {
     animating_ = false;
     _availableUndoCounts = DefaultUndoCounts;
     StatesData.States.clear();
+    historyChanged(0);
     ActivateUndoButton();
 }
 
@@ -86,8 +95,10 @@ bool UndoPerformer::IsHasUndoState() const {
     return !StatesData.States.empty();
 }
 
-void UndoPerformer::SaveGame(int time, int steps, int score) {
-    rules::UndoData data = StatesData;
+rules::UndoData UndoPerformer::currentGame(int time, int steps, int score, std::size_t from) const {
+    rules::UndoData data;
+    data.States.assign(StatesData.States.begin() + static_cast<std::ptrdiff_t>(from),
+                       StatesData.States.end());
     data.States.push_back(snapshot());
     data.IsCountable = IsCountable;
     data.AvailableUndoCounts = _availableUndoCounts;
@@ -96,16 +107,37 @@ void UndoPerformer::SaveGame(int time, int steps, int score) {
     data.Score = score;
     data.CardsNums = logic->table.CardNumberArray;
     data.Rule = logic->table.CurrentRule;
-    prefs().setString(_lastGameKey, rules::toJson(data));
+    return data;
+}
+
+void UndoPerformer::SaveGame(int time, int steps, int score) {
+    // The journal that went on from the game saved before does not go on from this one; the next starts
+    // afresh. Both keys are committed together.
+    prefs().setString(_lastGameKey, rules::toJson(currentGame(time, steps, score, 0)));
+    prefs().setInt(kJournalKey, prefs().getInt(kJournalKey) % 1'000'000'000 + 1);
+    journalStarted_ = false;
+    journaled_ = StatesData.States.size();
+    journalSchedule_.saved();
+}
+
+void UndoPerformer::WriteJournal(int time, int steps, int score) {
+    const std::string line = rules::journalLine(currentGame(time, steps, score, journaled_), journaled_);
+    journalStarted_ =
+        journalStarted_
+            ? dataFolder().append(kJournalFile, line)
+            : dataFolder().write(kJournalFile, rules::journalHeader(prefs().getInt(kJournalKey)) + line);
+    // After a failed write the journal may end in a line cut short: the next one starts it afresh, whole.
+    journaled_ = journalStarted_ ? StatesData.States.size() : 0;
 }
 
 const std::optional<rules::UndoData>& UndoPerformer::readGame() const {
-    static const std::optional<rules::UndoData> kNone;
-    if (!prefs().has(_lastGameKey)) return kNone;
     std::string text = prefs().getString(_lastGameKey);
-    if (text != readText_) {
-        read_ = rules::parseSavedGame(text);
+    std::string journal = dataFolder().read(kJournalFile).value_or("");
+    if (text != readText_ || journal != readJournal_) {
+        auto saved = text.empty() ? std::nullopt : rules::parseSavedGame(text);
+        read_ = rules::withJournal(std::move(saved), prefs().getInt(kJournalKey), journal, readJournalUsed_);
         readText_ = std::move(text);
+        readJournal_ = std::move(journal);
     }
     return read_;
 }
@@ -115,6 +147,11 @@ bool UndoPerformer::LoadGame() {
     StatesData = std::move(*read_);
     read_.reset();
     readText_.clear();
+    // The journal goes on from here: what could be read of it is kept, and the next lines follow it.
+    if (readJournalUsed_ > 0 && readJournalUsed_ < readJournal_.size())
+        dataFolder().write(kJournalFile, std::string_view(readJournal_).substr(0, readJournalUsed_));
+    journalStarted_ = readJournalUsed_ > 0;
+    readJournal_.clear();
     logic->hints->ResetHint();
     logic->table.IsNeedResetPack = false;
     IsCountable = StatesData.IsCountable;
@@ -124,6 +161,7 @@ bool UndoPerformer::LoadGame() {
     restoreLast();
     logic->nameCards();
     StatesData.States.pop_back();
+    journaled_ = StatesData.States.size();
     logic->SetPackDeckBg();
     logic->hints->UpdateAvailableForDragCards(false);
     ActivateUndoButton();

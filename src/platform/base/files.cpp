@@ -91,6 +91,13 @@ bool writeFileAtomically(const fs::path& path, std::string_view contents) {
     return false;
 }
 
+bool appendToFile(const fs::path& path, std::string_view contents) {
+    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (file < 0) return false;
+    const bool written = writeAll(file, contents);
+    return ::close(file) == 0 && written;
+}
+
 std::optional<fs::path> setFileAside(const fs::path& path) {
     std::error_code error;
     fs::path aside = path.string() + ".damaged";

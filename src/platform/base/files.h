@@ -26,6 +26,10 @@ bool makePrivateFile(const std::filesystem::path& file);
 /// Replaces the file in one step, readable by its owner only: a crash leaves the old one or the new one.
 bool writeFileAtomically(const std::filesystem::path& path, std::string_view contents);
 
+/// Adds to the end of the file, which it makes if need be, readable by its owner only. A process killed
+/// meanwhile leaves what it added whole or cut short.
+bool appendToFile(const std::filesystem::path& path, std::string_view contents);
+
 /// Renames a damaged file to the first free "<name>.damaged", "<name>.damaged-2"... and returns that path.
 std::optional<std::filesystem::path> setFileAside(const std::filesystem::path& path);
 

@@ -109,4 +109,23 @@ std::string encodeUtf8(std::u32string_view text) {
     return bytes;
 }
 
+std::string shortened(std::string_view text, std::size_t mostCharacters) {
+    if (mostCharacters == 0) return {};
+    if (text.size() <= mostCharacters) return std::string(text);
+    const auto startsACharacter = [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; };
+    std::size_t characters = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (!startsACharacter(text[at])) continue;
+        // Room is kept for the ellipsis only when something follows.
+        if (characters == mostCharacters - 1) {
+            std::size_t next = at + 1;
+            while (next < text.size() && !startsACharacter(text[next])) ++next;
+            if (next >= text.size()) return std::string(text);
+            return std::string(text.substr(0, at)) + "\u2026";
+        }
+        ++characters;
+    }
+    return std::string(text);
+}
+
 }  // namespace qh

@@ -24,4 +24,7 @@ std::string percentEncode(std::string_view text);
 std::u32string decodeUtf8(std::string_view text);
 std::string encodeUtf8(std::u32string_view text);
 
+/// At most that many characters: a longer text is cut at a character and ends in an ellipsis.
+std::string shortened(std::string_view text, std::size_t mostCharacters);
+
 }  // namespace qh

@@ -55,12 +55,23 @@ private:
         std::vector<std::u32string_view> texts;
         float widest = 0;
         bool splitAWord = false;
+        /// Text was left over after the most lines asked for.
+        bool cut = false;
     };
 
     std::vector<GlyphRun> splitByFace(std::u32string_view text, Typeface face);
     Typeface faceFor(char32_t character, Typeface preferred);
     float width(const GlyphRun& run);
-    Lines breakLines(std::u32string_view text, Typeface face, float limit);
+    /// Its width, or, when that is over the limit, the width of a part of it that already is.
+    float widthUpTo(std::u32string_view text, Typeface face, float limit);
+    /// The end of the word that starts at `word`, and the width from `from` to it; or, when that width is
+    /// over `room`, a point inside the word where it already is.
+    std::size_t wordEnd(std::u32string_view paragraph, std::size_t from, std::size_t word, Typeface face,
+                        float room, float& measured);
+    Lines breakLines(const std::vector<std::u32string_view>& paragraphs, Typeface face, float limit,
+                     std::size_t mostLines);
+    /// The line shortened until it fits with an ellipsis after it.
+    std::u32string ending(std::u32string_view line, Typeface face, float limit);
     std::size_t lineEnd(std::u32string_view paragraph, Typeface face, float limit);
 
     FontMetrics& metrics_;

@@ -31,6 +31,13 @@ bool DataFolder::write(std::string_view name, std::string_view contents) const {
     return false;
 }
 
+bool DataFolder::append(std::string_view name, std::string_view contents) const {
+    const auto file = pathInside(path_, name);
+    if (file && appendToFile(*file, contents)) return true;
+    log::error("\"{}\" could not be saved", name);
+    return false;
+}
+
 void DataFolder::remove(std::string_view name) const {
     std::error_code ignored;
     if (exists(name)) std::filesystem::remove(*pathInside(path_, name), ignored);

@@ -19,6 +19,8 @@ public:
     std::optional<std::string> read(std::string_view name) const;
     /// Atomic. A failure is logged.
     bool write(std::string_view name, std::string_view contents) const;
+    /// Adds to the end of the file; not atomic, so its reader must tolerate a last part cut short.
+    bool append(std::string_view name, std::string_view contents) const;
     void remove(std::string_view name) const;
     /// Keeps an unreadable file under another name, so that a fresh one does not overwrite it.
     void setAside(std::string_view name) const;

@@ -6,6 +6,7 @@
 #include "platform/animation/tween.h"
 #include "platform/audio/speech.h"
 #include "platform/base/log.h"
+#include "platform/base/strings.h"
 #include "platform/device/device.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/scene.h"
@@ -20,6 +21,12 @@
 #include "quiz/questions/question_writer.h"
 
 namespace qh::quiz {
+namespace {
+
+/// What a question, an answer or an explanation from a server may put on screen; a longer one is cut.
+constexpr std::size_t kMostShownCharacters = 400;
+
+}  // namespace
 
 void KVRGameController::onCreate() {
     kind_ = quizKindOf(scenes().activeName());
@@ -246,7 +253,7 @@ void KVRGameController::showQuestion(const Question& shown) {
     if (views.loading) views.loading->setActive(false);
     if (views.explanation) views.explanation->setActive(false);
     if (views.answerGroup) views.answerGroup->setActive(true);
-    if (views.questionText) views.questionText->text = shown.question;
+    if (views.questionText) views.questionText->text = shortened(shown.question, kMostShownCharacters);
     speak(question.question, true);
     prefs().setInt(askedMarkerKey(question), 1);
 
@@ -278,7 +285,7 @@ void KVRGameController::showQuestion(const Question& shown) {
         const Answer& answer = question.answers[slot];
         motion::answerIn(view, static_cast<int>(slot));
         view.button->interactable = true;
-        if (view.text) view.text->text = answer.answer;
+        if (view.text) view.text->text = shortened(answer.answer, kMostShownCharacters);
         if (view.soundButton) view.soundButton->setActive(!answer.sound.empty());
         if (view.image) {
             const Sprite picture =
@@ -411,7 +418,8 @@ Task KVRGameController::explain() {
     const Question* question = shownQuestion();
     if (!question) co_return;
     if (!question->followup.empty()) {
-        if (views.questionText) views.questionText->text = question->followup;
+        if (views.questionText)
+            views.questionText->text = shortened(question->followup, kMostShownCharacters);
         showingExplanation_ = true;
         speak(question->followup, false);
     }

@@ -7,6 +7,7 @@
 #include "games/solitaire/rules/score.h"
 #include "platform/base/random.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/storage/data_folder.h"
 #include "platform/storage/preferences.h"
 
 namespace qh::solitaire {
@@ -257,6 +258,76 @@ TEST_F(SolitairePlayTest, LongRandomPlayWithUndoAndResumeKeepsTheCardsWholeOnScr
                     << "step " << step;
             }
         }
+    }
+}
+
+}  // namespace
+}  // namespace qh::solitaire
+
+namespace qh::solitaire {
+namespace {
+
+/// The piles as card numbers, and the moves counted.
+std::pair<std::vector<std::vector<int>>, int> tableIn(Driver& driver) {
+    driver.engine();
+    const CardLogic& logic = *scenes().active().findComponent<CardLogic>();
+    std::vector<std::vector<int>> piles;
+    for (int index = 0; index < rules::kPileCount; ++index) {
+        piles.emplace_back();
+        for (int card : logic.table.deck(index).CardsArray)
+            piles.back().push_back(logic.table.card(card).CardNumber);
+    }
+    return {piles, std::stoi(*driver.item("Moves/Text").text)};
+}
+
+// What a kill leaves is the data folder as it is: a copy of it, opened by another app, is the restart. The
+// game in play comes back there with every move older than a few seconds, with the undos and after a new
+// deal too, though the scene never ended.
+TEST_F(SolitairePlayTest, AKilledAppComesBackWithTheGameAsItWasAMomentBefore) {
+    driver.frames();
+    prefs().setInt("FirstPlay", 1);
+    driver.open("Solitaire");
+    driver.wait(0.3);
+    Random random(11);
+    for (int step = 1; step <= 60; ++step) {
+        const CardLogic& logic = *scenes().active().findComponent<CardLogic>();
+        const auto undo = driver.find("Undo");
+        if (step == 30) {
+            driver.click("New");
+            driver.click("New deal");
+            driver.wait(0.6);
+        } else if (random.below(6) == 0 && undo && undo->pressable) {
+            driver.click("Undo");
+        } else if (random.below(2) == 0 || logic.hints->Hints.empty()) {
+            driver.tap(at("Stock"));
+        } else {
+            const HintElement move = random.pick(logic.hints->Hints);
+            const Rect card = driver.item(logic.card(move.HintCard).node().name).rect;
+            const int top = logic.table.deck(move.Destination).GetTopCard();
+            const std::string onto =
+                top == rules::kNone ? logic.deck(move.Destination).node().name : logic.card(top).node().name;
+            driver.drag({card.center().x, card.min.y + 6},
+                        driver.item(onto).rect.center() - Vec2{0, card.center().y - card.min.y - 6});
+        }
+        driver.wait(0.25);
+        if (step % 20 != 0 && step != 31) continue;
+        driver.wait(1.5);
+        SCOPED_TRACE(step);
+        const auto before = tableIn(driver);
+        const TemporaryFolder copy;
+        for (const auto& entry : std::filesystem::directory_iterator(dataFolder().path()))
+            if (entry.is_regular_file())
+                std::filesystem::copy_file(entry.path(), copy.path() / entry.path().filename());
+        {
+            Driver restarted({.dataFolder = copy.path()});
+            restarted.frames();
+            restarted.open("Solitaire");
+            restarted.wait(0.3);
+            restarted.click("Continue");
+            restarted.wait(0.6);
+            EXPECT_EQ(tableIn(restarted), before);
+        }
+        driver.engine();
     }
 }
 

@@ -48,6 +48,15 @@ TEST(Strings, Utf8SurvivesARoundTripAndRubbishIsReplaced) {
     EXPECT_EQ(percentEncode("a b&é"), "a%20b%26%C3%A9");
 }
 
+TEST(Strings, ShortenedCutsAtACharacterAndEndsInAnEllipsis) {
+    EXPECT_EQ(shortened("abc", 3), "abc");
+    EXPECT_EQ(shortened("abcd", 3), "ab\u2026");
+    // Counted in characters, never cut inside one.
+    EXPECT_EQ(shortened("é€🪶", 3), "é€🪶");
+    EXPECT_EQ(shortened("é€🪶x", 3), "é€\u2026");
+    EXPECT_EQ(shortened("abc", 0), "");
+}
+
 TEST(Random, CoversExactlyItsRange) {
     Random random(7);
     std::set<int> seen;

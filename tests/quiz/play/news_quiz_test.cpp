@@ -4,6 +4,7 @@
 
 #include <thread>
 
+#include "platform/base/strings.h"
 #include "platform/graphics/stage.h"
 #include "platform/storage/resources.h"
 #include "quiz_fixture.h"
@@ -371,6 +372,32 @@ TEST_F(QuizPlay, TheLongestQuestionAndSixLongAnswersFitEveryScreen) {
         for (const auto& item : driver->screen())
             EXPECT_FALSE(item.overflows) << item.path << " at " << size.x;
     }
+    moveOn();
+}
+
+// A set may hold anything: a word of a megabyte is cut to what the card can show.
+TEST_F(QuizPlay, AQuestionOfOneHugeWordIsCutToWhatTheCardShows) {
+    const std::string word(1 << 20, 'w');
+    publish(kToday, "<data-set><record><Question>" + word + "</Question><Answers>" +
+                        R"(<Answer1 correct="true">)" + word +
+                        R"(</Answer1><Answer2 correct="false">No</Answer2>)" + "</Answers><Followup>" + word +
+                        "</Followup><Bonus>100</Bonus></record></data-set>");
+    open("CS_Game", {{"Isplayingtodaydailyquiz", 0}});
+    ASSERT_TRUE(waitFor([&] { return quiz().questionOpen(); }));
+    for (const Vec2 size : {Vec2{540, 960}, Vec2{960, 540}}) {
+        driver->resize(size);
+        driver->frames(2);
+        const auto shown = driver->screen();
+        std::size_t cut = 0;
+        for (const ScreenItem& item : shown) {
+            const std::string text = item.text.value_or("");
+            EXPECT_LE(decodeUtf8(text).size(), 400u) << item.path;
+            cut += text.ends_with("\u2026");
+        }
+        // The question and the right answer.
+        EXPECT_EQ(cut, 2u);
+    }
+    EXPECT_TRUE(tap(true));
     moveOn();
 }
 

@@ -77,5 +77,27 @@ TEST(KillWhileSaving, ReportsWhatALostOrDamagedWriteWouldLeave) {
     }
 }
 
+// Progress that is never written cannot be compared with a last save: the check knows what the games held.
+TEST(KillWhileSaving, ReportsLettersAndMovesThatWereNeverWritten) {
+    for (const char* scene : {scene_name::kCrossword, scene_name::kSolitaire}) {
+        SCOPED_TRACE(scene);
+        const TemporaryFolder folder;
+        const KillReport report = killWhileSaving(
+            folder.path(), {.kills = 3,
+                            .seed = 5,
+                            .earliestMilliseconds = 0,
+                            .latestMilliseconds = 100,
+                            .playedSeconds = 8,
+                            .killsWhileStarting = 0,
+                            .scenes = {scene},
+                            .afterEachKill = [](const fs::path& data) {
+                                for (const char* name : {"save_data.json", "solitaire_game.journal"})
+                                    fs::remove(data / name);
+                            }});
+        EXPECT_GT(report.progressChecked, 0);
+        EXPECT_TRUE(anyMentions(report.faults, "lost")) << ::testing::PrintToString(report.faults);
+    }
+}
+
 }  // namespace
 }  // namespace qh

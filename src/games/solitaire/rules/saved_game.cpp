@@ -23,6 +23,8 @@ class Reader : public JsonEvents {
 public:
     UndoData data;
     std::vector<int> order;
+    /// The journal line's count of snapshots kept; none in a saved game.
+    long keep = -1;
 
     bool null() override { return true; }
     bool boolean(bool value) override {
@@ -89,6 +91,7 @@ private:
             if (key_ == "Steps") data.Steps = n;
             if (key_ == "Time") data.Time = n;
             if (key_ == "Rule") data.Rule = n == 1 ? DeckRule::THREE_RULE : DeckRule::ONE_RULE;
+            if (key_ == "Keep") keep = n;
         } else if (depth() == 2 && open_.back() == "CardsNums") {
             order.push_back(n);
         } else if (depth() == 6 && open_.back() == "Cards" && deck()) {
@@ -213,7 +216,10 @@ std::string toJson(const UndoData& data) {
     return fmt::to_string(out);
 }
 
-std::optional<UndoData> parseSavedGame(std::string_view text) {
+namespace {
+
+/// The document read and checked, with the journal line's count of snapshots kept.
+std::optional<std::pair<UndoData, long>> parseDocument(std::string_view text) {
     Reader reader;
     if (!readJsonEvents(text, reader)) return std::nullopt;
     UndoData& data = reader.data;
@@ -226,7 +232,50 @@ std::optional<UndoData> parseSavedGame(std::string_view text) {
     for (UndoStates& state : data.States) {
         if (!isWholeState(state)) return std::nullopt;
     }
-    return std::move(data);
+    return std::pair(std::move(data), reader.keep);
+}
+
+}  // namespace
+
+std::optional<UndoData> parseSavedGame(std::string_view text) {
+    auto read = parseDocument(text);
+    if (!read) return std::nullopt;
+    return std::move(read->first);
+}
+
+std::string journalHeader(int journal) {
+    return fmt::format("{}\n", journal);
+}
+
+std::string journalLine(const UndoData& part, std::size_t keep) {
+    std::string line = toJson(part);
+    line.insert(1, fmt::format(R"("Keep":{},)", keep));
+    return line + '\n';
+}
+
+std::optional<UndoData> withJournal(std::optional<UndoData> saved, int number, std::string_view journal,
+                                    std::size_t& used) {
+    used = 0;
+    const auto firstLineEnd = journal.find('\n');
+    if (firstLineEnd == std::string_view::npos || journal.substr(0, firstLineEnd) != std::to_string(number))
+        return saved;
+    std::size_t taken = firstLineEnd + 1;
+    for (std::size_t end; (end = journal.find('\n', taken)) != std::string_view::npos; taken = end + 1) {
+        auto line = parseDocument(journal.substr(taken, end - taken));
+        if (!line || line->second < 0) break;
+        auto& [part, keep] = *line;
+        // The history is the saved snapshots but the last, which is the table at saving.
+        const std::size_t held = saved ? saved->States.size() - 1 : 0;
+        if (static_cast<std::size_t>(keep) > held) break;
+        std::vector<UndoStates> history;
+        if (saved) history = std::move(saved->States);
+        history.resize(static_cast<std::size_t>(keep));
+        std::ranges::move(part.States, std::back_inserter(history));
+        part.States = std::move(history);
+        saved = std::move(part);
+    }
+    used = taken;
+    return saved;
 }
 
 }  // namespace qh::solitaire::rules

@@ -59,4 +59,17 @@ std::string toJson(const UndoData& data);
 /// Nothing for a text that is not such a document, or whose snapshots do not each hold the 52 cards once.
 std::optional<UndoData> parseSavedGame(std::string_view text);
 
+/// The game in play is written a little at a time between whole saves, into a journal: a first line with
+/// the number of the saved game that it goes on from, then one line for each time it was written. A line
+/// keeps the first `keep` snapshots of the history as it was, adds its own, the last of which is the table
+/// at writing, and brings the counters. Writing one costs what changed, however long the game.
+std::string journalHeader(int journal);
+/// `part` holds the snapshots added since the last line and the table as it is, and the counters.
+std::string journalLine(const UndoData& part, std::size_t keep);
+/// The saved game (or none) with the journal's lines after it, when the journal goes on from the saved game
+/// of that number. A line that cannot be read, as the last one of a killed app may be, ends the journal.
+/// `used` is then the length of the part of the journal that was taken, 0 when none was.
+std::optional<UndoData> withJournal(std::optional<UndoData> saved, int number, std::string_view journal,
+                                    std::size_t& used);
+
 }  // namespace qh::solitaire::rules

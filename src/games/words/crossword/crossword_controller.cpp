@@ -100,6 +100,7 @@ void CrosswordController::onStart() {
 
 void CrosswordController::Save() {
     log::info("Saving");
+    saveSchedule_.saved();
     JsonValue document = JsonValue::object();
     JsonValue puzzles = JsonValue::array();
     for (const auto& [key, puzzle] : savedCrosswords) {

@@ -8,6 +8,7 @@
 #include "games/words/crossword/rules/sections.h"
 #include "games/words/screens/object_pool.h"
 #include "games/words/screens/popup.h"
+#include "platform/base/save_schedule.h"
 
 namespace qh::crossword {
 
@@ -146,6 +147,8 @@ private:
     float bannerShown_ = 0;
     /// The puzzle just solved, shown until the player moves on.
     std::unique_ptr<Crossword> solvedCrossword_;
+    /// Letters and switches are written soon after they change, not only when the player leaves.
+    SaveSchedule saveSchedule_;
 };
 
 }  // namespace qh::crossword

@@ -55,6 +55,7 @@ void CrosswordController::SetActiveCrossword(Crossword& chosen) {
         activeCrossword = &entry->second;
     }
     SetSavedActiveCrosswordKey(key);
+    saveSchedule_.changed();
 
     selectedCellPos.reset();
     selectedDirection = Direction::Across;
@@ -186,6 +187,7 @@ void CrosswordController::SetCharacters(const std::string& text) {
         view.SetIncorrect(activeCrossword->showIncorrect && cell.setCharacter != cell.correctCharacter);
         moveInWord(true);
     }
+    if (!text.empty()) saveSchedule_.changed();
     checkSolved();
 }
 
@@ -194,6 +196,7 @@ void CrosswordController::DeleteCharacter() {
     if (activeCrossword->at(*selectedCellPos).setCharacter == 0) moveInWord(false);
     activeCrossword->at(*selectedCellPos).setCharacter = 0;
     gridCells[selectedCellPos->rowIndex][selectedCellPos->colIndex]->characterText->text.clear();
+    saveSchedule_.changed();
 }
 
 void CrosswordController::DeselectSelectedCell() {
@@ -281,6 +284,7 @@ void CrosswordController::OnSwitchDirectionsButtonClicked() {
 void CrosswordController::OnShowIncorrectButtonClicked() {
     if (!activeCrossword) return;
     activeCrossword->showIncorrect = !activeCrossword->showIncorrect;
+    saveSchedule_.changed();
     for (int r = 0; r < activeCrossword->size; ++r) {
         for (int c = 0; c < activeCrossword->size; ++c) {
             const CrosswordCell& cell = activeCrossword->cells[r][c];
@@ -297,6 +301,7 @@ void CrosswordController::OnClearButtonClicked() {
         activeCrossword->at(pos).setCharacter = 0;
         gridCells[pos.rowIndex][pos.colIndex]->characterText->text.clear();
     }
+    saveSchedule_.changed();
 }
 
 void CrosswordController::OnKeyPressed(Keyboard::KeyId key, char character) {
@@ -416,6 +421,7 @@ void CrosswordController::onUpdate() {
     bannerRest_ = selectedClueContainer->size().y;
     animateClueBanner(appClock().deltaTime());
     readHardwareKeys();
+    if (saveSchedule_.due(appClock().deltaTime())) Save();
     if (input().backPressed()) scenes().load(scene_name::kHome);
 }
 

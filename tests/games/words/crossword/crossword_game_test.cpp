@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include "driver/driver.h"
 #include "games/words/crossword/crossword_controller.h"
@@ -146,6 +147,40 @@ TEST_F(CrosswordTest, ProgressIsKeptAndTheContinueButtonReopensIt) {
     EXPECT_EQ(controller.showIncorrectButtonText->text, "HIDE INCORRECT");
     EXPECT_GE(controller.activeCrossword->timer, before.timer);
     EXPECT_LT(controller.activeCrossword->timer, before.timer + 0.7f);
+}
+
+// A crash keeps what was typed more than a few seconds before it: the file is written while the game is open.
+TEST_F(CrosswordTest, TypedLettersReachTheSaveFileSoonWhileThePuzzleStaysOpen) {
+    open();
+    openPuzzle("classic", 1);
+    const auto onDisk = [] { return dataFolder().read(kSaveFile).value_or("{}"); };
+    const auto lettersOnDisk = [&] {
+        const auto document = nlohmann::json::parse(onDisk());
+        for (const auto& entry : document["savedCrosswords"])
+            if (entry["key"] == "classic_1") return entry["setCharacters"].get<std::string>();
+        return std::string("none");
+    };
+    game().OnClueSelected(game().activeCrossword->acrossClues.front().number, true);
+    driver.type("qhx");
+    const std::string typed = [&] {
+        std::string letters;
+        for (const auto& row : game().activeCrossword->cells)
+            for (const CrosswordCell& cell : row)
+                if (cell.setCharacter) letters += char(cell.setCharacter);
+        return letters;
+    }();
+    ASSERT_EQ(typed, "qhx");
+    driver.wait(1.5);
+    const std::string written = lettersOnDisk();
+    EXPECT_EQ(std::count(written.begin(), written.end(), ','), 8) << written;
+    EXPECT_NE(written.find(",q,"), std::string::npos) << written;
+
+    // Typing steadily, with no pause, is written as well.
+    for (int i = 0; i < 12; ++i) {
+        driver.key(Key::Backspace);
+        driver.wait(0.3);
+    }
+    EXPECT_EQ(lettersOnDisk(), "");
 }
 
 TEST_F(CrosswordTest, ADamagedSaveIsSetAsideAndBadEntriesCostNoOthers) {
