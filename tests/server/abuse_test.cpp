@@ -226,7 +226,9 @@ TEST(SlowClients, ThatNeverReadShutNoNewClientOut) {
         deaf.emplace_back(server.port(), "127.0.0." + std::to_string(2 + i % 6), 1024);
         deaf.back().sendSome(asked);
     }
-    std::this_thread::sleep_for(500ms);
+    // Time to answer what fits into the buffers, which a build with sanitizers takes long to do; a
+    // connection that waits to send keeps its thread for far longer than this.
+    std::this_thread::sleep_for(3s);
     RawConnection client(server.port());
     EXPECT_EQ(client.exchange(RawConnection::get("/XML/pingtest.html"), 1s), 200);
 }
