@@ -215,12 +215,12 @@ TEST(SlowClients, ShutNoNewClientOut) {
     }
 }
 
-/// Clients that ask for more than their receive buffers hold and never read the answers.
+/// Clients that ask for far more than their receive buffers hold, and never read the answers.
 TEST(SlowClients, ThatNeverReadShutNoNewClientOut) {
     const TemporaryFolder data;
     ServerProcess server(data.path());
     std::string asked;
-    for (int i = 0; i < 2000; ++i) asked += RawConnection::get("/help/");
+    for (int i = 0; i < 2000; ++i) asked += RawConnection::get("/XML/qhweekq.xml");
     std::vector<RawConnection> deaf;
     for (int i = 0; i < 600; ++i) {
         deaf.emplace_back(server.port(), "127.0.0." + std::to_string(2 + i % 6), 1024);
