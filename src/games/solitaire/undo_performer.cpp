@@ -121,6 +121,9 @@ void UndoPerformer::SaveGame(int time, int steps, int score) {
 }
 
 void UndoPerformer::WriteJournal(int time, int steps, int score) {
+    // A journal names the saved game it goes on from. One begun before any game was saved names 1, not the
+    // key's default, so that it does not outlive the player clearing every stored value.
+    if (!journalStarted_ && prefs().getInt(kJournalKey) == 0) prefs().setInt(kJournalKey, 1);
     const std::string line = rules::journalLine(currentGame(time, steps, score, journaled_), journaled_);
     journalStarted_ =
         journalStarted_

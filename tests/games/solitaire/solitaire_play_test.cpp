@@ -331,5 +331,34 @@ TEST_F(SolitairePlayTest, AKilledAppComesBackWithTheGameAsItWasAMomentBefore) {
     }
 }
 
+TEST_F(SolitairePlayTest, AGameNeverSavedWholeGoesWithTheStoredValuesWhenTheyAreCleared) {
+    driver.frames();
+    prefs().setInt("FirstPlay", 1);
+    driver.open("Solitaire");
+    driver.wait(0.3);
+    for (int tap = 0; tap < 5; ++tap) {
+        driver.tap(at("Stock"));
+        driver.wait(0.25);
+    }
+    driver.wait(4);
+    const std::filesystem::path played = dataFolder().path();
+    for (const bool cleared : {false, true}) {
+        SCOPED_TRACE(cleared);
+        // The folder as a kill would leave it, and a restart in which the player first clears every score.
+        const TemporaryFolder copy;
+        for (const auto& entry : std::filesystem::directory_iterator(played))
+            if (entry.is_regular_file())
+                std::filesystem::copy_file(entry.path(), copy.path() / entry.path().filename());
+        Driver restarted({.dataFolder = copy.path()});
+        restarted.frames();
+        if (cleared) prefs().removeAll();
+        restarted.open("Solitaire");
+        restarted.wait(0.3);
+        EXPECT_EQ(restarted.find("Continue").has_value(), !cleared);
+        restarted.engine();
+    }
+    driver.engine();
+}
+
 }  // namespace
 }  // namespace qh::solitaire
