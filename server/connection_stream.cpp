@@ -21,15 +21,13 @@ constexpr size_t kRequestBytes = 128 * 1024;
 ConnectionStream::ConnectionStream(int socket, std::string address, Idling idling)
     : socket_(socket), address_(std::move(address)), idling_(std::move(idling)) {
     const int on = 1;
-    const timeval sendTime{.tv_sec = kRequestTime.count()};
     ::setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-    ::setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &sendTime, sizeof sendTime);
 }
 
 bool ConnectionStream::awaitRequest() {
     if (unread_.empty()) {
         deadline_ = Clock::now() + idling_.begin();
-        const bool arrived = refill();
+        const bool arrived = waitForInput();
         if (!idling_.end() || !arrived) return false;
     }
     deadline_ = Clock::now() + kRequestTime;
@@ -38,10 +36,16 @@ bool ConnectionStream::awaitRequest() {
 }
 
 bool ConnectionStream::flush() {
+    const auto deadline = Clock::now() + kRequestTime;
     for (std::string_view rest = output_; !rest.empty();) {
-        const auto sent = ::send(socket_, rest.data(), rest.size(), MSG_NOSIGNAL);
-        if (sent < 0 && errno != EINTR) return false;
-        if (sent > 0) rest.remove_prefix(static_cast<size_t>(sent));
+        const auto sent = ::send(socket_, rest.data(), rest.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (sent > 0) {
+            rest.remove_prefix(static_cast<size_t>(sent));
+        } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
+            if (!awaitClient(POLLOUT, deadline)) return false;
+        } else if (errno != EINTR) {
+            return false;
+        }
     }
     output_.clear();
     return true;
@@ -50,7 +54,7 @@ bool ConnectionStream::flush() {
 void ConnectionStream::drain() {
     ::shutdown(socket_, SHUT_WR);
     deadline_ = Clock::now() + kDrainTime;
-    while (refill()) continue;
+    while (waitForInput()) continue;
 }
 
 ssize_t ConnectionStream::read(char* into, size_t size) {
@@ -67,15 +71,48 @@ ssize_t ConnectionStream::write(const char* from, size_t size) {
     return static_cast<ssize_t>(size);
 }
 
+ConnectionStream::Received ConnectionStream::receive() {
+    while (true) {
+        const auto count = ::recv(socket_, input_.data(), input_.size(), MSG_DONTWAIT);
+        if (count > 0) {
+            unread_ = {input_.data(), static_cast<size_t>(count)};
+            return Received::Some;
+        }
+        if (count < 0 && errno == EINTR) continue;
+        return count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) ? Received::NoneYet : Received::End;
+    }
+}
+
 bool ConnectionStream::refill() {
     while (true) {
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline_ - Clock::now());
-        pollfd waiting{.fd = socket_, .events = POLLIN};
-        if (left <= 0ms || ::poll(&waiting, 1, static_cast<int>(left.count())) == 0) return false;
-        const auto count = ::recv(socket_, input_.data(), input_.size(), MSG_DONTWAIT);
-        if (count < 0 && (errno == EINTR || errno == EAGAIN)) continue;
-        if (count > 0) unread_ = {input_.data(), static_cast<size_t>(count)};
-        return count > 0;
+        const auto received = receive();
+        if (received != Received::NoneYet) return received == Received::Some;
+        if (!awaitClient(POLLIN, deadline_)) return false;
+    }
+}
+
+bool ConnectionStream::waitForInput() {
+    while (true) {
+        const auto received = receive();
+        if (received != Received::NoneYet) return received == Received::Some;
+        if (!poll(POLLIN, deadline_)) return false;
+    }
+}
+
+bool ConnectionStream::awaitClient(short event, Clock::time_point deadline) {
+    idling_.begin();
+    const bool ready = poll(event, deadline);
+    return idling_.end() && ready;
+}
+
+bool ConnectionStream::poll(short event, Clock::time_point deadline) const {
+    while (true) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+        pollfd waiting{.fd = socket_, .events = event};
+        if (left <= 0ms) return false;
+        const int ready = ::poll(&waiting, 1, static_cast<int>(left.count()));
+        if (ready > 0) return true;
+        if (ready == 0 || errno != EINTR) return false;
     }
 }
 

@@ -13,9 +13,11 @@ namespace qh::server {
 /// no client can fill the memory or keep a thread, and each answer leaves in one piece.
 class ConnectionStream final : public httplib::Stream {
 public:
-    /// Told when the connection waits for its next request, and when that wait ends.
+    /// Told when the connection waits on its client, and when that wait ends: for its next request, or
+    /// in the middle of one, for the rest of the request or for room to send the answer. A client that
+    /// keeps a request unfinished holds its connection as surely as an idle one does.
     struct Idling {
-        /// Returns how long the connection may stay idle.
+        /// Returns how long the connection may stay idle between requests.
         std::function<std::chrono::milliseconds()> begin;
         /// False if the connection has been closed meanwhile to make room for another.
         std::function<bool()> end;
@@ -44,7 +46,16 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
 
+    enum class Received { Some, NoneYet, End };
+
+    Received receive();
+    /// In the middle of a request: reads more, waiting on the client until the deadline if need be.
     bool refill();
+    /// Between requests, where the wait is told apart by the caller.
+    bool waitForInput();
+    /// Tells the listener while it waits until the client has sent more or has room for more.
+    bool awaitClient(short event, Clock::time_point deadline);
+    bool poll(short event, Clock::time_point deadline) const;
 
     int socket_;
     std::string address_;

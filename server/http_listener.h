@@ -18,9 +18,10 @@ class HttpProtocol;
 /// Serves HTTP with a thread for each connection. It accepts them itself, since the library's own loop
 /// polls while a connection is idle and waits for that connection when asked to stop.
 ///
-/// Connections that wait between requests give way to new ones: when one client address holds its
-/// share, or the server all its threads, the connection that has waited longest is closed, and while the
-/// server is busy an idle connection is closed soon. So idle clients, however many, shut no one out.
+/// Connections that wait on their clients, between requests or in the middle of one, give way to new ones:
+/// when one client address holds its share, or the server all its threads, the connection that has waited
+/// longest is closed, and while the server is busy an idle connection is closed soon. So idle clients,
+/// however many, shut no one out.
 class HttpListener {
 public:
     using Handler = std::function<Response(const Request&)>;
@@ -40,7 +41,8 @@ private:
         /// The client's address, or for IPv6 its network.
         std::string address;
         bool closed = false;
-        /// Waiting for its next request, since `idleSince`.
+        /// Waiting on its client, since `idleSince`: for its next request, for the rest of one, or for
+        /// room to send an answer. A request that trickles in holds a thread as an idle client does.
         bool idle = false;
         /// Closed to make room: a request that arrives now is not read.
         bool dropped = false;

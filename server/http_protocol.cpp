@@ -1,6 +1,7 @@
 #include "server/http_protocol.h"
 
 #include <fmt/core.h>
+#include <strings.h>
 
 #include <optional>
 
@@ -33,6 +34,22 @@ std::string bearerTokenOf(const httplib::Request& raw) {
     constexpr std::string_view kScheme = "Bearer ";
     const std::string header = raw.get_header_value("Authorization");
     return header.starts_with(kScheme) ? header.substr(kScheme.size()) : std::string();
+}
+
+/// A body's length told twice, or in a form that readers may take apart differently, lets a proxy in front
+/// see a request where this sees a body, or the other way round. Such a request gets a refusal, and
+/// nothing after it on the connection is read.
+std::optional<Response> refuseAmbiguousLength(const httplib::Request& raw) {
+    const size_t lengths = raw.get_header_value_count("Content-Length");
+    const size_t encodings = raw.get_header_value_count("Transfer-Encoding");
+    const std::string length = raw.get_header_value("Content-Length");
+    const bool isChunked =
+        encodings == 1 && ::strcasecmp(raw.get_header_value("Transfer-Encoding").c_str(), "chunked") == 0;
+    const bool isNumber = !length.empty() && length.find_first_not_of("0123456789") == std::string::npos;
+    if (lengths + encodings == 0 || (lengths == 0 && isChunked) ||
+        (encodings == 0 && lengths == 1 && isNumber))
+        return std::nullopt;
+    return refuse(Status::BadRequest, "A body has one Content-Length or is chunked, and not both.");
 }
 
 bool hasBody(const httplib::Request& raw) {
@@ -89,6 +106,10 @@ int HttpProtocol::bind(const std::string& host, int port) {
 void HttpProtocol::route(HttpListener::Handler handler) {
     handler_ = std::move(handler);
     set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
+        if (auto refusal = refuseAmbiguousLength(request)) {
+            deliver(*std::move(refusal), response);
+            return HandlerResponse::Handled;
+        }
         if (request.method == "POST" || request.method == "PUT") return HandlerResponse::Unhandled;
         const bool isGet = request.method == "GET" || request.method == "HEAD";
         deliver(isGet ? answer(Method::Get, request, nullptr)

@@ -35,13 +35,22 @@ void logSignIn(const SignInResult& result) {
 }
 
 void logFailedWrite(const WriteResult& result) {
-    if (result.ok()) return;
-    log::warning("A score was not posted: {}", result.error);
-    // The player id is another account's, one that this device no longer has. From the next quiz on, the
-    // scores go under the id that this account owns.
-    constexpr int kOwnedByAnother = 403;
-    if (result.status != kOwnedByAnother) return;
-    if (const auto& user = network().auth().currentUser()) prefs().setString(qh::key::kPlayerId, user->id);
+    if (!result.ok()) log::warning("A score was not posted: {}", result.error);
+}
+
+/// Sets one field of the player's record. The player id may be another account's, one that this device no
+/// longer has: the field is then set again under the id that this account owns, which later quizzes use too.
+void postField(const DatabaseReference& board, const std::string& player, std::string_view field,
+               const DatabaseValue& value) {
+    board.child(player).child(field).set(
+        value, [board, player, field = std::string(field), value](const WriteResult& result) {
+            logFailedWrite(result);
+            constexpr int kOwnedByAnother = 403;
+            const auto& user = network().auth().currentUser();
+            if (result.status != kOwnedByAnother || !user || user->id == player) return;
+            prefs().setString(qh::key::kPlayerId, user->id);
+            board.child(user->id).child(field).set(value, logFailedWrite);
+        });
 }
 
 }  // namespace
@@ -105,9 +114,9 @@ void PlayerScores::writeRecords(const std::string& boardNode) {
     }
     const StoredScores scores = readStoredScores(prefs());
     for (const RecordWrite& write : recordsAfterQuiz(scores, isWeekly_)) {
-        const DatabaseReference record = mDatabaseRef->child(write.node()).child(boardNode).child(player);
-        record.child(kNameField).set(snapshot.playerName, logFailedWrite);
-        record.child(sortField(write.period)).set(toDatabase(write.value), logFailedWrite);
+        const DatabaseReference board = mDatabaseRef->child(write.node()).child(boardNode);
+        postField(board, player, kNameField, snapshot.playerName);
+        postField(board, player, sortField(write.period), toDatabase(write.value));
     }
 }
 

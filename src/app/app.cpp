@@ -25,10 +25,15 @@ std::unique_ptr<server::Server> embeddedServer(const AppOptions& options, const 
         .now = [&clock] { return clock.instant(); },
         .ownerOnly = true,
     };
+    const auto file = settings.dataFolder / server::Store::kFileName;
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        if (const auto aside = setAsideUnlessUsable(file.string() + suffix, *suffix == 0))
+            log::warning("{}{} could not be used; it has been set aside as {}", file.string(), suffix,
+                         aside->string());
+    }
     try {
         return std::make_unique<server::Server>(settings);
     } catch (const server::Store::Damaged& damaged) {
-        const auto file = settings.dataFolder / server::Store::kFileName;
         // Its log would otherwise be read into the fresh file.
         setFileAside(file.string() + "-wal");
         const auto aside = setFileAside(file);

@@ -101,30 +101,44 @@ TEST(Posting, AfterTheAccountIsLostTheNextQuizIsPostedWithTheNicknameAndGroups) 
     EXPECT_THAT(refused, testing::IsEmpty());
 }
 
-TEST(Posting, AWriteRefusedForAnotherAccountsIdPostsTheNextQuizUnderThisAccountsOwn) {
-    const TemporaryFolder data;
-    {
-        Device device({.dataFolder = data.path()});
-        device.keepDaily("Ada", "20301431093012-17", 40, 40);
-        device.open(scene_name::kDailyQuiz);
-        device.scores->SubmitScore();
-        device.driver.wait(0.2);
-    }
-    // With the account gone without a trace, only the server can say that the id is another account's.
-    std::filesystem::remove_all(data.path() / "accounts");
+TEST(Posting, AQuizRefusedForAnotherAccountsIdIsPostedUnderThisAccountsOwn) {
+    // With the account gone without a trace, or the server's store lost, only the server can say that the
+    // id is another account's.
+    const struct {
+        const char* lost;
+        const char* folder;
+    } losses[] = {{"the account", "accounts"}, {"the server's store", "server"}};
+    for (const auto& [lost, folder] : losses) {
+        SCOPED_TRACE(lost);
+        const TemporaryFolder data;
+        {
+            Device device({.dataFolder = data.path()});
+            device.keepDaily("Ada", "20301431093012-17", 40, 40);
+            device.store().setString(key::kFriendGroups[0], "chess");
+            device.store().setInt(key::kGroupWeights[0], 1);
+            device.open(scene_name::kDailyQuiz);
+            device.scores->SubmitScore();
+            device.driver.wait(0.2);
+            device.store().setString(key::kPlayerId, device.driver.net().auth().currentUser().value().id);
+        }
+        std::filesystem::remove_all(data.path() / folder);
 
-    Device device({.dataFolder = data.path()});
-    for (const char* day : {"2030-03-15", "2030-03-16"}) {
-        device.store().setString(key::kDailyPlayedOn, day);
-        device.open(scene_name::kDailyQuiz);
-        device.scores->SubmitScore();
-        device.driver.wait(0.2);
+        Device device({.dataFolder = data.path()});
+        for (const char* day : {"2030-03-15", "2030-03-16"}) {
+            device.store().setString(key::kDailyPlayedOn, day);
+            device.open(scene_name::kDailyQuiz);
+            device.scores->SubmitScore();
+            device.driver.wait(0.2);
+        }
+        const std::string id = device.driver.net().auth().currentUser().value().id;
+        EXPECT_EQ(device.store().getString(qh::key::kPlayerId), id);
+        for (const char* board : {"DQ-2030-03-15/all", "DQ-2030-03-15/chess", "DQ-2030-03-16/all"}) {
+            const auto day = device.read(board, "userScoreDailySort");
+            ASSERT_EQ(day.size(), 1u) << board;
+            EXPECT_EQ(day[0].key, id);
+            EXPECT_EQ(day[0].text("userName"), "Ada");
+        }
     }
-    EXPECT_THAT(device.read("DQ-2030-03-15/all", "userScoreDailySort"), testing::IsEmpty());
-    const auto day = device.read("DQ-2030-03-16/all", "userScoreDailySort");
-    ASSERT_EQ(day.size(), 1u);
-    EXPECT_EQ(day[0].key, device.driver.net().auth().currentUser().value().id);
-    EXPECT_EQ(day[0].text("userName"), "Ada");
 }
 
 TEST(Posting, AWeeklyQuizWritesTheWeekAndTheYear) {

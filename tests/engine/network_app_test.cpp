@@ -105,15 +105,33 @@ TEST(AppNetwork, ADamagedStoreOfTheEmbeddedServerIsSetAsideAndStartedAfresh) {
     }
 }
 
-TEST(AppNetwork, AFolderWhereAStoreShouldBeIsSetAside) {
-    for (const char* store : {"server/quillharbor.db", "preferences.db"}) {
-        SCOPED_TRACE(store);
+TEST(AppNetwork, WhatIsNoFileWhereAStoreOrItsJournalShouldBeIsSetAside) {
+    namespace fs = std::filesystem;
+    const TemporaryFolder outside;
+    const auto elsewhere = outside.path() / "elsewhere";
+    ASSERT_TRUE(writeFileAtomically(elsewhere, "someone else's"));
+    const struct {
+        const char* store;
+        const char* form;
+    } cases[] = {
+        {"server/quillharbor.db", "folder"},     {"preferences.db", "folder"},
+        {"server/quillharbor.db", "device"},     {"preferences.db", "device"},
+        {"server/quillharbor.db-wal", "folder"}, {"preferences.db-wal", "folder"},
+        {"server/quillharbor.db-wal", "device"}, {"preferences.db-wal", "link"},
+        {"server/quillharbor.db-shm", "link"},   {"preferences.db-shm", "folder"},
+    };
+    for (const auto& [store, form] : cases) {
+        SCOPED_TRACE(fmt::format("{} as a {}", store, form));
         const TemporaryFolder data;
-        std::filesystem::create_directories(data.path() / store / "inside");
+        const auto path = data.path() / store;
+        fs::create_directories(path.parent_path());
+        if (std::string_view(form) == "folder") fs::create_directories(path / "inside");
+        if (std::string_view(form) == "device") fs::create_symlink("/dev/zero", path);
+        if (std::string_view(form) == "link") fs::create_symlink(elsewhere, path);
         expectWorkingBoards(data.path());
-        EXPECT_TRUE(
-            std::filesystem::is_directory(data.path() / (std::string(store) + ".damaged") / "inside"));
-        EXPECT_TRUE(std::filesystem::is_regular_file(data.path() / store));
+        std::error_code ignored;
+        EXPECT_TRUE(fs::exists(fs::symlink_status(path.string() + ".damaged", ignored)));
+        EXPECT_EQ(readFile(elsewhere), "someone else's");
     }
 }
 

@@ -131,6 +131,38 @@ TEST(PrivateData, TheDataFolderAndEveryFileInItAreTheOwnersAlone) {
     ::umask(umask);
 }
 
+/// Requests whose body a proxy in front could measure otherwise than the server does: each is refused,
+/// nothing of it is kept, and its connection ends, so that no request can hide in another's body.
+TEST(AmbiguousLengths, AreRefusedAndEndTheConnection) {
+    const std::string event = R"({"name":"x"})";
+    const std::string chunked = "c\r\n" + event + "\r\n0\r\n\r\n";
+    const std::string head = "POST /events HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n";
+    const std::string ambiguous[] = {
+        head + "Content-Length: 4\r\nTransfer-Encoding: chunked\r\n\r\n" + chunked,
+        head + "Content-Length: 12\r\nContent-Length: 40\r\n\r\n" + event,
+        head + "Content-Length: -5\r\n\r\n" + event,
+        head + "Transfer-Encoding: gzip, chunked\r\n\r\n" + chunked,
+        head + "Transfer-Encoding: chunked\r\nTransfer-Encoding: identity\r\n\r\n" + chunked,
+    };
+    const TemporaryFolder data;
+    const Server server({.dataFolder = data.path(), .port = 0});
+    for (const auto& request : ambiguous) {
+        RawConnection connection(server.port());
+        EXPECT_EQ(connection.exchange(request + RawConnection::get("/XML/pingtest.html"), 2s), 400)
+            << request;
+        EXPECT_EQ(connection.exchange("", 2s), -1) << "what follows is answered: " << request;
+    }
+    sqlite::Connection database(data.path() / Store::kFileName);
+    auto events = database.query("SELECT count(*) FROM events");
+    ASSERT_TRUE(events.next());
+    EXPECT_EQ(std::get<std::int64_t>(events[0]), 0);
+    // One length, or chunks alone, are read as before.
+    EXPECT_EQ(RawConnection(server.port()).exchange(RawConnection::post("/events", kJson, event), 2s), 204);
+    EXPECT_EQ(
+        RawConnection(server.port()).exchange(head + "Transfer-Encoding: chunked\r\n\r\n" + chunked, 2s),
+        204);
+}
+
 /// Opens `count` kept-alive connections from `addresses` loopback addresses, each with one request sent,
 /// and gives the server a moment to answer them, after which they sit idle.
 std::vector<RawConnection> idleClients(int port, int count, int addresses) {
@@ -157,6 +189,48 @@ TEST(IdleClients, ShutNoNewClientOut) {
                 << newcomer << " with idle clients from " << addresses << " addresses";
         }
     }
+}
+
+/// Clients that begin a request and then send nothing more, as a client does that sends a byte now and
+/// then to hold its connection: the headers cut short, or a body far longer than what follows it.
+TEST(SlowClients, ShutNoNewClientOut) {
+    const std::string begun[] = {
+        "GET /XML/pingtest.html HTTP/1.1\r\nHost: 127.0.0.1\r\n",
+        "POST /events HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 100000000\r\n\r\n{",
+    };
+    for (const auto& request : begun) {
+        const TemporaryFolder data;
+        ServerProcess server(data.path());
+        std::vector<RawConnection> slow;
+        for (int i = 0; i < 600; ++i) {
+            slow.emplace_back(server.port(), "127.0.0." + std::to_string(2 + i % 6));
+            slow.back().send(request);
+        }
+        std::this_thread::sleep_for(500ms);
+        for (const char* newcomer : {"127.0.0.2", "127.0.0.1"}) {
+            RawConnection client(server.port(), newcomer);
+            EXPECT_EQ(client.exchange(RawConnection::get("/XML/pingtest.html"), 1s), 200)
+                << newcomer << " while 600 requests stall: " << request.substr(0, 4);
+        }
+    }
+}
+
+/// Clients that ask for far more than their receive buffers hold, and never read the answers.
+TEST(SlowClients, ThatNeverReadShutNoNewClientOut) {
+    const TemporaryFolder data;
+    ServerProcess server(data.path());
+    std::string asked;
+    for (int i = 0; i < 2000; ++i) asked += RawConnection::get("/XML/qhweekq.xml");
+    std::vector<RawConnection> deaf;
+    for (int i = 0; i < 600; ++i) {
+        deaf.emplace_back(server.port(), "127.0.0." + std::to_string(2 + i % 6), 1024);
+        deaf.back().sendSome(asked);
+    }
+    // Time to answer what fits into the buffers, which a build with sanitizers takes long to do; a
+    // connection that waits to send keeps its thread for far longer than this.
+    std::this_thread::sleep_for(3s);
+    RawConnection client(server.port());
+    EXPECT_EQ(client.exchange(RawConnection::get("/XML/pingtest.html"), 1s), 200);
 }
 
 }  // namespace

@@ -17,8 +17,11 @@ namespace qh::server {
 /// several clients at once.
 class RawConnection {
 public:
-    RawConnection(int port, const std::string& from = "127.0.0.1")
+    /// A `receiveBuffer` in bytes makes the client's side hold little of what the server sends.
+    RawConnection(int port, const std::string& from = "127.0.0.1", int receiveBuffer = 0)
         : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        if (receiveBuffer > 0)
+            ::setsockopt(socket_, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
         sockaddr_in address{.sin_family = AF_INET};
         ::inet_pton(AF_INET, from.c_str(), &address.sin_addr);
         ::bind(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address);
@@ -37,6 +40,11 @@ public:
     bool send(const std::string& request) {
         return connected_ &&
                ::send(socket_, request.data(), request.size(), MSG_NOSIGNAL) == std::ssize(request);
+    }
+
+    /// Sends as much of `requests` as the connection takes without waiting.
+    void sendSome(const std::string& requests) {
+        if (connected_) ::send(socket_, requests.data(), requests.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
     }
 
     /// Sends a request and reads its answer: its status, or -1 if none came within `wait`.

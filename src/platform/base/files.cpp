@@ -106,6 +106,16 @@ std::optional<fs::path> setFileAside(const fs::path& path) {
     return error ? std::nullopt : std::optional(aside);
 }
 
+std::optional<fs::path> setAsideUnlessUsable(const fs::path& path, bool linkToFileIsFile) {
+    std::error_code error;
+    const auto itself = fs::symlink_status(path, error);
+    if (error || !fs::exists(itself)) return std::nullopt;
+    const bool isFile =
+        fs::is_regular_file(itself) || (linkToFileIsFile && fs::is_regular_file(fs::status(path, error)));
+    if (isFile && ::access(path.c_str(), R_OK | W_OK) == 0) return std::nullopt;
+    return setFileAside(path);
+}
+
 TemporaryFolder::TemporaryFolder() {
     std::string pattern = fs::temp_directory_path() / "quillharbor-XXXXXX";
     if (::mkdtemp(pattern.data()) == nullptr)

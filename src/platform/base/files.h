@@ -33,6 +33,12 @@ bool appendToFile(const std::filesystem::path& path, std::string_view contents);
 /// Renames a damaged file to the first free "<name>.damaged", "<name>.damaged-2"... and returns that path.
 std::optional<std::filesystem::path> setFileAside(const std::filesystem::path& path);
 
+/// Sets aside whatever stands at the path but cannot be used as a file: a folder, a device, a link to
+/// neither, a file that this user may not read and write. A link to a file is set aside as well unless
+/// `linkToFileIsFile`. Nothing there, or a usable file, is left alone.
+std::optional<std::filesystem::path> setAsideUnlessUsable(const std::filesystem::path& path,
+                                                          bool linkToFileIsFile = true);
+
 /// A new, empty folder that is removed with all it holds when this goes.
 class TemporaryFolder {
 public:

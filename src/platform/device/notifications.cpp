@@ -53,7 +53,11 @@ std::optional<PendingNotification> fromJson(const nlohmann::json& json) {
 
 Notifications::Notifications(const DataFolder& folder) : folder_(folder) {
     const auto text = folder_.read(kFile);
-    if (!text) return;
+    if (!text) {
+        // One that is there but cannot be read would be replaced by the next save.
+        folder_.setAside(kFile);
+        return;
+    }
     const auto json = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
     if (!json.is_array()) {
         log::warning("The pending notifications could not be read, and start afresh");

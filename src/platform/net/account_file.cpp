@@ -35,13 +35,15 @@ AccountFile::AccountFile(const std::filesystem::path& dataFolder, std::string_vi
 
 bool AccountFile::exists() const {
     std::error_code ignored;
-    return std::filesystem::exists(path_, ignored);
+    return std::filesystem::exists(std::filesystem::symlink_status(path_, ignored));
 }
 
 std::optional<Credentials> AccountFile::load() const {
+    if (!exists()) return std::nullopt;
+    // A folder, a device or a file that cannot be opened is set aside as well: left in place, it would keep
+    // each new account from being saved, and every start would make another.
     const auto text = readFile(path_);
-    if (!text) return std::nullopt;
-    auto credentials = parseCredentials(*text);
+    auto credentials = text ? parseCredentials(*text) : std::nullopt;
     if (!credentials) {
         log::warning("The saved account {} is damaged and was set aside", path_.string());
         setFileAside(path_);

@@ -20,7 +20,7 @@ class AccountFile {
 public:
     AccountFile(const std::filesystem::path& dataFolder, std::string_view serverId);
 
-    /// Whether there is a file, readable or not.
+    /// Whether there is anything at its path, readable or not.
     bool exists() const;
     std::optional<Credentials> load() const;
     void save(const Credentials& credentials) const;

@@ -26,6 +26,13 @@ std::optional<std::string> DataFolder::read(std::string_view name) const {
 
 bool DataFolder::write(std::string_view name, std::string_view contents) const {
     const auto file = pathInside(path_, name);
+    // A folder, a device or an unreadable file in its place would fail every save, or be lost to it. A link
+    // to a file is replaced as a file.
+    if (file) {
+        if (const auto aside = setAsideUnlessUsable(*file))
+            log::warning("\"{}\" could not be used as a file and has been set aside as {}", name,
+                         aside->string());
+    }
     if (file && writeFileAtomically(*file, contents)) return true;
     log::error("\"{}\" could not be saved", name);
     return false;

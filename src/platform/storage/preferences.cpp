@@ -70,6 +70,13 @@ void Preferences::Closer::operator()(sqlite3* database) const {
 }
 
 Preferences::Preferences(const std::filesystem::path& file) {
+    // SQLite cannot use a folder, a device or an unreadable file as the store, nor a link as a journal, and
+    // would stop the app.
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        if (const auto aside = setAsideUnlessUsable(file.string() + suffix, *suffix == 0))
+            log::warning("The preferences' {} could not be used and has been set aside as {}",
+                         *suffix ? suffix : "store", aside->string());
+    }
     int result = open(file);
     std::error_code ignored;
     const bool folderInPlace = result == SQLITE_CANTOPEN && std::filesystem::is_directory(file, ignored);

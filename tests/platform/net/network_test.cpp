@@ -148,6 +148,35 @@ TEST_F(Client, SignsInAfreshWhenTheServerForgotItOrItsFileIsDamaged) {
     EXPECT_EQ(writeScore(damaged, kOtherLocalId), "");
 }
 
+TEST_F(Client, SetsAsideWhatCannotBeReadInPlaceOfItsAccountFileAndKeepsTheNextAccount) {
+    Network first(options("embedded"));
+    ASSERT_EQ(writeScore(first), "");
+    const fs::path file = accountFile();
+    const struct {
+        const char* form;
+        const char* localId;
+    } forms[] = {{"folder", "20300301093000-3"}, {"device", "20300301093000-4"}};
+    for (const auto& [form, localId] : forms) {
+        fs::remove_all(file);
+        if (std::string_view(form) == "folder") {
+            fs::create_directories(file / "inside");
+        } else {
+            fs::create_symlink("/dev/zero", file);
+        }
+        std::string id;
+        {
+            Network replaced(options("embedded"));
+            EXPECT_EQ(writeScore(replaced, localId), "") << form;
+            id = replaced.auth().currentUser().value().id;
+        }
+        EXPECT_TRUE(fs::exists(fs::symlink_status(file.string() + ".damaged"))) << form;
+        // The account made in its place is kept, so the next start is the same player.
+        Network again(options("embedded"));
+        EXPECT_EQ(again.auth().currentUser().value_or(User{}).id, id) << form;
+        fs::remove_all(file.string() + ".damaged");
+    }
+}
+
 TEST_F(Client, WritesFormsAndEventsStillArriveWhenTheAppCloses) {
     std::vector<std::string> seen;
     {
