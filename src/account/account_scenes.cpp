@@ -207,7 +207,7 @@ void buildTabs(Node& stats, PlayerScores::Views& views) {
 void buildGroupChoices(Node& controls, PlayerScores::Views& views) {
     constexpr float kGap = 8;
     constexpr float kRowHeight = 60;
-    constexpr float kStackedHeight = 44;
+    constexpr float kStackedHeight = kit::kSmallestButton;
     constexpr TextStyle kName{18, Typeface::SemiBold, align::kCenter, false, 0.85f};
     Node& choices = kit::area(controls, "groupChoices");
     views.groupChoices = choices;

@@ -1,5 +1,7 @@
 #include "account/account_keys.h"
 #include "account_fixture.h"
+#include "kit/theme.h"
+#include "platform/graphics/canvas.h"
 #include "server/sqlite.h"
 #include "server/store.h"
 
@@ -156,6 +158,8 @@ TEST_F(HomeBoards, GroupNamesOfFourteenWideLettersReadWholeInTheChoices) {
                 label.style = style;
                 const auto chip = device.driver.item(fmt::format("FriendGroupBTN{}", i + 1));
                 EXPECT_TRUE(chip.pressable);
+                // Stacked or not, a chip is a button a finger can hit.
+                EXPECT_GE(chip.rect.size().y + 0.5f, kit::kSmallestButton * size.x / Canvas::size().x);
                 chips.push_back(chip.rect);
             }
             EXPECT_EQ(chips[0].min.y == chips[2].min.y, sideBySide);

@@ -118,10 +118,9 @@ void Sudoku::getClues() {
             square.label->text.clear();
         }
     }
-    if (puzzleCluesText) {
-        const auto clues = std::ranges::count_if(cells, &cell::clue);
-        puzzleCluesText->text = fmt::format("{} This one has {}.", kLimitMeaning, clues);
-    }
+    const auto clues = std::ranges::count_if(cells, &cell::clue);
+    if (puzzleCluesText) puzzleCluesText->text = fmt::format("{} This one has {}.", kLimitMeaning, clues);
+    if (cluesCount) cluesCount->text = std::to_string(clues);
     generated_ = true;
     fade = true;
 }

@@ -57,6 +57,8 @@ public:
     Handle<Text> SudokuAttemptScore;
     Handle<Text> SudokuWinScore;
     Handle<Text> SudokuPercentScore;
+    /// The clues of the puzzle in play, on the main screen.
+    Handle<Text> cluesCount;
     Handle<Slider> maxCluesSlider;
     Handle<Text> maxCluesText;
     Handle<Image> maxCluesHandle;

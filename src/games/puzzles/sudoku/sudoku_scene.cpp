@@ -151,6 +151,7 @@ void buildSudoku(Scene& scene, const Sudoku::Settings& settings) {
     Text& attempts = kit::statTile(page.stats, "Attempts", "ATTEMPTS");
     Text& wins = kit::statTile(page.stats, "Wins", "WINS");
     Text& percent = kit::statTile(page.stats, "Won", "WON", "0%");
+    Text& clues = kit::statTile(page.stats, "Clues", "CLUES", "…");
 
     Node& board = page.board.addChild("Board");
     board.add<AspectFit>(1);
@@ -159,6 +160,7 @@ void buildSudoku(Scene& scene, const Sudoku::Settings& settings) {
     sudoku.SudokuAttemptScore = attempts;
     sudoku.SudokuWinScore = wins;
     sudoku.SudokuPercentScore = percent;
+    sudoku.cluesCount = clues;
     sudoku.loadingText =
         kit::label(page.board, "loadingText", "Making your puzzle…", kit::kLabel, kit::kMuted).node();
 

@@ -54,6 +54,7 @@ TEST_F(SudokuTest, APuzzleSolvedByDraggingWinsOnceAndCountsInTheFigures) {
     EXPECT_LE(clues, 50);
     EXPECT_EQ(sudoku->puzzleCluesText->text,
               fmt::format("New puzzles keep at most this many clues, often fewer. This one has {}.", clues));
+    EXPECT_EQ(driver.item("Stats/Clues/Text").text, std::to_string(clues));
 
     const std::vector<int> squares = openSquares();
     ASSERT_FALSE(squares.empty());
@@ -143,6 +144,7 @@ TEST_F(SudokuTest, ShowAnswersFillsInTheSolutionAndTheSliderSetsTheNextLimit) {
     const auto clues = std::ranges::count_if(sudoku->cells, &cell::clue);
     EXPECT_LE(clues, 25);
     EXPECT_TRUE(sudoku->puzzleCluesText->text.ends_with(fmt::format("This one has {}.", clues)));
+    EXPECT_EQ(driver.item("Stats/Clues/Text").text, std::to_string(clues));
     EXPECT_EQ(prefs().getInt("SudokuAttemptScore"), 2);
 }
 
