@@ -63,20 +63,26 @@ TEST(Posting, APlayerWithNoNicknamePostsNothingUntilOneIsSaved) {
     EXPECT_THAT(refused, testing::IsEmpty());
 }
 
+/// Posts a first day's quiz as "Ada", to "all" and to the group "chess", from a device whose data is in
+/// `data`; the account that posted it. With `underTheUid`, the device then keeps that account's uid as its
+/// player id.
+std::string postFirstDay(const std::filesystem::path& data, bool underTheUid = false) {
+    Device device({.dataFolder = data});
+    device.keepDaily("Ada", "20301431093012-17", 40, 40);
+    device.store().setString(key::kFriendGroups[0], "chess");
+    device.store().setInt(key::kGroupWeights[0], 1);
+    device.open(scene_name::kDailyQuiz);
+    device.scores->SubmitScore();
+    device.driver.wait(0.2);
+    EXPECT_EQ(device.read("DQ-2030-03-14/all", "userScoreDailySort").size(), 1u);
+    const std::string account = device.driver.net().auth().currentUser().value().id;
+    if (underTheUid) device.store().setString(key::kPlayerId, account);
+    return account;
+}
+
 TEST(Posting, AfterTheAccountIsLostTheNextQuizIsPostedWithTheNicknameAndGroups) {
     const TemporaryFolder data;
-    std::string firstAccount;
-    {
-        Device device({.dataFolder = data.path()});
-        device.keepDaily("Ada", "20301431093012-17", 40, 40);
-        device.store().setString(key::kFriendGroups[0], "chess");
-        device.store().setInt(key::kGroupWeights[0], 1);
-        device.open(scene_name::kDailyQuiz);
-        device.scores->SubmitScore();
-        device.driver.wait(0.2);
-        ASSERT_EQ(device.read("DQ-2030-03-14/all", "userScoreDailySort").size(), 1u);
-        firstAccount = device.driver.net().auth().currentUser().value().id;
-    }
+    const std::string firstAccount = postFirstDay(data.path());
     ASSERT_TRUE(writeFileAtomically(data.path() / "accounts" / "embedded.json", "{\"uid\":"));
 
     Device device({.dataFolder = data.path()});
@@ -111,16 +117,7 @@ TEST(Posting, AQuizRefusedForAnotherAccountsIdIsPostedUnderThisAccountsOwn) {
     for (const auto& [lost, folder] : losses) {
         SCOPED_TRACE(lost);
         const TemporaryFolder data;
-        {
-            Device device({.dataFolder = data.path()});
-            device.keepDaily("Ada", "20301431093012-17", 40, 40);
-            device.store().setString(key::kFriendGroups[0], "chess");
-            device.store().setInt(key::kGroupWeights[0], 1);
-            device.open(scene_name::kDailyQuiz);
-            device.scores->SubmitScore();
-            device.driver.wait(0.2);
-            device.store().setString(key::kPlayerId, device.driver.net().auth().currentUser().value().id);
-        }
+        postFirstDay(data.path(), true);
         std::filesystem::remove_all(data.path() / folder);
 
         Device device({.dataFolder = data.path()});

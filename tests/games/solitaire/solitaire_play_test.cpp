@@ -54,6 +54,17 @@ protected:
     std::string figure(std::string_view counter) { return *driver.item(std::string(counter) + "/Text").text; }
     Vec2 at(std::string_view name) { return driver.item(name).rect.center(); }
 
+    /// Drags one of the moves that the hints offer, taking a covered card by the strip of it that shows.
+    void dragAHintedMove(const CardLogic& logic, Random& random) {
+        const HintElement move = random.pick(logic.hints->Hints);
+        const Rect card = driver.item(logic.card(move.HintCard).node().name).rect;
+        const int top = logic.table.deck(move.Destination).GetTopCard();
+        const std::string onto =
+            top == rules::kNone ? logic.deck(move.Destination).node().name : logic.card(top).node().name;
+        driver.drag({card.center().x, card.min.y + 6},
+                    driver.item(onto).rect.center() - Vec2{0, card.center().y - card.min.y - 6});
+    }
+
     Driver driver;
 };
 
@@ -231,14 +242,7 @@ TEST_F(SolitairePlayTest, LongRandomPlayWithUndoAndResumeKeepsTheCardsWholeOnScr
             driver.tap(at("Stock"));
             ++moves;
         } else {
-            // A covered card is taken by the strip of it that shows.
-            const HintElement move = random.pick(logic.hints->Hints);
-            const Rect card = driver.item(logic.card(move.HintCard).node().name).rect;
-            const int top = logic.table.deck(move.Destination).GetTopCard();
-            const std::string onto =
-                top == rules::kNone ? logic.deck(move.Destination).node().name : logic.card(top).node().name;
-            driver.drag({card.center().x, card.min.y + 6},
-                        driver.item(onto).rect.center() - Vec2{0, card.center().y - card.min.y - 6});
+            dragAHintedMove(logic, random);
             ++moves;
         }
         driver.wait(0.25);
@@ -301,13 +305,7 @@ TEST_F(SolitairePlayTest, AKilledAppComesBackWithTheGameAsItWasAMomentBefore) {
         } else if (random.below(2) == 0 || logic.hints->Hints.empty()) {
             driver.tap(at("Stock"));
         } else {
-            const HintElement move = random.pick(logic.hints->Hints);
-            const Rect card = driver.item(logic.card(move.HintCard).node().name).rect;
-            const int top = logic.table.deck(move.Destination).GetTopCard();
-            const std::string onto =
-                top == rules::kNone ? logic.deck(move.Destination).node().name : logic.card(top).node().name;
-            driver.drag({card.center().x, card.min.y + 6},
-                        driver.item(onto).rect.center() - Vec2{0, card.center().y - card.min.y - 6});
+            dragAHintedMove(logic, random);
         }
         driver.wait(0.25);
         if (step % 20 != 0 && step != 31) continue;
