@@ -146,7 +146,7 @@ Response HttpProtocol::answer(Method method, const httplib::Request& raw,
     Request request{.method = method,
                     .path = stepsOf(raw.target),
                     .bearerToken = bearerTokenOf(raw),
-                    .key = raw.get_header_value(std::string(kKeyHeaderName).c_str()),
+                    .key = raw.get_header_value(std::string(kKeyHeaderName)),
                     .clientAddress = raw.remote_addr};
     if (method == Method::Get) request.fields = raw.params;
     if (reader != nullptr && hasBody(raw)) {

@@ -109,6 +109,7 @@ int main() {
         const std::string words[] = {std::string(1 << 20, 'w'), std::string(1 << 20, 'v')};
         Text& text = driver.engine().scenes.active().find("Moves/Text")->get<Text>()[0];
         std::vector<double> frames;
+        frames.reserve(10);
         for (int frame = 0; frame < 10; ++frame) {
             frames.push_back(millisecondsOf([&] {
                 text.text = words[frame % 2];

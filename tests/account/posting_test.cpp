@@ -75,7 +75,7 @@ std::string postFirstDay(const std::filesystem::path& data, bool underTheUid = f
     device.scores->SubmitScore();
     device.driver.wait(0.2);
     EXPECT_EQ(device.read("DQ-2030-03-14/all", "userScoreDailySort").size(), 1u);
-    const std::string account = device.driver.net().auth().currentUser().value().id;
+    std::string account = device.driver.net().auth().currentUser().value().id;
     if (underTheUid) device.store().setString(key::kPlayerId, account);
     return account;
 }

@@ -24,7 +24,7 @@ public:
             ::setsockopt(socket_, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
         sockaddr_in address{.sin_family = AF_INET};
         ::inet_pton(AF_INET, from.c_str(), &address.sin_addr);
-        ::bind(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+        if (::bind(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) return;
         address.sin_port = htons(static_cast<std::uint16_t>(port));
         ::inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
         connected_ = ::connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
