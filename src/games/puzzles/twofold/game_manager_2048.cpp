@@ -33,7 +33,7 @@ void moveAndSound(GameManager2048C& manager, MoveDirection direction) {
 
 void GameManager2048C::onStart() {
     if (prefs().getInt(key::kLandscape) == 1) {
-        after(kLandscapeDelay, [this] {
+        landscapeChange = after(kLandscapeDelay, [this] {
             if (GameBoardObj)
                 animate(*GameBoardObj)
                     .scaleTo(Vec2{kLandscapeBoardScale}, {.seconds = 0.25f, .easing = Ease::OutQuad});
@@ -135,6 +135,8 @@ Task GameManager2048C::animatedMove(MoveDirection direction) {
     }
     if (moveMade) afterMove();
     if (state == GameState2048C::WaitingForMoveToEnd) state = GameState2048C::Playing;
+    // The controller's waiting tasks stop with the move. A new game that the player asked for still comes.
+    landscapeChange.cancel();
 }
 
 void GameManager2048C::afterMove() {

@@ -67,6 +67,8 @@ private:
     void lose();
 
     Handle<SoundManager2048C> soundManager;
+    /// The landscape layout still waiting to be applied; an animated move that ends stops it.
+    TaskHandle landscapeChange;
     std::array<std::array<Handle<Tile2048C>, kSide>, kSide> AllTiles;
 };
 

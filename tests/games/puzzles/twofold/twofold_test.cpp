@@ -134,23 +134,28 @@ TEST_F(TwofoldTest, TheSoundSwitchFollowsAndSetsTheAppWideMute) {
     EXPECT_EQ(scenes().activeName(), scene_name::kHome);
 }
 
-TEST_F(TwofoldTest, TheLandscapeLayoutShrinksTheBoardAfterTheOpening) {
-    for (const int landscape : {0, 1}) {
+TEST_F(TwofoldTest, TheLandscapeLayoutShrinksTheBoardAfterTheOpeningUnlessAMoveEndsFirst) {
+    const struct {
+        int landscape;
+        bool moveFirst;
+        float share;
+    } cases[] = {{0, false, 1}, {1, false, 0.85f}, {1, true, 1}};
+    for (const auto& [landscape, moveFirst, share] : cases) {
+        SCOPED_TRACE(testing::Message() << "landscape " << landscape << ", move first " << moveFirst);
         prefs().setInt("isQHLandscape", landscape);
         driver.resize({960, 540});
         open();
         const Rect opened = driver.item("GameBoardObj").rect;
-        // Play goes on meanwhile, and a move does not cancel the change.
-        driver.key(Key::Left);
+        // A move that ends stops the change that is still waiting.
+        if (moveFirst) driver.key(Key::Left);
         driver.wait(2.0);
-        EXPECT_EQ(driver.item("GameBoardObj").rect, opened) << landscape;
-        driver.wait(0.6);
+        EXPECT_EQ(driver.item("GameBoardObj").rect, opened);
+        driver.wait(0.8);
         const Rect later = driver.item("GameBoardObj").rect;
-        const float share = landscape == 1 ? 0.85f : 1;
-        EXPECT_NEAR(later.size().x, opened.size().x * share, 1) << landscape;
-        EXPECT_NEAR(later.size().y, opened.size().y * share, 1) << landscape;
-        EXPECT_NEAR(later.center().x, opened.center().x, 1) << landscape;
-        EXPECT_NEAR(later.center().y, opened.center().y, 1) << landscape;
+        EXPECT_NEAR(later.size().x, opened.size().x * share, 1);
+        EXPECT_NEAR(later.size().y, opened.size().y * share, 1);
+        EXPECT_NEAR(later.center().x, opened.center().x, 1);
+        EXPECT_NEAR(later.center().y, opened.center().y, 1);
     }
 }
 
