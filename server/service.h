@@ -1,5 +1,11 @@
 #pragma once
 
+#include <chrono>
+#include <cstdio>
+#include <mutex>
+#include <optional>
+#include <string_view>
+
 #include "server/messages.h"
 #include "server/question_sets.h"
 #include "server/server.h"
@@ -8,16 +14,39 @@
 
 namespace qh::server {
 
+/// Writes failures to a stream at most once a second, each line with the count of those it left out.
+/// Safe on any thread.
+class FailureLog {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    explicit FailureLog(std::FILE* stream = stderr) : stream_(stream) {}
+    /// Tells the count of those still left out.
+    ~FailureLog();
+    FailureLog(const FailureLog&) = delete;
+    FailureLog& operator=(const FailureLog&) = delete;
+
+    void add(std::string_view failure, Clock::time_point now = Clock::now());
+
+private:
+    std::FILE* stream_;
+    std::mutex mutex_;
+    std::optional<Clock::time_point> lastLine_;
+    long leftOut_ = 0;
+};
+
 /// What each request means. Safe on any thread.
 class Service {
 public:
     explicit Service(const Options& options);
 
+    /// A request that fails for want of disk or of a sound database gets 500.
     Response answer(const Request& request);
     /// The secret that every request for more than a page must carry; empty if none need it.
     const std::string& key() const { return key_; }
 
 private:
+    Response respond(const Request& request);
     bool isFromOwner(const Request& request) const;
     bool mayWrite(WriteLimits::Kind kind, const Request& request);
     Response get(const Request& request);
@@ -31,6 +60,7 @@ private:
     Store store_;
     std::string key_;
     WriteLimits limits_;
+    FailureLog failures_;
 };
 
 }  // namespace qh::server

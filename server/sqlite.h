@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -63,6 +64,8 @@ public:
 
     /// Whether closing folds the write-ahead log into the file.
     void setCheckpointOnClose(bool enabled);
+    /// Makes a statement under way fail soon after `shouldStop` turns true. Called on the running thread.
+    void stopWhen(std::function<bool()> shouldStop);
 
 private:
     struct Release {
@@ -74,6 +77,7 @@ private:
     void check(int result) const;
 
     std::unique_ptr<sqlite3, Release> database_;
+    std::function<bool()> shouldStop_;
     std::map<const char*, std::unique_ptr<sqlite3_stmt, Release>> statements_;
 };
 
