@@ -15,8 +15,9 @@ struct Rate {
 /// minute. Many players may share one address, so its buckets leave room for a household or an office.
 /// What all addresses share holds what a thousand flooding addresses could send, so that a few dozen of
 /// them shut no one else out. A quiz posts at most 32 fields at once (four records under "all" and under
-/// each of three groups), and a group saved posts eight: an account's bucket holds several of those and
-/// refills faster than anyone plays, with nothing shared, since each account pays for itself.
+/// each of three groups), and a group saved posts eight: an account's bucket holds two rounds of every
+/// quiz of a day and of renaming all three groups, and refills faster than anyone plays. It shares
+/// nothing, since each account pays for itself.
 struct KindLimits {
     Rate byClient;
     std::optional<Rate> total;
@@ -27,7 +28,7 @@ constexpr std::array<KindLimits, 4> kLimits{{
     {.byClient = {.burst = 5, .perSecond = 1.0 / 60},
      .total = Rate{.burst = 5'000, .perSecond = 1000.0 / 60}},
     {.byClient = {.burst = 120, .perSecond = 2}, .total = Rate{.burst = 120'000, .perSecond = 2'000}},
-    {.byClient = {.burst = 200, .perSecond = 1}, .total = std::nullopt},
+    {.byClient = {.burst = 300, .perSecond = 2}, .total = std::nullopt},
 }};
 
 /// Past this many clients, those whose buckets are full again are forgotten.

@@ -97,8 +97,8 @@ TEST(Boards, OneAccountAddsAFewRecordsToAPeriodAndFloodsNoFaster) {
     EXPECT_EQ(answers[204], 32);
     EXPECT_GT(answers[403], 0) << "past its boards, an account is refused";
     EXPECT_EQ(answers[204] + answers[403] + answers[429], 1000);
-    EXPECT_GE(firstHeldBack, 150) << "a quiz with three groups and group changes posts far less";
-    EXPECT_GE(answers[429], 700);
+    EXPECT_GE(firstHeldBack, 250) << "a day of play with three groups and group changes posts far less";
+    EXPECT_GE(answers[429], 600);
     EXPECT_EQ(count(data.path(), "SELECT count(*) FROM records"), 32);
     // What it already holds it still updates, and other periods take its records as before.
     TestClient again(server.port());
