@@ -137,8 +137,11 @@ Store::Store(const std::filesystem::path& file) try : database_(file) {
         throw std::runtime_error("it belongs to another program or version");
     database_.setCheckpointOnClose(true);
 
-    // A commit is in the system's hands before it is answered, so it outlives a killed process.
-    database_.runScript("PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL");
+    // A commit is in the system's hands before it is answered, so it outlives a killed process; the log
+    // reaches the disk only at checkpoints, so a power cut may lose the last commits. The log grows while
+    // the check in the background reads, and is cut back after it.
+    database_.runScript(
+        "PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL; PRAGMA journal_size_limit = 67108864");
     database_.transact([&] {
         if (isNew) database_.runScript(kSchema);
         database_.runScript(kAddedSince1);

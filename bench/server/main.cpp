@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <atomic>
 #include <future>
 #include <thread>
 
@@ -33,9 +34,17 @@ struct Figures {
     double peakMegabytes = 0;
 };
 
+/// The accounts that the writes take turns with: one account adds only a few records to a period.
+std::vector<Store::Account> writers;
+std::atomic<size_t> nextWriter = 0;
+constexpr size_t kWritesOfAnAccount = 64;
+
 void fillBoard(const std::filesystem::path& dataFolder, std::int64_t records) {
     const auto file = dataFolder / Store::kFileName;
-    const Store schema(file);
+    Store schema(file);
+    writers.clear();
+    nextWriter = 0;
+    for (int i = 0; i < 4000; ++i) writers.push_back(schema.createAccount());
     sqlite::Connection database(file);
     database.runScript("PRAGMA cache_size = -200000");
     database.run(R"(
@@ -76,7 +85,13 @@ bool readTopFifty(TestClient& client, size_t) {
 /// A player posts a name and then a score, as the app does, each time to a board of its own: an account
 /// writes under its own id alone.
 bool writeField(TestClient& client, size_t number) {
-    const auto record = fmt::format("/db/DQ-2030-03-01/group{}/{}/", number / 2, client.uid);
+    if (number % kWritesOfAnAccount == 0) {
+        const auto& writer = writers.at(nextWriter++);
+        client.uid = writer.uid;
+        client.token = writer.token;
+    }
+    const auto record =
+        fmt::format("/db/DQ-2030-03-01/group{}/{}/", number % kWritesOfAnAccount / 2, client.uid);
     const auto answer =
         number % 2 == 0 ? client.put(record + "userName", fmt::format("\"Player{}\"", number * 7919 % 999983))
                         : client.put(record + "userScoreDailySort", fmt::format("-{}", number * 7919 % 1000));
@@ -94,7 +109,7 @@ double peakMegabytes(pid_t process) {
 Figures measureBoard(std::int64_t records) {
     const TemporaryFolder data;
     fillBoard(data.path(), records);
-    const ServerProcess server(data.path());
+    const ServerProcess server(data.path(), "127.0.0.1:0", {"--today", "2030-03-01"});
     const Figures figures{measure(server.port(), readTopFifty), measure(server.port(), writeField),
                           peakMegabytes(server.id())};
     fmt::print("{:>7} records: {:.0f} reads/s (p99 {:.2f} ms), {:.0f} writes/s (p99 {:.2f} ms), {:.0f} MB\n",
