@@ -43,20 +43,21 @@ void measureAccountFlood() {
                                            "WQ-20300308",   "WQ-0",
                                            "YQ-2030",       "YQ-"};
     std::map<int, int> answers;
-    const std::string board(60, 'b');
+    const std::string board(56, 'b');
     size_t sent = 0;
     for (const auto end = Clock::now() + std::chrono::minutes(1); Clock::now() < end; ++sent) {
         const auto& period = periods[sent % periods.size()];
-        const auto record = fmt::format("/db/{}/{}{:04}/{}/userName", period, board, sent, flooder.uid);
+        const auto record = fmt::format("/db/{}/{}{:08}/{}/userName", period, board, sent, flooder.uid);
         ++answers[flooder.put(record, R"("ééééééééééééé")").status];
     }
     const auto peak = bytesIn(data.path());
     server.stop(SIGTERM);
     fmt::print(
-        "One token flooding for a minute: {} writes, {} stored, {} refused for its boards (403), "
-        "{} held back (429); the data folder grew by {:.0f} kB ({:.0f} kB with its log before the stop)\n",
-        sent, answers[204], answers[403], answers[429],
-        static_cast<double>(bytesIn(data.path()) - before) / 1024, static_cast<double>(peak - before) / 1024);
+        "One token flooding for a minute: {} writes; the data folder grew by {:.0f} kB ({:.0f} kB with "
+        "its log before the stop)\n",
+        sent, static_cast<double>(bytesIn(data.path()) - before) / 1024,
+        static_cast<double>(peak - before) / 1024);
+    for (const auto& [status, count] : answers) fmt::print("  answered {}: {}\n", status, count);
 }
 
 /// Leaves the file out of the system's cache, so that the start reads it from the disk.
@@ -106,7 +107,8 @@ void measureLargeStart(std::int64_t records) {
 int main(int argc, char** argv) try {
     using namespace qh::server;
     measureAccountFlood();
-    measureLargeStart(argc > 1 ? std::stoll(argv[1]) : 10'000'000);
+    if (const auto records = argc > 1 ? std::stoll(argv[1]) : 10'000'000; records > 0)
+        measureLargeStart(records);
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
     fmt::print(stderr, "server_limits_bench: {}\n", error.what());
