@@ -83,6 +83,10 @@ void Connection::runScript(const char* sql) {
     check(sqlite3_exec(database_.get(), sql, nullptr, nullptr, nullptr));
 }
 
+int Connection::changes() const {
+    return sqlite3_changes(database_.get());
+}
+
 void Connection::setCheckpointOnClose(bool enabled) {
     check(sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, enabled ? 0 : 1, nullptr));
 }

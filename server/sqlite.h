@@ -49,6 +49,8 @@ public:
     [[nodiscard]] Rows query(const char* sql, std::initializer_list<Cell> parameters = {});
     void run(const char* sql, std::initializer_list<Cell> parameters = {}) { query(sql, parameters).next(); }
     void runScript(const char* sql);
+    /// The rows that the last statement run changed.
+    int changes() const;
 
     /// Commits what `work` did, or none of it if it throws.
     void transact(auto&& work) {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <sodium.h>
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <stdexcept>
@@ -41,6 +42,8 @@ constexpr auto kWriteName =
 constexpr auto kWriteScore =
     "INSERT INTO records (period, board, player, score) VALUES (?, ?, ?, ?) "
     "ON CONFLICT DO UPDATE SET score = excluded.score";
+constexpr auto kUpdateName = "UPDATE records SET name = ? WHERE period = ? AND board = ? AND player = ?";
+constexpr auto kUpdateScore = "UPDATE records SET score = ? WHERE period = ? AND board = ? AND player = ?";
 constexpr auto kReadByName =
     "SELECT player, name, score FROM records WHERE period = ? AND board = ? AND name IS NOT NULL "
     "ORDER BY name, player LIMIT ?";
@@ -177,16 +180,30 @@ Store::Written Store::write(std::string_view uid, Board board, std::string_view 
                             sqlite::Cell value, std::optional<int> maxNewRecords) {
     const std::scoped_lock lock(mutex_);
     Written written = Written::Yes;
-    database_.transact([&] {
-        if (!claim(player, uid)) {
-            written = Written::NotOwned;
-        } else if (maxNewRecords && !mayAdd(uid, board, player, *maxNewRecords)) {
-            written = Written::TooMany;
-        } else {
+    try {
+        database_.transact([&] {
+            if (!claim(player, uid)) {
+                written = Written::NotOwned;
+                return;
+            }
+            if (maxNewRecords) {
+                // Most writes change a record that is there, and then nothing needs counting.
+                database_.run(field == Field::Name ? kUpdateName : kUpdateScore,
+                              {value, board.period, board.name, player});
+                if (database_.changes() > 0) return;
+                if (!mayAdd(uid, board.period, *maxNewRecords)) {
+                    written = Written::TooMany;
+                    return;
+                }
+            }
             database_.run(field == Field::Name ? kWriteName : kWriteScore,
                           {board.period, board.name, player, value});
-        }
-    });
+        });
+    } catch (...) {
+        // What was taken in the transaction is undone with it.
+        allowances_.clear();
+        throw;
+    }
     return written;
 }
 
@@ -219,21 +236,27 @@ bool Store::claim(std::string_view player, std::string_view uid) {
     return true;
 }
 
-/// Counts the record if it is new.
-bool Store::mayAdd(std::string_view uid, Board board, std::string_view player, int maxNewRecords) {
-    const bool exists = database_
-                            .query("SELECT 1 FROM records WHERE period = ? AND board = ? AND player = ?",
-                                   {board.period, board.name, player})
-                            .next();
-    if (exists) return true;
-    std::int64_t added = 0;
-    if (auto rows = database_.query("SELECT records FROM additions WHERE uid = ? AND period = ?",
-                                    {uid, board.period});
-        rows.next())
-        added = std::get<std::int64_t>(rows[0]);
-    if (added >= maxNewRecords) return false;
-    database_.run("INSERT INTO additions VALUES (?, ?, 1) ON CONFLICT DO UPDATE SET records = records + 1",
-                  {uid, board.period});
+/// Counts a new record. The table holds what each account has taken, a few records at a time
+/// so that most new records cost it no write; what is taken but not yet used is known only here, and is
+/// lost (counted as used) when this forgets it.
+bool Store::mayAdd(std::string_view uid, std::string_view period, int maxNewRecords) {
+    constexpr int kTakenAtOnce = 8;
+    constexpr size_t kRememberedAllowances = 65536;
+    if (allowances_.size() >= kRememberedAllowances) allowances_.clear();
+    auto& allowance = allowances_[fmt::format("{}/{}", uid, period)];
+    if (allowance == 0) {
+        std::int64_t taken = 0;
+        if (auto rows =
+                database_.query("SELECT records FROM additions WHERE uid = ? AND period = ?", {uid, period});
+            rows.next())
+            taken = std::get<std::int64_t>(rows[0]);
+        if (taken >= maxNewRecords) return false;
+        const auto more = std::min<std::int64_t>(kTakenAtOnce, maxNewRecords - taken);
+        database_.run("INSERT INTO additions VALUES (?, ?, ?) ON CONFLICT DO UPDATE SET records = ?",
+                      {uid, period, more, taken + more});
+        allowance = static_cast<int>(more);
+    }
+    --allowance;
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <unordered_map>
 
 #include "server/sqlite.h"
 
@@ -60,10 +61,12 @@ public:
 
 private:
     bool claim(std::string_view player, std::string_view uid);
-    bool mayAdd(std::string_view uid, Board board, std::string_view player, int maxNewRecords);
+    bool mayAdd(std::string_view uid, std::string_view period, int maxNewRecords);
 
     std::mutex mutex_;
     sqlite::Connection database_;
+    /// New records that an account may still add to a period: by "uid/period".
+    std::unordered_map<std::string, int> allowances_;
     std::jthread check_;
 };
 

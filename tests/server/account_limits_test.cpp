@@ -111,6 +111,14 @@ TEST(Boards, OneAccountAddsAFewRecordsToAPeriodAndFloodsNoFaster) {
     TestClient other(server.port());
     other.signIn();
     EXPECT_EQ(other.put("/db/DQ-2030-03-01/board999/" + other.uid + "/userScoreDailySort", "-1").status, 204);
+
+    // The count outlives the server.
+    const Server restarted(serverOn(data.path(), chrono::year(2030) / 3 / 1));
+    TestClient later(restarted.port());
+    later.token = flooder.token;
+    EXPECT_EQ(later.put("/db/DQ-2030-03-01/board998/" + flooder.uid + "/userScoreDailySort", "-1").status,
+              403);
+    EXPECT_EQ(count(data.path(), "SELECT count(*) FROM records"), 34);
 }
 
 struct AnonymousWrite {
