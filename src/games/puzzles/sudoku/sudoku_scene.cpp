@@ -179,7 +179,10 @@ void buildSudoku(Scene& scene, const Sudoku::Settings& settings) {
     kit::button(answeredButtons, "NewGame", {"New game", {}, kit::Emphasis::Primary})
         .onClick(sudoku, [&sudoku] { sudoku.showNewGamePanel(); });
 
-    kit::button(page.actions, "NewGame", {"New game"}).onClick(sudoku, &Sudoku::showNewGamePanel);
+    // Beside a landscape board the three share a narrow column: a label shrinks a little rather than wrap.
+    Button& newGame = kit::button(page.actions, "NewGame", {"New game"});
+    kit::labelOf(newGame).style.wraps = false;
+    newGame.onClick(sudoku, &Sudoku::showNewGamePanel);
     kit::button(page.actions, "Answers", {"Answers"}).onClick(sudoku, &Sudoku::showSolutionAnswers);
     kit::button(page.actions, "Check", {"Check", {}, kit::Emphasis::Primary})
         .onClick(sudoku, &Sudoku::showSolution);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "driver/driver.h"
+#include "platform/graphics/text.h"
 #include "platform/storage/preferences.h"
 
 namespace qh::sudoku {
@@ -178,6 +179,22 @@ TEST_F(SudokuTest, TheHelpShowsUntilItIsFirstClosedAndItsExampleOpens) {
     EXPECT_FALSE(driver.shows("How to play"));
     driver.click("Help");
     EXPECT_TRUE(driver.shows("How to play"));
+}
+
+TEST_F(SudokuTest, EachActionLabelStaysOnOneLineAtEverySize) {
+    for (const Vec2 size :
+         {Vec2{360, 800}, Vec2{540, 960}, Vec2{960, 540}, Vec2{768, 1024}, Vec2{1280, 720}}) {
+        driver.resize(size);
+        open();
+        for (const char* action : {"NewGame", "Answers", "Check"}) {
+            Text& label =
+                *scenes().active().find("Canvas/Page/Actions/" + std::string(action) + "/Text")->get<Text>();
+            const float oneLine = label.style.size * label.style.lineSpacing;
+            EXPECT_LT(label.inkRect().size().y, 1.5f * oneLine)
+                << action << " wraps at " << size.x << "x" << size.y;
+            EXPECT_FALSE(label.overflows()) << action << " at " << size.x << "x" << size.y;
+        }
+    }
 }
 
 TEST(SudokuFigures, ThePercentageRoundsHalvesToEven) {
