@@ -186,14 +186,19 @@ TEST_F(SudokuTest, EachActionLabelStaysOnOneLineAtEverySize) {
          {Vec2{360, 800}, Vec2{540, 960}, Vec2{960, 540}, Vec2{768, 1024}, Vec2{1280, 720}}) {
         driver.resize(size);
         open();
+        std::vector<float> heights;
         for (const char* action : {"NewGame", "Answers", "Check"}) {
             Text& label =
                 *scenes().active().find("Canvas/Page/Actions/" + std::string(action) + "/Text")->get<Text>();
             const float oneLine = label.style.size * label.style.lineSpacing;
-            EXPECT_LT(label.inkRect().size().y, 1.5f * oneLine)
-                << action << " wraps at " << size.x << "x" << size.y;
+            heights.push_back(label.inkRect().size().y);
+            EXPECT_LT(heights.back(), 1.5f * oneLine) << action << " wraps at " << size.x << "x" << size.y;
             EXPECT_FALSE(label.overflows()) << action << " at " << size.x << "x" << size.y;
         }
+        EXPECT_NEAR(heights[0], heights[1], 0.5f)
+            << "the labels differ in size at " << size.x << "x" << size.y;
+        EXPECT_NEAR(heights[1], heights[2], 0.5f)
+            << "the labels differ in size at " << size.x << "x" << size.y;
     }
 }
 
