@@ -6,8 +6,6 @@
 #include <bitset>
 #include <climits>
 
-#include "games/puzzles/sudoku/rules/solution_count.h"
-
 namespace qh::sudoku {
 namespace {
 
@@ -79,7 +77,10 @@ private:
 
 Puzzle puzzleFor(std::uint64_t seed, const GeneratorSettings& settings) {
     Random random(seed);
-    return getClues(generate(random), settings, random);
+    SudokuGenerator generator(random, settings);
+    generator.fillSolution();
+    generator.getClues();
+    return generator.puzzle();
 }
 
 void expectSound(const Puzzle& puzzle) {
@@ -123,7 +124,9 @@ TEST(SudokuGenerator, OnlyTheEfficientStrategyMovesOnToAFreshSolution) {
     // With this seed, the thirtieth pass finds fewer clues than all before it.
     constexpr std::uint64_t kSeed = 132;
     Random random(kSeed);
-    const Grid first = generate(random);
+    SudokuGenerator generator(random);
+    generator.fillSolution();
+    const Grid first = generator.solutionGrid();
     const auto after = [&](int passes, clueGenerator strategy) {
         return puzzleFor(kSeed, {.maxClues = 5, .clueGeneratorType = strategy, .maxPasses = passes});
     };
@@ -135,10 +138,12 @@ TEST(SudokuGenerator, OnlyTheEfficientStrategyMovesOnToAFreshSolution) {
 }
 
 TEST(SudokuGenerator, AutomaticIsEfficientOnlyBelowTheThreshold) {
-    EXPECT_EQ((GeneratorSettings{.maxClues = 40, .simpleClueGeneratorMinClues = 40}.strategy()),
-              clueGenerator::simple);
-    EXPECT_EQ((GeneratorSettings{.maxClues = 39, .simpleClueGeneratorMinClues = 40}.strategy()),
-              clueGenerator::efficient);
+    Random random;
+    const auto strategy = [&](int limit) {
+        return SudokuGenerator(random, {.maxClues = limit, .simpleClueGeneratorMinClues = 40}).strategy();
+    };
+    EXPECT_EQ(strategy(40), clueGenerator::simple);
+    EXPECT_EQ(strategy(39), clueGenerator::efficient);
 }
 
 TEST(SudokuGenerator, AStoredLimitIsClampedToTheSlider) {
@@ -148,21 +153,21 @@ TEST(SudokuGenerator, AStoredLimitIsClampedToTheSlider) {
 
 TEST(SudokuSolutionCount, AgreesWithTheReferenceOnNoneOneAndMany) {
     const Puzzle puzzle = puzzleFor(7, {});
-    EXPECT_EQ(checkSolutions(puzzle.solution), 1);
-    EXPECT_EQ(checkSolutions(puzzle.given), 1);
-    EXPECT_EQ(checkSolutions(Grid()), 2);
+    EXPECT_EQ(countSolutions(puzzle.solution), 1);
+    EXPECT_EQ(countSolutions(puzzle.given), 1);
+    EXPECT_EQ(countSolutions(Grid()), 2);
 
     for (int square = 0; square < kSquares; ++square) {
         Grid changed = puzzle.given;
         if (puzzle.clue(square)) {
             // A pass leaves no clue that could still go.
             changed.erase(square);
-            EXPECT_EQ(checkSolutions(changed), 2) << square;
+            EXPECT_EQ(countSolutions(changed), 2) << square;
             EXPECT_EQ(ReferenceSolver::count(changed), 2) << square;
         } else if (const int wrong = puzzle.solution[square] % 9 + 1;
                    changed.candidates(square) >> wrong & 1) {
             changed.place(square, wrong);
-            EXPECT_EQ(checkSolutions(changed), 0) << square;
+            EXPECT_EQ(countSolutions(changed), 0) << square;
         }
     }
 }
