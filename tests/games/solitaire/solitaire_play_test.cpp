@@ -181,6 +181,19 @@ TEST_F(SolitairePlayTest, TheTimerCostsThirtyPointsEachHalfMinute) {
     EXPECT_EQ(figure("Time"), "00:31");
 }
 
+TEST_F(SolitairePlayTest, TimePlayedKeepsUpWithTheGameClock) {
+    resume(tableOf({{kFirstBottom, {20}}, {kFirstBottom + 2, {0}}}));
+    const auto played = [] {
+        return rules::StatisticsRecord::parse(prefs().getString("STATISTICS_ONE_DECK_RULE"))._gameTimeAmount;
+    };
+    const std::int64_t before = played();
+    driver.drag(at("Card_spade_1"), at("Foundation2"));
+    driver.wait(600);
+    EXPECT_EQ(figure("Time"), "10:00");
+    EXPECT_GE(played() - before, 599) << "ten minutes on the screen";
+    EXPECT_LE(played() - before, 601);
+}
+
 TEST_F(SolitairePlayTest, EachRuleKeepsItsOwnStatistics) {
     resume(tableOf({{kFirstBottom, {20}}, {kFirstBottom + 2, {0}}}));
     driver.click("Settings");
