@@ -27,7 +27,7 @@ void GameManagerSolitaire::InitializeGame() {
 }
 
 void GameManagerSolitaire::InitGameState() {
-    if (UseLoadLastGameOption && undo->IsHasGame()) {
+    if (UseLoadLastGameOption && undo->IsHasUnfinishedGame()) {
         _cardLayer->setActive(false);
         openLayer(*_continueLayer);
         return;
@@ -104,8 +104,11 @@ Task GameManagerSolitaire::GameTimer() {
 }
 
 void GameManagerSolitaire::HasWinGame() {
-    _cardLayer->setActive(false);
     timer_.cancel();
+    // A deal counts one win, however often its last cards are put up again after undoing them.
+    if (undo->won()) return;
+    undo->MarkWon();
+    _cardLayer->setActive(false);
     if (congratulations) congratulations->CongratulationTextFill();
     const int final = rules::finalScore(_scoreCount, _timeCount);
     _timeWinLabel->text = "YOUR TIME: " + _timeLabel->text;

@@ -90,6 +90,39 @@ TEST_F(SolitaireTest, AResumedGameIsWonByDragDoubleTapStockAndFinish) {
     EXPECT_EQ(figure("Moves"), "0");
 }
 
+TEST_F(SolitaireTest, ADealCountsOneWinAndAWonGameIsNotOfferedAgain) {
+    const auto wins = [] {
+        return rules::StatisticsRecord::parse(prefs().getString("STATISTICS_ONE_DECK_RULE"))._wonGamesAmount;
+    };
+    // Won here and left before a new deal.
+    open(kingsLeft());
+    driver.click("Continue");
+    driver.wait(0.6);
+    driver.click("Card_diamond_13");
+    driver.wait(0.2);
+    driver.click("Auto");
+    driver.wait(2);
+    ASSERT_TRUE(driver.shows("YOUR SCORE: "));
+    EXPECT_EQ(wins(), 1);
+    driver.open("CS_StartMenu");
+    driver.frames(2);
+    ASSERT_TRUE(saved());
+    EXPECT_TRUE(saved()->Won);
+    open();
+    EXPECT_FALSE(driver.shows("Welcome back")) << "a won game is over";
+    EXPECT_EQ(figure("Moves"), "0");
+    EXPECT_EQ(wins(), 1);
+
+    // Stored with every card home by a game that kept no mark of the win.
+    rules::Table table;
+    table.RestoreInitialState();
+    for (int card = 0; card < rules::CARD_NUMS; ++card) table.PushCard(kFirstAce + card / 13, card);
+    driver.open("CS_StartMenu");
+    open(rules::toJson({.States = {rules::snapshot(table)}, .CardsNums = table.CardNumberArray}));
+    EXPECT_FALSE(driver.shows("Welcome back"));
+    EXPECT_EQ(wins(), 1);
+}
+
 TEST_F(SolitaireTest, TheGameIsSavedOnLeavingWithItsRuleAndTheOfferToContinueKeepsIt) {
     open();
     driver.click("New");
