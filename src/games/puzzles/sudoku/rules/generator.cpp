@@ -66,15 +66,15 @@ int SudokuGenerator::getNumber(int square) {
 }
 
 bool SudokuGenerator::horizontal(int number, int n, bool checkingClues) const {
-    return (checkingClues ? counting_ : solution_).horizontal(number, n);
+    return (checkingClues ? counting_ : solution_).freeInRow(number, n);
 }
 
 bool SudokuGenerator::vertical(int number, int n, bool checkingClues) const {
-    return (checkingClues ? counting_ : solution_).vertical(number, n);
+    return (checkingClues ? counting_ : solution_).freeInColumn(number, n);
 }
 
 bool SudokuGenerator::box(int number, int n, bool checkingClues) const {
-    return (checkingClues ? counting_ : solution_).box(number, n);
+    return (checkingClues ? counting_ : solution_).freeInBox(number, n);
 }
 
 void SudokuGenerator::getClues() {
@@ -87,7 +87,7 @@ void SudokuGenerator::getClues() {
             fillSolution();
         }
         generateClues();
-        if (clues() < fewest.given.clues()) fewest = puzzle();
+        if (clues() < fewest.given.filled()) fewest = puzzle();
     }
     solution_ = fewest.solution;
     given_ = fewest.given;

@@ -74,11 +74,11 @@ public:
     /// One removal pass from a full grid, which tries every square once.
     void generateClues();
     /// The clues of the puzzle being made.
-    int clues() const { return given_.clues(); }
+    int clues() const { return given_.filled(); }
     /// Takes a clue away unless the puzzle would then have more than one solution.
     void checkForClue(int square);
     /// The clues in the square's row, plus those of its column, plus those of its box.
-    int surroundingClueCount(int square) const { return given_.surroundingClueCount(square); }
+    int surroundingClueCount(int square) const { return given_.filledAround(square); }
     /// Counts the ways to complete the clues into `solutionCount`, stopping at 2.
     void checkSolutions();
     /// Searches on from position `i` of `notClues`: true on reaching a complete grid, false once exhausted.

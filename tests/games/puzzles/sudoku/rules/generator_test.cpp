@@ -84,7 +84,7 @@ Puzzle puzzleFor(std::uint64_t seed, const GeneratorSettings& settings) {
 }
 
 void expectSound(const Puzzle& puzzle) {
-    EXPECT_EQ(puzzle.solution.clues(), kSquares);
+    EXPECT_EQ(puzzle.solution.filled(), kSquares);
     EXPECT_EQ(ReferenceSolver::count(puzzle.solution), 1);
     EXPECT_EQ(ReferenceSolver::count(puzzle.given), 1);
     for (int square = 0; square < kSquares; ++square)
@@ -97,7 +97,7 @@ TEST(SudokuGenerator, BothStrategiesMeetTheLimitWithExactlyOneSolution) {
         for (const int limit : {24, 25, 25, 25, 30, 50, 60}) {
             SCOPED_TRACE(++seed);
             const Puzzle puzzle = puzzleFor(seed, {.maxClues = limit, .clueGeneratorType = strategy});
-            EXPECT_LE(puzzle.given.clues(), limit);
+            EXPECT_LE(puzzle.given.filled(), limit);
             expectSound(puzzle);
         }
     }
@@ -109,13 +109,13 @@ TEST(SudokuGenerator, TheSeedDecidesThePuzzle) {
 }
 
 TEST(SudokuGenerator, ALimitOf81NeedsNoPass) {
-    EXPECT_EQ(puzzleFor(1, {.maxClues = 81}).given.clues(), 81);
+    EXPECT_EQ(puzzleFor(1, {.maxClues = 81}).given.filled(), 81);
 }
 
 TEST(SudokuGenerator, AnUnreachableLimitEndsWithTheFewestCluesFound) {
     std::vector<int> clues;
     for (int passes = 1; passes <= 8; ++passes)
-        clues.push_back(puzzleFor(3, {.maxClues = 5, .maxPasses = passes}).given.clues());
+        clues.push_back(puzzleFor(3, {.maxClues = 5, .maxPasses = passes}).given.filled());
     EXPECT_TRUE(std::is_sorted(clues.rbegin(), clues.rend()));
     EXPECT_LT(clues.back(), clues.front());
 }
@@ -177,15 +177,15 @@ TEST(SudokuGrid, RowsColumnsAndBoxesFollowTheBoxByBoxNumbering) {
     grid.place(4, 7);
     std::vector<int> row, column, box;
     for (int square = 0; square < kSquares; ++square) {
-        if (!grid.horizontal(7, square)) row.push_back(square);
-        if (!grid.vertical(7, square)) column.push_back(square);
-        if (!grid.box(7, square)) box.push_back(square);
+        if (!grid.freeInRow(7, square)) row.push_back(square);
+        if (!grid.freeInColumn(7, square)) column.push_back(square);
+        if (!grid.freeInBox(7, square)) box.push_back(square);
     }
     EXPECT_EQ(row, (std::vector{3, 5, 12, 13, 14, 21, 22, 23}));
     EXPECT_EQ(column, (std::vector{1, 7, 28, 31, 34, 55, 58, 61}));
     EXPECT_EQ(box, (std::vector{0, 1, 2, 3, 5, 6, 7, 8}));
-    EXPECT_EQ(grid.surroundingClueCount(4), 3);
-    EXPECT_EQ(grid.surroundingClueCount(12), 1);
+    EXPECT_EQ(grid.filledAround(4), 3);
+    EXPECT_EQ(grid.filledAround(12), 1);
 }
 
 }  // namespace
