@@ -5,6 +5,7 @@
 #include "games/solitaire/rules/score.h"
 #include "platform/graphics/text.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/storage/data_folder.h"
 #include "platform/storage/preferences.h"
 
 namespace qh::solitaire {
@@ -100,10 +101,27 @@ TEST_F(SolitaireTest, ADealCountsOneWinAndAWonGameIsNotOfferedAgain) {
     driver.wait(0.6);
     driver.click("Card_diamond_13");
     driver.wait(0.2);
-    driver.click("Auto");
-    driver.wait(2);
+    for (const char* suit : {"spade", "heart", "diamond", "club"}) {
+        const std::string king = fmt::format("Card_{}_13", suit);
+        driver.drag(driver.item(king).rect.center(),
+                    driver.item(fmt::format("Card_{}_12", suit)).rect.center());
+        driver.wait(0.3);
+    }
     ASSERT_TRUE(driver.shows("YOUR SCORE: "));
     EXPECT_EQ(wins(), 1);
+    {
+        // Killed right after the win.
+        const TemporaryFolder copy;
+        for (const auto& entry : std::filesystem::directory_iterator(dataFolder().path()))
+            if (entry.is_regular_file())
+                std::filesystem::copy_file(entry.path(), copy.path() / entry.path().filename());
+        Driver restarted({.dataFolder = copy.path()});
+        restarted.frames();
+        restarted.open("Solitaire");
+        restarted.wait(0.5);
+        EXPECT_FALSE(restarted.shows("Welcome back")) << "killed after the win";
+        driver.engine();
+    }
     driver.open("CS_StartMenu");
     driver.frames(2);
     ASSERT_TRUE(saved());
