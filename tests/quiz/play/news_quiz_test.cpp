@@ -419,6 +419,40 @@ TEST_F(QuizPlay, SixteenProgressTabsFitTheStripWithoutScrolling) {
     }
 }
 
+TEST_F(QuizPlay, AScrollingStripShowsOnlyWholeTabsAndTheCurrentOne) {
+    publish("qhweekq", sampleSet(20));
+    open("CS_GameWeekQ", {{"NextWeeklyQuiz_time", 20261225}});
+    ASSERT_TRUE(waitFor([&] { return quiz().questionOpen(); }));
+    const auto expectWholeTabs = [&](int question) {
+        for (const Vec2 size : {Vec2{540, 960}, Vec2{360, 800}, Vec2{960, 540}}) {
+            driver->resize(size);
+            driver->wait(1);
+            const Node& strip = *scenes().active().find("Progress");
+            const Rect shown = toPixels(strip).bounds(strip.rect());
+            int whole = 0;
+            for (int number = 1; number <= 20; ++number) {
+                const Node& tab =
+                    *scenes().active().find("Progress/ProgressObject/Tab" + std::to_string(number));
+                const Rect place = toPixels(tab).bounds(tab.rect());
+                const bool inside = place.min.x >= shown.min.x - 0.1f && place.max.x <= shown.max.x + 0.1f;
+                const bool outside = place.max.x <= shown.min.x + 0.1f || place.min.x >= shown.max.x - 0.1f;
+                EXPECT_TRUE(inside || outside) << "tab " << number << " is cut at question " << question
+                                               << " at " << size.x << "x" << size.y;
+                whole += inside;
+                if (number == question) {
+                    EXPECT_TRUE(inside) << "the current tab is out of sight at " << size.x;
+                }
+            }
+            EXPECT_GE(whole, 8) << size.x << "x" << size.y;
+        }
+    };
+    for (int question = 1; question <= 20; ++question) {
+        if (question == 1 || question == 10 || question == 20) expectWholeTabs(question);
+        answer(true);
+        if (question < 20) moveOn();
+    }
+}
+
 TEST_F(QuizPlay, TheRingAroundTheCurrentTabIsWholeAtBothEndsOfTwentyTabs) {
     publish("qhweekq", sampleSet(20));
     open("CS_GameWeekQ", {{"NextWeeklyQuiz_time", 20261225}});

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -6,6 +7,7 @@
 #include "games/words/crossword/crossword_scene.h"
 #include "kit/theme.h"
 #include "platform/graphics/canvas.h"
+#include "platform/graphics/text.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/preferences.h"
 
@@ -465,6 +467,80 @@ TEST(CrosswordOnAPhone, TheLargestGridKeepsReadableNumbersAndTwoWholeCluesAboveT
         }
         EXPECT_GT(numbers, 30);
         EXPECT_GE(whole, 2) << size.x << "x" << size.y;
+    }
+}
+
+}  // namespace
+}  // namespace qh::crossword
+
+namespace qh::crossword {
+namespace {
+
+/// The bounds of the pixels in `area` whose colour is mostly `channel` (0 red, 2 blue).
+Rect inkOf(const Bitmap& picture, const Rect& area, int channel) {
+    Rect ink{Vec2{1e9f}, Vec2{-1e9f}};
+    for (int y = std::max(0, int(area.min.y)); y < std::min(picture.height, int(area.max.y)); ++y) {
+        for (int x = std::max(0, int(area.min.x)); x < std::min(picture.width, int(area.max.x)); ++x) {
+            const Pixel& pixel = picture.at(x, y);
+            if (pixel[channel] > 140 && pixel[2 - channel] < 110 && pixel[1] < 110) {
+                ink = {glm::min(ink.min, Vec2(x, y)), glm::max(ink.max, Vec2(x + 1, y + 1))};
+            }
+        }
+    }
+    return ink;
+}
+
+TEST(CrosswordGrids, LettersKeepClearOfTheNumbersAndATabletGridUsesItsRoom) {
+    struct Screen {
+        Vec2 size;
+        DeviceKind device;
+    };
+    for (const Screen screen :
+         {Screen{{540, 960}, DeviceKind::Desktop}, Screen{{360, 800}, DeviceKind::Phone},
+          Screen{{540, 960}, DeviceKind::Phone}, Screen{{768, 1024}, DeviceKind::Tablet},
+          Screen{{960, 540}, DeviceKind::Desktop}}) {
+        for (const char* section : {"quick", "classic", "grand"}) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", section, screen.size.x, screen.size.y));
+            Driver driver(AppOptions{.windowSize = screen.size, .device = screen.device});
+            driver.engine();
+            driver.open("Crossword");
+            driver.wait(0.5);
+            auto& game = *scenes().active().findComponent<CrosswordController>();
+            Crossword puzzle = *game.ParseCrosswordFile(*game.GetSectionInfo(section), 0);
+            game.SetActiveCrossword(puzzle);
+            driver.wait(0.5);
+            // Every square gets the widest letter, drawn in blue, and its number in red.
+            for (const auto& row : game.gridCells) {
+                for (const auto& cell : row) {
+                    cell->characterText->text = "W";
+                    cell->characterText->color = Color::hex(0x0000FF);
+                    cell->numberText->color = Color::hex(0xFF0000);
+                }
+            }
+            driver.frames(2);
+            const Bitmap picture = driver.picture();
+            int numbered = 0;
+            for (const auto& row : game.gridCells) {
+                for (const auto& cell : row) {
+                    if (cell->numberText->text.empty() || cell->blockObj->active()) continue;
+                    ++numbered;
+                    const Rect square =
+                        (Canvas::toPixels() * cell->node().toScene()).bounds(cell->node().rect());
+                    const Rect number = inkOf(picture, square, 0);
+                    const Rect letter = inkOf(picture, square, 2);
+                    ASSERT_FALSE(number.empty() || letter.empty()) << "number " << cell->numberText->text;
+                    EXPECT_FALSE(number.grown(4).overlaps(letter))
+                        << "the letter touches number " << cell->numberText->text;
+                }
+            }
+            EXPECT_GT(numbered, 5);
+            if (screen.device == DeviceKind::Tablet) {
+                const Rect grid = driver.item("Grid").rect;
+                EXPECT_GE(grid.size().x, 0.6f * screen.size.x) << "the grid leaves a tablet's room unused";
+                EXPECT_FALSE(driver.item("ShowIncorrect").overflows);
+                EXPECT_FALSE(driver.item("ShowIncorrect").rect.overlaps(grid));
+            }
+        }
     }
 }
 
