@@ -147,7 +147,9 @@ Response HttpProtocol::answer(Method method, const httplib::Request& raw,
                     .path = stepsOf(raw.target),
                     .bearerToken = bearerTokenOf(raw),
                     .key = raw.get_header_value(std::string(kKeyHeaderName)),
-                    .clientAddress = raw.remote_addr};
+                    .clientAddress = raw.remote_addr,
+                    .origin = raw.get_header_value("Origin"),
+                    .contentType = raw.get_header_value("Content-Type")};
     if (method == Method::Get) request.fields = raw.params;
     if (reader != nullptr && hasBody(raw)) {
         if (auto refusal = readBody(raw, *reader, request)) return *std::move(refusal);
