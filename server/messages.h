@@ -19,6 +19,7 @@ enum class Status {
     MethodNotAllowed = 405,
     TooLarge = 413,
     TooMany = 429,
+    HeadersTooLarge = 431,
     Failed = 500,
 };
 
