@@ -11,7 +11,6 @@
 #include <boost/asio/post.hpp>
 #include <boost/asio/redirect_error.hpp>
 #include <boost/asio/steady_timer.hpp>
-#include <boost/asio/strand.hpp>
 #include <boost/asio/use_awaitable.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
@@ -118,12 +117,18 @@ private:
     std::chrono::milliseconds beginWait(Connection& connection);
     void forget(const Shared& connection);
 
-    net::io_context io_;
+    /// A loop on a thread of its own, which keeps each of its connections: a request goes from its
+    /// arrival to its answer on one thread.
+    struct Worker {
+        net::io_context io{1};
+        std::optional<net::executor_work_guard<net::io_context::executor_type>> work;
+        std::thread thread;
+    };
+
+    std::vector<std::unique_ptr<Worker>> workers_;
     tcp::acceptor acceptor_;
     int port_ = 0;
     Handler handler_;
-    std::vector<std::thread> threads_;
-    std::optional<net::executor_work_guard<net::io_context::executor_type>> work_;
 
     std::mutex mutex_;
     bool stopping_ = false;
@@ -132,7 +137,15 @@ private:
     size_t live_ = 0;
 };
 
-HttpListener::Loop::Loop(const std::string& host, int port) : acceptor_(net::make_strand(io_)) {
+/// Answers wait on the database, so there are a few more threads than cores, to keep the loops moving.
+HttpListener::Loop::Loop(const std::string& host, int port)
+    : workers_([] {
+          std::vector<std::unique_ptr<Worker>> workers(
+              std::clamp(std::thread::hardware_concurrency(), 4u, 16u));
+          for (auto& worker : workers) worker = std::make_unique<Worker>();
+          return workers;
+      }()),
+      acceptor_(workers_.front()->io) {
     beast::error_code error;
     const auto address = net::ip::make_address(host, error);
     const auto fail = [&](const char* reason) {
@@ -153,11 +166,11 @@ HttpListener::Loop::Loop(const std::string& host, int port) : acceptor_(net::mak
 
 void HttpListener::Loop::start(Handler handler) {
     handler_ = std::move(handler);
-    work_.emplace(io_.get_executor());
     net::co_spawn(acceptor_.get_executor(), acceptConnections(), net::detached);
-    // Answers wait on the database, so a few more threads than cores keep the loop moving while some do.
-    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 2u, 16u);
-    for (unsigned i = 0; i < threads; ++i) threads_.emplace_back([this] { io_.run(); });
+    for (auto& worker : workers_) {
+        worker->work.emplace(worker->io.get_executor());
+        worker->thread = std::thread([&io = worker->io] { io.run(); });
+    }
 }
 
 void HttpListener::Loop::stop() {
@@ -170,17 +183,18 @@ void HttpListener::Loop::stop() {
         beast::error_code ignored;
         acceptor_.close(ignored);
     });
-    work_.reset();
-    if (threads_.empty()) return;
-    for (auto& thread : threads_) thread.join();
+    for (auto& worker : workers_) worker->work.reset();
+    for (auto& worker : workers_) {
+        if (worker->thread.joinable()) worker->thread.join();
+    }
 }
 
 net::awaitable<void> HttpListener::Loop::acceptConnections() {
     net::steady_timer pause(acceptor_.get_executor());
-    while (acceptor_.is_open()) {
+    for (size_t next = 0; acceptor_.is_open(); next = (next + 1) % workers_.size()) {
         beast::error_code error;
         tcp::endpoint peer;
-        auto socket = co_await acceptor_.async_accept(net::make_strand(io_), peer,
+        auto socket = co_await acceptor_.async_accept(workers_[next]->io, peer,
                                                       net::redirect_error(net::use_awaitable, error));
         if (error == net::error::operation_aborted || !acceptor_.is_open()) break;
         if (error) {
@@ -299,7 +313,7 @@ void HttpListener::Loop::close(const Shared& connection) {
     if (connection->dropped) return;
     connection->dropped = true;
     --live_;
-    // The stream belongs to its connection's strand, which closes it between two of its steps.
+    // The stream belongs to its connection's thread, which closes it between two of its steps.
     net::post(connection->stream.get_executor(), [connection] { connection->stream.close(); });
 }
 

@@ -49,14 +49,20 @@ public:
 
     /// Sends a request and reads its answer: its status, or -1 if none came within `wait`.
     int exchange(const std::string& request, std::chrono::milliseconds wait) {
+        const auto answer = answerTo(request, wait);
+        return answer.empty() ? -1 : std::stoi(answer.substr(9, 3));
+    }
+
+    /// Sends a request and reads its whole answer, head and body; empty if none came within `wait`.
+    std::string answerTo(const std::string& request, std::chrono::milliseconds wait) {
         const timeval limit{.tv_sec = wait.count() / 1000, .tv_usec = wait.count() % 1000 * 1000};
         ::setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
-        if (!send(request)) return -1;
+        if (!send(request)) return {};
         std::string answer;
         for (size_t end = 0;;) {
             char bytes[4096];
             const auto got = ::recv(socket_, bytes, sizeof bytes, 0);
-            if (got <= 0) return -1;
+            if (got <= 0) return {};
             answer.append(bytes, static_cast<size_t>(got));
             if (end == 0 && (end = answer.find("\r\n\r\n")) == std::string::npos) {
                 end = 0;
@@ -64,7 +70,7 @@ public:
             }
             const auto length = answer.find("Content-Length: ");
             const size_t body = length == std::string::npos ? 0 : std::stoul(answer.substr(length + 16));
-            if (answer.size() >= end + 4 + body) return std::stoi(answer.substr(9, 3));
+            if (answer.size() >= end + 4 + body) return answer;
         }
     }
 
