@@ -46,7 +46,7 @@ constexpr auto kRequestTime = 10s;
 /// After a refusal, what the client still sends is read for this long, and no more than `kDrainBytes`,
 /// since closing with input unread resets the connection, which can cost the client the refusal.
 constexpr auto kDrainTime = 1s;
-constexpr size_t kDrainBytes = 64 * 1024;
+constexpr size_t kDrainBytes = 4 * 1024 * 1024;
 constexpr size_t kReadBytes = 4096;
 /// Room for a whole header and a read beyond it.
 constexpr size_t kBufferBytes = RequestParser::kMaxHeaderBytes + kReadBytes;
