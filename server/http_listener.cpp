@@ -20,6 +20,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "server/http_request.h"
@@ -135,6 +136,8 @@ private:
     std::list<Shared> connections_;
     /// Those not closed to make room.
     size_t live_ = 0;
+    /// Whether the server has been busy since it last had no connection.
+    bool crowded_ = false;
 };
 
 /// Answers wait on the database, so there are a few more threads than cores, to keep the loops moving.
@@ -147,12 +150,14 @@ HttpListener::Loop::Loop(const std::string& host, int port)
       }()),
       acceptor_(workers_.front()->io) {
     beast::error_code error;
-    const auto address = net::ip::make_address(host, error);
     const auto fail = [&](const char* reason) {
         throw std::runtime_error(fmt::format("cannot listen on {}:{}: {}", host, port, reason));
     };
-    if (error) fail("the address is not available");
-    const tcp::endpoint endpoint(address, static_cast<std::uint16_t>(port));
+    // An address as it is, or a name such as "localhost".
+    tcp::resolver resolver(acceptor_.get_executor());
+    const auto found = resolver.resolve(host, std::to_string(port), tcp::resolver::passive, error);
+    if (error || found.empty()) fail("the address is not available");
+    const tcp::endpoint endpoint = found.begin()->endpoint();
     // Shares no port: a second server started on a taken one fails rather than runs unnoticed.
     if (acceptor_.open(endpoint.protocol(), error) ||
         acceptor_.set_option(net::socket_base::reuse_address(true), error))
@@ -210,7 +215,7 @@ net::awaitable<void> HttpListener::Loop::acceptConnections() {
             const std::scoped_lock lock(mutex_);
             if (stopping_ || !admit(connection->address)) continue;
             connection->place = connections_.insert(connections_.end(), connection);
-            ++live_;
+            crowded_ = crowded_ || ++live_ > kBusyConnections;
         }
         net::co_spawn(connection->stream.get_executor(), converse(connection), net::detached);
     }
@@ -268,6 +273,7 @@ net::awaitable<void> HttpListener::Loop::converse(Shared connection) {
         const bool closes = refused || parser.closesConnection();
         const auto text = answerText(*answer, parser.isHead(), closes);
         beginWait(*connection);
+        stream.expires_after(kRequestTime);
         co_await net::async_write(stream, net::buffer(text), net::redirect_error(net::use_awaitable, error));
         if (error) break;
         if (refused) co_await drain(*connection, buffer);
@@ -331,18 +337,18 @@ std::chrono::milliseconds HttpListener::Loop::beginWait(Connection& connection) 
 }
 
 void HttpListener::Loop::forget(const Shared& connection) {
-    bool lastGone = false;
+    bool crowdGone = false;
     {
         const std::scoped_lock lock(mutex_);
         if (!connection->dropped) --live_;
         connection->dropped = true;
         connections_.erase(connection->place);
-        lastGone = connections_.empty();
+        crowdGone = connections_.empty() && std::exchange(crowded_, false);
     }
     beast::error_code ignored;
     connection->stream.socket().close(ignored);
     // What a crowd of connections took goes back to the system once they have gone.
-    if (lastGone) ::malloc_trim(0);
+    if (crowdGone) ::malloc_trim(0);
 }
 
 HttpListener::HttpListener(const std::string& host, int port) : loop_(std::make_unique<Loop>(host, port)) {}
