@@ -215,7 +215,8 @@ net::awaitable<void> HttpListener::Loop::acceptConnections() {
             const std::scoped_lock lock(mutex_);
             if (stopping_ || !admit(connection->address)) continue;
             connection->place = connections_.insert(connections_.end(), connection);
-            crowded_ = crowded_ || ++live_ > kBusyConnections;
+            ++live_;
+            crowded_ = crowded_ || live_ > kBusyConnections;
         }
         net::co_spawn(connection->stream.get_executor(), converse(connection), net::detached);
     }
