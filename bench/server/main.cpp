@@ -176,11 +176,7 @@ void measureWaitingClients() {
         for (const int addresses : {1, 6}) {
             const TemporaryFolder data;
             const ServerProcess server(data.path());
-            std::vector<RawConnection> waiting;
-            for (int i = 0; i < 600; ++i) {
-                waiting.emplace_back(server.port(), fmt::format("127.0.0.{}", 2 + i % addresses));
-                waiting.back().send(request);
-            }
+            const auto waiting = RawConnection::crowd(server.port(), 600, addresses, request);
             std::this_thread::sleep_for(std::chrono::milliseconds(500));
             const auto start = Clock::now();
             RawConnection newcomer(server.port(), "127.0.0.2");

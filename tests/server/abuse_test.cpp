@@ -134,11 +134,7 @@ TEST(PrivateData, TheDataFolderAndEveryFileInItAreTheOwnersAlone) {
 /// Opens `count` kept-alive connections from `addresses` loopback addresses, each with one request sent,
 /// and gives the server a moment to answer them, after which they sit idle.
 std::vector<RawConnection> idleClients(int port, int count, int addresses) {
-    std::vector<RawConnection> clients;
-    for (int i = 0; i < count; ++i) {
-        clients.emplace_back(port, "127.0.0." + std::to_string(2 + i % addresses));
-        clients.back().send(RawConnection::get("/XML/pingtest.html"));
-    }
+    auto clients = RawConnection::crowd(port, count, addresses, RawConnection::get("/XML/pingtest.html"));
     std::this_thread::sleep_for(500ms);
     return clients;
 }
@@ -169,11 +165,7 @@ TEST(SlowClients, ShutNoNewClientOut) {
     for (const auto& request : begun) {
         const TemporaryFolder data;
         ServerProcess server(data.path());
-        std::vector<RawConnection> slow;
-        for (int i = 0; i < 600; ++i) {
-            slow.emplace_back(server.port(), "127.0.0." + std::to_string(2 + i % 6));
-            slow.back().send(request);
-        }
+        const auto slow = RawConnection::crowd(server.port(), 600, 6, request);
         std::this_thread::sleep_for(500ms);
         for (const char* newcomer : {"127.0.0.2", "127.0.0.1"}) {
             RawConnection client(server.port(), newcomer);

@@ -142,11 +142,7 @@ TEST(SlowClients, WaitedOnAfterARefusalShutNoNewClientOut) {
     const std::string cutShort =
         "GET /XML/pingtest.html HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: "
         "100000\r\n\r\n{";
-    std::vector<RawConnection> refused;
-    for (int i = 0; i < 600; ++i) {
-        refused.emplace_back(server.port(), "127.0.0." + std::to_string(2 + i % 6));
-        refused.back().send(cutShort);
-    }
+    const auto refused = RawConnection::crowd(server.port(), 600, 6, cutShort);
     std::this_thread::sleep_for(100ms);
     for (const char* newcomer : {"127.0.0.1", "127.0.0.2"}) {
         RawConnection client(server.port(), newcomer);

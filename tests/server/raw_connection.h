@@ -10,6 +10,7 @@
 #include <chrono>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace qh::server {
 
@@ -81,6 +82,16 @@ public:
             if (got > 0) continue;
             return connected_ && got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
         }
+    }
+
+    /// `count` connections from `addresses` loopback addresses, 127.0.0.2 and on, each having sent `request`.
+    static std::vector<RawConnection> crowd(int port, int count, int addresses, const std::string& request) {
+        std::vector<RawConnection> connections;
+        for (int i = 0; i < count; ++i) {
+            connections.emplace_back(port, "127.0.0." + std::to_string(2 + i % addresses));
+            connections.back().send(request);
+        }
+        return connections;
     }
 
     static std::string get(const std::string& path, const std::string& headers = "") {
