@@ -46,12 +46,8 @@ void addPairs(std::string_view text, std::multimap<std::string, std::string>& fi
     }
 }
 
-/// A field that a request may carry once: two of them let two readers act on different ones.
-bool setOnce(std::string& into, std::string_view value, bool& seen) {
-    if (seen) return false;
-    seen = true;
-    into = value;
-    return true;
+void keepFirst(std::string& into, std::string_view value) {
+    if (into.empty()) into = value;
 }
 
 }  // namespace
@@ -168,11 +164,12 @@ void RequestParser::on_field_impl(http::field name, std::string_view nameText, s
                 close_ = close_ || beast::iequals(token, "close");
             break;
         case http::field::expect: expectsContinue_ = beast::iequals(value, "100-continue"); break;
-        case http::field::authorization: fine = setOnce(authorization_, value, seenAuthorization_); break;
-        case http::field::origin: fine = setOnce(origin_, value, seenOrigin_); break;
-        case http::field::content_type: fine = setOnce(contentType_, value, seenContentType_); break;
+        // Of a field named twice, the first counts.
+        case http::field::authorization: keepFirst(authorization_, value); break;
+        case http::field::origin: keepFirst(origin_, value); break;
+        case http::field::content_type: keepFirst(contentType_, value); break;
         default:
-            if (beast::iequals(nameText, kKeyHeaderName)) fine = setOnce(key_, value, seenKey_);
+            if (beast::iequals(nameText, kKeyHeaderName)) keepFirst(key_, value);
             break;
     }
     if (!fine) refuseWith(Status::BadRequest, std::string(kFramingReason), error);

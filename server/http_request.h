@@ -61,10 +61,6 @@ private:
     int hosts_ = 0;
     bool close_ = false;
     bool expectsContinue_ = false;
-    bool seenAuthorization_ = false;
-    bool seenKey_ = false;
-    bool seenOrigin_ = false;
-    bool seenContentType_ = false;
     std::string authorization_;
     std::string key_;
     std::string origin_;
