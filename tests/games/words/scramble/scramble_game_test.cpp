@@ -338,6 +338,11 @@ TEST_F(ScrambleTest, ADailyPuzzleThatCannotBeLoadedIsDrawnAnew) {
         EXPECT_EQ(game.ActiveBoardState->wordBoardId,
                   Utilities::FormatBoardId(GameManager::dailyPuzzleId, game.ActiveDailyPuzzleIndex));
     }
+    // A finished daily puzzle waits for the next midnight at most, whatever the file says.
+    driver.open("CS_StartMenu");
+    dataFolder().write(kSaveFile, R"({"ActiveDailyPuzzleIndex":2,"NextDailyPuzzleAt":"20991231",)"
+                                  R"("completedLevels":["DailyPuzzle_2"]})");
+    EXPECT_EQ(open().NextDailyPuzzleAt, DateTime(2026, 3, 11));
 }
 
 }  // namespace
