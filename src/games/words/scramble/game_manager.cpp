@@ -2,6 +2,7 @@
 
 #include "core/scene_names.h"
 #include "games/words/scramble/save_file.h"
+#include "platform/base/numbers.h"
 #include "platform/base/random.h"
 #include "platform/input/input.h"
 #include "platform/scene/clock.h"
@@ -154,7 +155,8 @@ bool GameManager::BoardComplete() {
         const CategoryInfo* category = GetCategoryInfo(ActiveCategory);
         hintGained = category && GetCompletedLevelCount(*category) == int(category->levelInfos.size()) - 1;
     }
-    if (hintGained) ++CurrentHints;
+    // The count comes from the save file, which may hold the largest number there is.
+    if (hintGained) CurrentHints = saturatingAdd(CurrentHints, 1);
     progress.CompletedLevels[id] = true;
     ActiveBoardState.reset();
     progress.SavedBoardStates.erase(id);
@@ -206,7 +208,7 @@ void GameManager::RestartBoard() {
 }
 
 void GameManager::AddHint() {
-    ++CurrentHints;
+    CurrentHints = saturatingAdd(CurrentHints, 1);
     Save();
 }
 

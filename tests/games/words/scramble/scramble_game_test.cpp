@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 
 #include "driver/driver.h"
 #include "games/words/scramble/game_manager.h"
@@ -318,6 +319,14 @@ TEST_F(ScrambleTest, WhatCanBeReadOfADamagedSaveStaysInPlayAndTheFileIsKeptAside
         EXPECT_EQ(*game.ActiveBoardState, board);
         driver.open("CS_StartMenu");
     }
+}
+
+TEST_F(ScrambleTest, TheLargestHintCountThatASaveCanHoldStaysSo) {
+    driver.open("CS_StartMenu");
+    dataFolder().write(kSaveFile, R"({"currentHints":2147483647})");
+    GameManager& game = open();
+    game.AddHint();
+    EXPECT_EQ(game.CurrentHints, std::numeric_limits<int>::max());
 }
 
 /// A stored daily puzzle with no board (the list grew shorter, or the file was damaged) gives way to another.
