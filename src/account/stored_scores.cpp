@@ -2,6 +2,7 @@
 
 #include "account/account_keys.h"
 #include "core/stored_keys.h"
+#include "platform/base/numbers.h"
 #include "platform/storage/preferences.h"
 
 namespace qh::account {
@@ -72,7 +73,7 @@ bool optedOut(const Preferences& store) {
 
 void updateGroupCode(Preferences& store) {
     int sum = 0;
-    for (const char* weight : key::kGroupWeights) sum += store.getInt(weight);
+    for (const char* weight : key::kGroupWeights) sum = saturatingAdd(sum, store.getInt(weight));
     if (const auto code = groupCode(sum)) store.setInt(key::kGroupCode, *code);
 }
 

@@ -185,7 +185,7 @@ TEST_F(QuizPlay, AWeeklyQuizWonClosesTheWeekAndOneLeftEarlyKeepsNothing) {
 }
 
 /// Serves today's and yesterday's set late (three seconds unless told), and tomorrow's and the day after's
-/// broken. The weekly set is missing, or late too.
+/// broken. The set of 2027-01-02 is over the size limit. The weekly set is missing, or late too.
 class QuestionServer {
 public:
     explicit QuestionServer(bool lateWeek = false, std::chrono::milliseconds late = 3s) {
@@ -197,6 +197,8 @@ public:
                 response.set_content(sampleSet(), "application/xml");
             } else if (name == "2026-12-30") {
                 response.set_content("<data-set><record><Question>Half", "application/xml");
+            } else if (name == "2027-01-02") {
+                response.set_content(sampleSet(45'000), "application/xml");
             } else if (name == "2026-12-31") {
                 response.set_content("<data-set><record><Question>No answers</Question></record></data-set>",
                                      "application/xml");
@@ -288,7 +290,8 @@ TEST_F(QuizPlay, ASetThatIsMissingBrokenOrEmptyShowsTheErrorAndReopensTheQuiz) {
     // Only a set that never came sends the player to check the connection.
     for (const auto& [day, message] : {std::pair{"2027-01-01", "Check your connection"},
                                        std::pair{"2026-12-30", "questions could not be read"},
-                                       std::pair{"2026-12-31", "questions could not be read"}}) {
+                                       std::pair{"2026-12-31", "questions could not be read"},
+                                       std::pair{"2027-01-02", "The question set is too large"}}) {
         SCOPED_TRACE(day);
         driver = std::make_unique<Driver>(AppOptions{
             .dataFolder = data.path(), .serverUrl = server.url(), .now = DateTime::parse(day, "yyyy-MM-dd")});
