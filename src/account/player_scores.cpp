@@ -35,7 +35,11 @@ void logSignIn(const SignInResult& result) {
 }
 
 void logFailedWrite(const WriteResult& result) {
-    if (!result.ok()) log::warning("A score was not posted: {}", result.error);
+    if (result.kept) {
+        log::warning("A score was not posted yet ({}); it is kept and sent again", result.error);
+    } else if (!result.ok()) {
+        log::warning("A score was not posted: {}", result.error);
+    }
 }
 
 /// Sets one field of the player's record. The player id may be another account's, one that this device no

@@ -158,7 +158,8 @@ TEST_F(DailyQuizAcrossMidnight, BelongsToTheDayOnWhichItBegan) {
     driver.wait(0.5);
     EXPECT_EQ(driver.item("ScoreTexts/QuizDate").text, "DATE: 2026-03-04");
     driver.wait(2.5);
-    if (const char* folder = std::getenv("QH_SHOTS")) driver.shot(std::string(folder) + "/midnight_daily.png");
+    if (const char* folder = std::getenv("QH_SHOTS"))
+        driver.shot(std::string(folder) + "/midnight_daily.png");
     EXPECT_EQ(driver.item("DatePlayed").text, "DATE: 2026-03-04");
     EXPECT_EQ(driver.item("userRank").text, "RANK(D): 1");
     EXPECT_EQ(driver.item("monthlyRanktext").text, "RANK(M): 1");
@@ -205,7 +206,8 @@ TEST_F(WeeklyQuizAcrossTheYearsEnd, CountsInTheWeekAndTheYearOnWhichItBegan) {
     EXPECT_EQ(keys.getString(key::kYear), "2026");
     EXPECT_EQ(keys.getFloat(key::kYearlyScore), 500 + score);
     driver.wait(2.5);
-    if (const char* folder = std::getenv("QH_SHOTS")) driver.shot(std::string(folder) + "/midnight_weekly.png");
+    if (const char* folder = std::getenv("QH_SHOTS"))
+        driver.shot(std::string(folder) + "/midnight_weekly.png");
     EXPECT_EQ(driver.item("monthlyScore").text, "YEARLY: " + formatN0(500 + score));
     EXPECT_EQ(driver.item("userRank").text, "RANK(W): 1");
     EXPECT_EQ(driver.item("monthlyRanktext").text, "RANK(Y): 1");
