@@ -109,6 +109,8 @@ void KVRGameController::keepResult() {
 
 void KVRGameController::sayLeftEarly(Dialog& panel) {
     setText(panel, "Title", "You left the quiz");
+    if (Node* icon = panel.body().find("Icon"); icon && icon->get<Text>())
+        icon->get<Text>()->text = "\U0001F6AA";
     if (!views.leftNote) return;
     const int answered = round_.totalQuestions();
     views.leftNote->text = fmt::format("You left after {} of {} {}. Your score so far is kept.", answered,

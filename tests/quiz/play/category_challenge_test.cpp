@@ -30,6 +30,7 @@ TEST_F(QuizPlay, TheGridOpensEachCategoryOnceTheOneBeforeItIsWon) {
     EXPECT_EQ(quiz().round().correctAnswers(), 8);
     EXPECT_TRUE(driver->find("Tab8"));
     EXPECT_FALSE(driver->find("Tab9"));
+    if (const char* folder = std::getenv("QH_SHOTS")) driver->shot(std::string(folder) + "/trivia_won.png");
 
     driver->click("Next category");
     driver->wait(0.2);
