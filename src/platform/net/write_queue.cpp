@@ -52,7 +52,10 @@ WriteQueue::WriteQueue(const std::filesystem::path& dataFolder, std::string_view
     : path_(dataFolder / "outbox" / (percentEncode(serverId) + ".json")) {
     std::error_code ignored;
     if (!std::filesystem::exists(std::filesystem::symlink_status(path_, ignored))) return;
-    const auto text = readFile(path_);
+    // Far more than the most writes kept could fill.
+    constexpr std::uintmax_t kLargestFile = 4 * 1024 * 1024;
+    const auto size = std::filesystem::file_size(path_, ignored);
+    const auto text = size <= kLargestFile ? readFile(path_) : std::nullopt;
     auto writes = text ? parseWrites(*text) : std::nullopt;
     if (!writes) {
         log::warning("The scores waiting for the server in {} cannot be read; the file was set aside",
@@ -60,6 +63,7 @@ WriteQueue::WriteQueue(const std::filesystem::path& dataFolder, std::string_view
         setFileAside(path_);
         return;
     }
+    if (writes->size() > kMostWrites) writes->erase(writes->begin(), writes->end() - kMostWrites);
     for (Write& write : *writes) write.number = ++numbers_;
     writes_ = std::move(*writes);
     if (!writes_.empty()) log::info("{} writes wait to be sent to the server again", writes_.size());
