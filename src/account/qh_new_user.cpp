@@ -76,7 +76,7 @@ void QHNewUser::SubmitBTN() {
             if (!result.ok()) {
                 log::error("The anonymous sign-in failed: {}", result.error);
             } else {
-                log::info("User signed in successfully: {} ({})", result.user.displayName, result.user.id);
+                log::info("User signed in successfully: {} ({})", result.user.nameForLog(), result.user.id);
             }
         });
         // The player id stays: the boards know the player by it, and it changes only with the account.
