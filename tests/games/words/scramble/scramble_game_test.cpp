@@ -67,9 +67,9 @@ TEST_F(ScrambleTest, SpellingEveryWordFinishesTheLevelAndTheNextOneComesUp) {
     spell(game, game.ActiveBoardState->words.front());
     EXPECT_TRUE(game.AnimatingWord);
     EXPECT_TRUE(game.IsLevelCompleted("Animals", 0));
-    const auto sounds = driver.takeEffects().sounds;
-    EXPECT_EQ(std::ranges::count(sounds, std::string("Sounds/click")), 4);
-    EXPECT_EQ(sounds.back(), "Sounds/win");
+    EXPECT_THAT(driver.takeEffects().sounds, testing::IsEmpty()) << "the word scramble plays no sound";
+    EXPECT_FALSE(driver.find("MSSoundOffButtonGame"));
+    EXPECT_FALSE(driver.find("MSSoundOnButtonGame"));
     driver.wait(0.6);
     EXPECT_FALSE(game.AnimatingWord);
     driver.wait(0.4);
@@ -116,8 +116,6 @@ TEST_F(ScrambleTest, AWrongOrRepeatedWordOnlyClearsTheSelection) {
     driver.takeEffects();
     spell(game, first);
     EXPECT_EQ(*game.ActiveBoardState, after);
-    // Each tile taken ticks, but a word found before earns no chime.
-    EXPECT_THAT(driver.takeEffects().sounds, testing::Each(std::string("Sounds/click")));
     EXPECT_TRUE(game.letterBoard->selectedLetterTiles.empty());
     EXPECT_EQ(game.letterBoard->selectedWord, "");
 }
