@@ -114,7 +114,8 @@ TEST_F(QuizPlay, QuittingWithAQuestionShowingEndsTheQuizAndKeepsWhatWasWon) {
     driver->click("Yes");
     EXPECT_THAT(driver->takeEffects().speech, testing::IsEmpty());
     driver->wait(1.5);
-    EXPECT_TRUE(driver->shows("Quiz complete"));
+    EXPECT_EQ(driver->item("VictoryCanvas/Card/Title").text, "You left the quiz");
+    EXPECT_EQ(driver->item("LeftNote").text, "You left after 0 of 3 questions. Your score so far is kept.");
     EXPECT_EQ(prefs().getInt("LastDailyTotalQuestions"), 0);
 
     open("CS_Game", kTodaysQuiz);
@@ -125,7 +126,12 @@ TEST_F(QuizPlay, QuittingWithAQuestionShowingEndsTheQuizAndKeepsWhatWasWon) {
     EXPECT_LT(quiz().players()[0].score, 100);
     driver->click("Yes");
     driver->wait(1.5);
-    EXPECT_TRUE(driver->shows("Quiz complete"));
+    EXPECT_TRUE(driver->shows("You left the quiz"));
+    EXPECT_FALSE(driver->shows("Quiz complete"));
+    EXPECT_EQ(driver->item("LeftNote").text, "You left after 1 of 3 questions. Your score so far is kept.");
+    EXPECT_EQ(driver->item("ScoreTexts/Correct/Text").text, "1 / 1");
+    for (const auto& item : driver->screen()) EXPECT_FALSE(item.overflows) << item.path;
+    if (const char* folder = std::getenv("QH_SHOTS")) driver->shot(std::string(folder) + "/daily_left.png");
     EXPECT_EQ(prefs().getInt("LastDailyCorrectResult"), 1);
     EXPECT_EQ(prefs().getInt("LastDailyTotalQuestions"), 1);
     EXPECT_EQ(prefs().getFloat("QHDailyScore"), 100);
