@@ -173,9 +173,13 @@ void buildSudoku(Scene& scene, const Sudoku::Settings& settings) {
     kit::button(answeredButtons, "NewGame", {"New game", {}, kit::Emphasis::Primary})
         .onClick(sudoku, [&sudoku] { sudoku.showNewGamePanel(); });
 
-    kit::button(page.actions, "NewGame", {"New game"}).onClick(sudoku, &Sudoku::showNewGamePanel);
-    kit::button(page.actions, "Answers", {"Answers"}).onClick(sudoku, &Sudoku::showSolutionAnswers);
-    kit::button(page.actions, "Check", {"Check", {}, kit::Emphasis::Primary})
+    // Beside a landscape board the three share a narrow column, each as wide as its label needs.
+    Button& newGame = kit::sized(kit::button(page.actions, "NewGame", {"New game"}), 0, 1.3f);
+    kit::labelOf(newGame).style.wraps = false;
+    newGame.onClick(sudoku, &Sudoku::showNewGamePanel);
+    kit::sized(kit::button(page.actions, "Answers", {"Answers"}), 0, 1.1f)
+        .onClick(sudoku, &Sudoku::showSolutionAnswers);
+    kit::sized(kit::button(page.actions, "Check", {"Check", {}, kit::Emphasis::Primary}), 0, 0.9f)
         .onClick(sudoku, &Sudoku::showSolution);
 
     addPanels(canvas, sudoku);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "driver/driver.h"
+#include "platform/graphics/text.h"
 #include "platform/storage/preferences.h"
 
 namespace qh::sudoku {
@@ -208,6 +209,27 @@ TEST_F(SudokuTest, TheHelpShowsUntilItIsFirstClosedAndItsExampleOpens) {
     EXPECT_FALSE(driver.shows("How to play"));
     driver.click("Help");
     EXPECT_TRUE(driver.shows("How to play"));
+}
+
+TEST_F(SudokuTest, EachActionLabelStaysOnOneLineAtEverySize) {
+    for (const Vec2 size :
+         {Vec2{360, 800}, Vec2{540, 960}, Vec2{960, 540}, Vec2{768, 1024}, Vec2{1280, 720}}) {
+        driver.resize(size);
+        open();
+        std::vector<float> heights;
+        for (const char* action : {"NewGame", "Answers", "Check"}) {
+            Text& label =
+                *scenes().active().find("Canvas/Page/Actions/" + std::string(action) + "/Text")->get<Text>();
+            const float oneLine = label.style.size * label.style.lineSpacing;
+            heights.push_back(label.inkRect().size().y);
+            EXPECT_LT(heights.back(), 1.5f * oneLine) << action << " wraps at " << size.x << "x" << size.y;
+            EXPECT_FALSE(label.overflows()) << action << " at " << size.x << "x" << size.y;
+        }
+        EXPECT_NEAR(heights[0], heights[1], 0.5f)
+            << "the labels differ in size at " << size.x << "x" << size.y;
+        EXPECT_NEAR(heights[1], heights[2], 0.5f)
+            << "the labels differ in size at " << size.x << "x" << size.y;
+    }
 }
 
 TEST(SudokuFigures, ThePercentageRoundsHalvesToEven) {
