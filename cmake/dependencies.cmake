@@ -7,6 +7,7 @@ pkg_check_modules(Espeak REQUIRED IMPORTED_TARGET espeak-ng)
 pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(Sodium REQUIRED IMPORTED_TARGET libsodium)
 
+find_package(Boost 1.74 REQUIRED)
 find_package(box2d REQUIRED)
 find_package(CLI11 REQUIRED)
 find_package(CURL REQUIRED)

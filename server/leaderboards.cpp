@@ -23,9 +23,6 @@ constexpr auto kUnknownPeriod = "A period is DQ-, MQ-, WQ- or YQ- and its date."
 /// Devices in every time zone post to their own today and to yesterday: a day or so either side of the
 /// server's.
 constexpr chrono::days kDaysAroundToday{2};
-/// An account posts to "all" and three groups, under its uid and under the local id that it posted
-/// under before it had one, and renames its groups now and then: sixteen boards under each id.
-constexpr int kMaxNewRecordsOfAPeriod = 32;
 
 enum class PeriodUnit { Day, Month, Week, Year };
 

@@ -8,6 +8,10 @@
 // The tree under /db: period, board, player, field.
 namespace qh::server {
 
+/// An account posts to "all" and three groups, under its uid and under the local id that it posted
+/// under before it had one, and renames its groups now and then: sixteen boards under each id.
+inline constexpr int kMaxNewRecordsOfAPeriod = 32;
+
 /// What a write is measured against.
 struct WriteRules {
     Store::Time now;

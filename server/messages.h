@@ -20,6 +20,7 @@ enum class Status {
     TooLarge = 413,
     UnsupportedType = 415,
     TooMany = 429,
+    HeadersTooLarge = 431,
     Failed = 500,
 };
 
@@ -34,7 +35,7 @@ struct Request {
     std::string key;
     /// The client's address, or its IPv6 network: for limits, and never kept.
     std::string clientAddress;
-    /// The `Origin` and `Content-Type` headers as sent; empty when absent.
+    /// The `Origin` and `Content-Type` headers as sent, empty when absent.
     std::string origin;
     std::string contentType;
     std::string body;

@@ -1,10 +1,11 @@
 // What one account can add to a public server's disk, and how soon a large database answers after a
-// start: `server_limits_bench [RECORDS]`, 10,000,000 records by default.
+// start.
 
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <unistd.h>
 
+#include <CLI/CLI.hpp>
 #include <map>
 
 #include "platform/base/files.h"
@@ -106,9 +107,17 @@ void measureLargeStart(std::int64_t records) {
 
 int main(int argc, char** argv) try {
     using namespace qh::server;
+    std::int64_t records = 10'000'000;
+    CLI::App app("Floods a public server with one account's writes and starts it on a large database.",
+                 "server_limits_bench");
+    app.set_version_flag("--version", "server_limits_bench " QH_VERSION);
+    app.add_option("--records", records, "Records of the large database; 0 leaves that part out")
+        ->check(CLI::NonNegativeNumber)
+        ->capture_default_str();
+    CLI11_PARSE(app, argc, argv);
+
     measureAccountFlood();
-    if (const auto records = argc > 1 ? std::stoll(argv[1]) : 10'000'000; records > 0)
-        measureLargeStart(records);
+    if (records > 0) measureLargeStart(records);
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
     fmt::print(stderr, "server_limits_bench: {}\n", error.what());

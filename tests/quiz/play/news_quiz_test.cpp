@@ -114,7 +114,8 @@ TEST_F(QuizPlay, QuittingWithAQuestionShowingEndsTheQuizAndKeepsWhatWasWon) {
     driver->click("Yes");
     EXPECT_THAT(driver->takeEffects().speech, testing::IsEmpty());
     driver->wait(1.5);
-    EXPECT_TRUE(driver->shows("Quiz complete"));
+    EXPECT_EQ(driver->item("VictoryCanvas/Card/Title").text, "You left the quiz");
+    EXPECT_EQ(driver->item("LeftNote").text, "You left after 0 of 3 questions. Your score so far is kept.");
     EXPECT_EQ(prefs().getInt("LastDailyTotalQuestions"), 0);
 
     open("CS_Game", kTodaysQuiz);
@@ -125,7 +126,12 @@ TEST_F(QuizPlay, QuittingWithAQuestionShowingEndsTheQuizAndKeepsWhatWasWon) {
     EXPECT_LT(quiz().players()[0].score, 100);
     driver->click("Yes");
     driver->wait(1.5);
-    EXPECT_TRUE(driver->shows("Quiz complete"));
+    EXPECT_TRUE(driver->shows("You left the quiz"));
+    EXPECT_FALSE(driver->shows("Quiz complete"));
+    EXPECT_EQ(driver->item("LeftNote").text, "You left after 1 of 3 questions. Your score so far is kept.");
+    EXPECT_EQ(driver->item("ScoreTexts/Correct/Text").text, "1 / 1");
+    for (const auto& item : driver->screen()) EXPECT_FALSE(item.overflows) << item.path;
+    if (const char* folder = std::getenv("QH_SHOTS")) driver->shot(std::string(folder) + "/daily_left.png");
     EXPECT_EQ(prefs().getInt("LastDailyCorrectResult"), 1);
     EXPECT_EQ(prefs().getInt("LastDailyTotalQuestions"), 1);
     EXPECT_EQ(prefs().getFloat("QHDailyScore"), 100);
@@ -185,7 +191,7 @@ TEST_F(QuizPlay, AWeeklyQuizWonClosesTheWeekAndOneLeftEarlyKeepsNothing) {
 }
 
 /// Serves today's and yesterday's set late (three seconds unless told), and tomorrow's and the day after's
-/// broken. The weekly set is missing, or late too.
+/// broken. The set of 2027-01-02 is over the size limit. The weekly set is missing, or late too.
 class QuestionServer {
 public:
     explicit QuestionServer(bool lateWeek = false, std::chrono::milliseconds late = 3s) {
@@ -197,6 +203,8 @@ public:
                 response.set_content(sampleSet(), "application/xml");
             } else if (name == "2026-12-30") {
                 response.set_content("<data-set><record><Question>Half", "application/xml");
+            } else if (name == "2027-01-02") {
+                response.set_content(sampleSet(45'000), "application/xml");
             } else if (name == "2026-12-31") {
                 response.set_content("<data-set><record><Question>No answers</Question></record></data-set>",
                                      "application/xml");
@@ -288,7 +296,8 @@ TEST_F(QuizPlay, ASetThatIsMissingBrokenOrEmptyShowsTheErrorAndReopensTheQuiz) {
     // Only a set that never came sends the player to check the connection.
     for (const auto& [day, message] : {std::pair{"2027-01-01", "Check your connection"},
                                        std::pair{"2026-12-30", "questions could not be read"},
-                                       std::pair{"2026-12-31", "questions could not be read"}}) {
+                                       std::pair{"2026-12-31", "questions could not be read"},
+                                       std::pair{"2027-01-02", "The question set is too large"}}) {
         SCOPED_TRACE(day);
         driver = std::make_unique<Driver>(AppOptions{
             .dataFolder = data.path(), .serverUrl = server.url(), .now = DateTime::parse(day, "yyyy-MM-dd")});
