@@ -1,5 +1,8 @@
 #include "platform/graphics/typesetter.h"
 
+#include <fribidi.h>
+
+#include <algorithm>
 #include <limits>
 
 #include "platform/base/strings.h"
@@ -9,6 +12,7 @@ namespace {
 
 constexpr char32_t kShowAsEmoji = 0xFE0F;
 constexpr char32_t kJoiner = 0x200D;
+constexpr char32_t kNonJoiner = 0x200C;
 constexpr float kShrinkStep = 0.94f;
 constexpr float kSlack = 1.001f;
 constexpr std::size_t kMostCachedWidths = 8192;
@@ -21,6 +25,75 @@ bool isIcon(char32_t character) {
     return character >= 0xE000 && character <= 0xF8FF;
 }
 
+/// The zero-width characters that only steer how text joins, breaks, runs or looks, and show nothing
+/// themselves.
+bool isInvisible(char32_t character) {
+    return (character >= 0x200B && character <= 0x200F) || (character >= 0x202A && character <= 0x202E) ||
+           (character >= 0x2060 && character <= 0x2069) || character == 0xFEFF ||
+           (character >= 0xFE00 && character <= 0xFE0E) || (character >= 0xE0100 && character <= 0xE01EF);
+}
+
+/// A letter written right to left, or a mark that starts such a stretch.
+bool startsRightToLeft(char32_t character) {
+    const FriBidiCharType type = fribidi_get_bidi_type(character);
+    return type == FRIBIDI_TYPE_RTL || type == FRIBIDI_TYPE_AL || type == FRIBIDI_TYPE_RLE ||
+           type == FRIBIDI_TYPE_RLO || type == FRIBIDI_TYPE_RLI;
+}
+
+/// The levels of the bidirectional algorithm, one a character, and the paragraph's own direction; none for
+/// a paragraph with nothing in it that runs right to left, which is the most of them.
+struct Direction {
+    std::vector<std::uint8_t> levels;
+    bool rightToLeft = false;
+};
+
+Direction directionOf(std::u32string_view paragraph) {
+    if (std::ranges::none_of(paragraph, startsRightToLeft)) return {};
+    const auto length = static_cast<FriBidiStrIndex>(paragraph.size());
+    static_assert(sizeof(FriBidiChar) == sizeof(char32_t));
+    const auto* characters = reinterpret_cast<const FriBidiChar*>(paragraph.data());
+    std::vector<FriBidiCharType> types(paragraph.size());
+    std::vector<FriBidiBracketType> brackets(paragraph.size());
+    std::vector<FriBidiLevel> levels(paragraph.size());
+    fribidi_get_bidi_types(characters, length, types.data());
+    fribidi_get_bracket_types(characters, length, types.data(), brackets.data());
+    // A paragraph runs as most of its letters do, so that a sentence that starts with a name in another
+    // script still reads in its own direction; where they are even, its first letter decides.
+    const auto count = [&](auto isOfKind) { return std::ranges::count_if(types, isOfKind); };
+    const auto rightToLeft =
+        count([](FriBidiCharType type) { return FRIBIDI_IS_LETTER(type) && FRIBIDI_IS_RTL(type); });
+    const auto leftToRight =
+        count([](FriBidiCharType type) { return FRIBIDI_IS_LETTER(type) && !FRIBIDI_IS_RTL(type); });
+    FriBidiParType base = rightToLeft > leftToRight   ? FRIBIDI_PAR_RTL
+                          : leftToRight > rightToLeft ? FRIBIDI_PAR_LTR
+                                                      : FRIBIDI_PAR_ON;
+    if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), length, &base, levels.data()) == 0)
+        return {};
+    return {{levels.begin(), levels.end()}, FRIBIDI_IS_RTL(base) != 0};
+}
+
+/// From the highest level down to the lowest odd one, each stretch of runs at that level or above turns
+/// around, which puts the runs in the order in which they are seen.
+void reorder(std::vector<GlyphRun>& runs, std::vector<std::uint8_t>& levels) {
+    if (runs.empty()) return;
+    const auto [lowest, highest] = std::ranges::minmax(levels);
+    for (int level = highest; level >= (lowest | 1); --level) {
+        for (std::size_t start = 0; start < runs.size();) {
+            if (levels[start] < level) {
+                ++start;
+                continue;
+            }
+            std::size_t end = start;
+            while (end < runs.size() && levels[end] >= level) ++end;
+            std::reverse(runs.begin() + static_cast<std::ptrdiff_t>(start),
+                         runs.begin() + static_cast<std::ptrdiff_t>(end));
+            std::reverse(levels.begin() + static_cast<std::ptrdiff_t>(start),
+                         levels.begin() + static_cast<std::ptrdiff_t>(end));
+            start = end;
+        }
+    }
+}
+
 }  // namespace
 
 Typeface Typesetter::faceFor(char32_t character, Typeface preferred) {
@@ -29,21 +102,53 @@ Typeface Typesetter::faceFor(char32_t character, Typeface preferred) {
     return onlyEmoji && metrics_.hasGlyph(Typeface::Emoji, character) ? Typeface::Emoji : preferred;
 }
 
-std::vector<GlyphRun> Typesetter::splitByFace(std::u32string_view text, Typeface face) {
+std::vector<GlyphRun> Typesetter::splitByFace(std::u32string_view text, Typeface face,
+                                              std::span<const std::uint8_t> levels,
+                                              std::vector<std::uint8_t>* runLevels) {
     std::vector<GlyphRun> runs;
+    bool rightToLeft = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
         char32_t character = text[i] < U' ' ? U' ' : text[i];
         if (character == kShowAsEmoji) continue;
         const bool afterEmoji = !runs.empty() && runs.back().face == Typeface::Emoji;
-        if (character == kJoiner && !afterEmoji) continue;
-
-        const bool forced = character == kJoiner || (i + 1 < text.size() && text[i + 1] == kShowAsEmoji);
-        Typeface chosen = forced ? Typeface::Emoji : faceFor(character, face);
-        if (!metrics_.hasGlyph(chosen, character)) {
-            chosen = face;
-            character = U'?';
+        const bool afterFallback = !runs.empty() && runs.back().fallback != 0;
+        // Joiners shape the letters on either side of them, as Persian and the scripts of India ask.
+        if ((character == kJoiner || character == kNonJoiner) && afterFallback) {
+            runs.back().text += encodeUtf8({&character, 1});
+            continue;
         }
-        if (runs.empty() || runs.back().face != chosen) runs.push_back({.face = chosen});
+        if (character == kJoiner ? !afterEmoji : isInvisible(character)) continue;
+
+        Typeface chosen = face;
+        std::uint16_t fallback = 0;
+        // A mark stays with the letter that it sits on, where that letter's font has it.
+        if (afterFallback && fribidi_get_bidi_type(character) == FRIBIDI_TYPE_NSM &&
+            metrics_.fallbackHasGlyph(runs.back().fallback, character)) {
+            fallback = runs.back().fallback;
+        } else {
+            const bool forced = character == kJoiner || (i + 1 < text.size() && text[i + 1] == kShowAsEmoji);
+            chosen = forced ? Typeface::Emoji : faceFor(character, face);
+            if (!metrics_.hasGlyph(chosen, character)) {
+                chosen = face;
+                fallback = metrics_.fallbackFor(character);
+                if (fallback == 0) character = U'?';
+            }
+        }
+
+        std::uint8_t level = 0;
+        if (!levels.empty()) {
+            level = levels[i];
+            rightToLeft = (level & 1) != 0;
+        } else if (startsRightToLeft(character)) {
+            rightToLeft = true;
+        } else if (FRIBIDI_IS_STRONG(fribidi_get_bidi_type(character))) {
+            rightToLeft = false;
+        }
+        if (runs.empty() || runs.back().face != chosen || runs.back().fallback != fallback ||
+            runs.back().rightToLeft != rightToLeft || (runLevels != nullptr && runLevels->back() != level)) {
+            runs.push_back({.face = chosen, .fallback = fallback, .rightToLeft = rightToLeft});
+            if (runLevels != nullptr) runLevels->push_back(level);
+        }
         runs.back().text += encodeUtf8({&character, 1});
     }
     return runs;
@@ -51,8 +156,8 @@ std::vector<GlyphRun> Typesetter::splitByFace(std::u32string_view text, Typeface
 
 float Typesetter::width(const GlyphRun& run) {
     if (widths_.size() > kMostCachedWidths) widths_.clear();
-    const auto [entry, added] = widths_.try_emplace({run.face, run.text});
-    if (added) entry->second = metrics_.width(run.face, run.text);
+    const auto [entry, added] = widths_.try_emplace({run.face, run.fallback, run.rightToLeft, run.text});
+    if (added) entry->second = metrics_.width(run);
     return entry->second;
 }
 
@@ -124,6 +229,8 @@ Typesetter::Lines Typesetter::breakLines(const std::vector<std::u32string_view>&
             auto line = rest.substr(0, end);
             line = line.substr(0, line.find_last_not_of(U' ') + 1);
             lines.texts.push_back(line);
+            lines.places.emplace_back(next - 1,
+                                      static_cast<std::size_t>(line.data() - paragraphs[next - 1].data()));
             lines.widest = std::max(lines.widest, widthUpTo(line, face, limit));
             lines.splitAWord |= end < rest.size() && rest[end] != U' ';
             rest.remove_prefix(std::min(rest.find_first_not_of(U' ', end), rest.size()));
@@ -200,10 +307,32 @@ TextLayout Typesetter::layOut(std::string_view text, const TextStyle& style, Vec
         layout.overflows = true;
     }
 
+    std::vector<Direction> directions;
+    directions.reserve(paragraphs.size());
+    for (const auto paragraph : paragraphs) directions.push_back(directionOf(paragraph));
+
     float top = layout.extent.y + (box.y - layout.extent.y) * style.alignment.y;
-    for (const auto line : lines.texts) {
+    std::vector<std::uint8_t> levels;
+    std::vector<std::uint8_t> runLevels;
+    for (std::size_t i = 0; i < lines.texts.size(); ++i) {
+        const auto line = lines.texts[i];
+        const auto [paragraph, start] = lines.places[i];
+        const Direction& direction = directions[paragraph];
+        levels.clear();
+        if (!direction.levels.empty()) {
+            // An ellipsis that ends a cut line runs in the paragraph's direction, after its last word.
+            const std::size_t own =
+                !last.empty() && i + 1 == lines.texts.size() ? line.size() - 1 : line.size();
+            levels.assign(line.size(), direction.rightToLeft ? 1 : 0);
+            for (std::size_t at = 0; at < own && start + at < direction.levels.size(); ++at)
+                levels[at] = direction.levels[start + at];
+        }
         float left = (box.x - width(line, style.face) * size) * style.alignment.x;
-        for (GlyphRun& run : splitByFace(line, style.face)) {
+        runLevels.clear();
+        std::vector<GlyphRun> runs =
+            splitByFace(line, style.face, levels, levels.empty() ? nullptr : &runLevels);
+        if (!levels.empty()) reorder(runs, runLevels);
+        for (GlyphRun& run : runs) {
             const float right = left + width(run) * size;
             run.size = size;
             layout.runs.push_back({std::move(run), {{left, top - size}, {right, top}}});
