@@ -1,0 +1,164 @@
+#include <gmock/gmock.h>
+
+#include <SDL.h>
+
+#include "driver/driver.h"
+#include "platform/base/strings.h"
+#include "platform/sdl/fonts.h"
+
+namespace qh {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+struct Sample {
+    const char* script;
+    const char* text;
+    /// Whether the text face has none of its letters.
+    bool needsAnotherFont;
+};
+
+const Sample kSamples[] = {
+    {"Chinese", "北京是中国的首都", true},
+    {"Japanese", "東京は日本の首都、カタカナ", true},
+    {"Korean", "서울은 한국의 수도", true},
+    {"Arabic", "القاهرة عاصمة مصر", true},
+    {"Hebrew", "ירושלים היא עיר עתיקה", true},
+    {"Hindi", "नई दिल्ली भारत की राजधानी है", true},
+    {"Thai", "กรุงเทพมหานคร เมืองหลวง", true},
+    {"Cyrillic", "Москва — столица России", false},
+    {"mixed", "Emoji 🦊🏛️ and 日本語 and العربية", true},
+};
+
+/// The run's pixels, as coverage from 0 to 255, row by row.
+struct Coverage {
+    int width = 0;
+    int height = 0;
+    std::vector<int> alpha;
+
+    bool operator==(const Coverage&) const = default;
+    int inked() const {
+        return static_cast<int>(std::ranges::count_if(alpha, [](int each) { return each > 0; }));
+    }
+};
+
+Coverage coverageOf(SDL_Surface* surface) {
+    Coverage coverage;
+    if (surface == nullptr) return coverage;
+    coverage.width = surface->w;
+    coverage.height = surface->h;
+    SDL_LockSurface(surface);
+    for (int y = 0; y < surface->h; ++y) {
+        for (int x = 0; x < surface->w; ++x) {
+            Uint8 r = 0, g = 0, b = 0, a = 0;
+            const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+            SDL_GetRGBA(*reinterpret_cast<const Uint32*>(row + x * 4), surface->format, &r, &g, &b, &a);
+            coverage.alpha.push_back(a);
+        }
+    }
+    SDL_UnlockSurface(surface);
+    return coverage;
+}
+
+class Scripts : public testing::Test {
+protected:
+    Coverage drawn(const GlyphRun& run, float size = 40) {
+        return coverageOf(fonts.rasterise(run, size).get());
+    }
+    float width(const std::string& text, bool rightToLeft) {
+        return fonts.width({.text = text, .fallback = arabic, .rightToLeft = rightToLeft});
+    }
+
+    Driver driver;
+    sdl::Fonts fonts;
+    std::uint16_t arabic = fonts.fallbackFor(U'\u0628');
+};
+
+// Each letter of each script is drawn from a font that has it, never as "?" or as the box of a missing
+// glyph, and the text keeps to its box.
+TEST_F(Scripts, EveryLetterIsDrawnFromAFontThatHasIt) {
+    for (const auto& [script, text, needsAnotherFont] : kSamples) {
+        SCOPED_TRACE(script);
+        for (const Typeface face : {Typeface::Medium, Typeface::ExtraBold}) {
+            const Vec2 box{320, 120};
+            const TextLayout layout = typesetter().layOut(text, {.size = 28, .face = face}, box);
+            EXPECT_FALSE(layout.overflows);
+            bool fellBack = false;
+            for (const auto& [run, rect] : layout.runs) {
+                EXPECT_THAT(run.text, Not(HasSubstr("?")));
+                for (const char32_t character : decodeUtf8(run.text)) {
+                    const bool has = run.fallback != 0 ? fonts.fallbackHasGlyph(run.fallback, character)
+                                                       : fonts.hasGlyph(run.face, character);
+                    EXPECT_TRUE(has) << encodeUtf8({&character, 1}) << " in " << run.text;
+                }
+                fellBack |= run.fallback != 0;
+                EXPECT_GE(rect.min.x, -0.5f);
+                EXPECT_LE(rect.max.x, box.x + 0.5f);
+                // Every run but a space shows ink, and the fonts for other scripts sit on the text face's
+                // baseline: their pictures are as tall as its line or taller, never shorter.
+                const Coverage picture = drawn(run);
+                if (run.text.find_first_not_of(' ') != std::string::npos) {
+                    EXPECT_GT(picture.inked(), 0) << run.text;
+                }
+                if (run.fallback != 0) {
+                    EXPECT_GE(picture.height, drawn({.text = "x", .face = run.face}).height);
+                }
+            }
+            EXPECT_EQ(fellBack, needsAnotherFont);
+        }
+    }
+}
+
+// Runs of text that is written right to left are put right to left, among text that is not, and the
+// paragraph's direction is that of most of its letters.
+TEST_F(Scripts, RightToLeftTextRunsRightToLeft) {
+    struct Case {
+        const char* text;
+        std::vector<std::string> seen;
+    };
+    const Case cases[] = {
+        {"abc שלום def", {"abc ", "שלום", " def"}},
+        {"שלום abc עולם", {"עולם", " ", "abc", " ", "שלום"}},
+        {"مصر 2024", {"2024", " ", "مصر"}},
+        {"القاهرة (Cairo) is the capital", {"القاهرة", " (Cairo) is the capital"}},
+    };
+    for (const auto& [text, seen] : cases) {
+        SCOPED_TRACE(text);
+        const TextLayout layout = typesetter().layOut(text, {.size = 22, .wraps = false}, {600, 40});
+        std::vector<std::string> order;
+        float left = -1;
+        for (const auto& [run, rect] : layout.runs) {
+            order.push_back(run.text);
+            EXPECT_GE(rect.min.x, left);
+            left = rect.min.x;
+            const char32_t first = decodeUtf8(run.text)[0];
+            if (first >= 0x590 && first < 0x700) {
+                EXPECT_TRUE(run.rightToLeft) << run.text;
+            }
+            if (first < 0x80 && std::isalnum(static_cast<int>(first)) != 0) {
+                EXPECT_FALSE(run.rightToLeft) << run.text;
+            }
+        }
+        EXPECT_EQ(order, seen);
+    }
+}
+
+// Hebrew's first letter is drawn rightmost, and Arabic letters join: shaped, a word of four is far narrower
+// than the same letters standing alone.
+TEST_F(Scripts, HebrewIsDrawnRightToLeftAndArabicIsShaped) {
+    const std::uint16_t hebrew = fonts.fallbackFor(U'\u05e9');
+    ASSERT_NE(hebrew, 0);
+    const Coverage rightToLeft = drawn({.text = "שלום", .fallback = hebrew, .rightToLeft = true});
+    EXPECT_GT(rightToLeft.inked(), 0);
+    EXPECT_EQ(rightToLeft, drawn({.text = "םולש", .fallback = hebrew}));
+    EXPECT_NE(rightToLeft, drawn({.text = "שלום", .fallback = hebrew}));
+
+    ASSERT_NE(arabic, 0);
+    EXPECT_LT(width("بببب", true), 0.7f * 4 * width("ب", true));
+    EXPECT_LT(drawn({.text = "بببب", .fallback = arabic, .rightToLeft = true}).width,
+              drawn({.text = "ب ب ب ب", .fallback = arabic, .rightToLeft = true}).width * 0.7f);
+}
+
+}  // namespace
+}  // namespace qh
