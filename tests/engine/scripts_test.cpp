@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <map>
+
 #include "driver/driver.h"
 #include "platform/base/strings.h"
 #include "platform/sdl/fonts.h"
@@ -141,6 +143,43 @@ TEST_F(Scripts, RightToLeftTextRunsRightToLeft) {
             }
         }
         EXPECT_EQ(order, seen);
+    }
+}
+
+// Chinese and Japanese have no spaces: their lines break between letters at full size, never before a
+// closing sign, and the marks of Thai and Hindi stay on the line of their letter when a word must split.
+TEST_F(Scripts, LinesBreakBetweenChineseAndJapaneseLettersAndKeepMarksWithTheirLetters) {
+    const std::string texts[] = {"北京是中华人民共和国的首都，也是全国的政治、文化和国际交往中心。",
+                                 "東京は日本の首都であり、世界でも有数の大都市です。人口は約千四百万人。"};
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        const TextLayout layout = typesetter().layOut(text, {.size = 24}, {300, 400});
+        EXPECT_FALSE(layout.overflows);
+        EXPECT_FLOAT_EQ(layout.fontSize, 24);
+        std::map<float, std::string> lines;
+        for (const auto& [run, rect] : layout.runs) lines[-rect.min.y] += run.text;
+        EXPECT_GE(lines.size(), 3u);
+        for (const auto& [top, line] : lines) {
+            EXPECT_FALSE(line.starts_with("，") || line.starts_with("、") || line.starts_with("。")) << line;
+        }
+    }
+    // At every width, so that some break would fall before a mark.
+    const char* kThaiAndHindi[] = {"กรุงเทพมหานครอมรรัตนโกสินทร์มหินทรายุธยามหาดิลก",
+                                   "अन्तर्राष्ट्रीयकरणविरोधीआन्दोलनकारीसंगठनकीराजधानी"};
+    for (float width = 60; width < 200; width += 3) {
+        for (std::size_t which = 0; which < 2; ++which) {
+            const TextLayout thai = typesetter().layOut(kThaiAndHindi[which], {.size = 24}, {width, 400});
+            std::map<float, std::string> lines;
+            for (const auto& [run, rect] : thai.runs) lines[-rect.min.y] += run.text;
+            EXPECT_GE(lines.size(), 2u);
+            for (const auto& [top, line] : lines) {
+                const char32_t first = decodeUtf8(line)[0];
+                EXPECT_FALSE(first == U'\u0e31' || (first >= U'\u0e34' && first <= U'\u0e3a') ||
+                             (first >= U'\u0e47' && first <= U'\u0e4e') ||
+                             (first >= U'\u093a' && first <= U'\u094f'))
+                    << line << " at " << width;
+            }
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/graphics/typesetter.h"
 
 #include <fribidi.h>
+#include <hb.h>
 
 #include <algorithm>
 #include <limits>
@@ -38,6 +39,40 @@ bool startsRightToLeft(char32_t character) {
     const FriBidiCharType type = fribidi_get_bidi_type(character);
     return type == FRIBIDI_TYPE_RTL || type == FRIBIDI_TYPE_AL || type == FRIBIDI_TYPE_RLE ||
            type == FRIBIDI_TYPE_RLO || type == FRIBIDI_TYPE_RLI;
+}
+
+bool isMark(char32_t character) {
+    switch (hb_unicode_general_category(hb_unicode_funcs_get_default(), character)) {
+        case HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK:
+        case HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK:
+        case HB_UNICODE_GENERAL_CATEGORY_ENCLOSING_MARK: return true;
+        default: return false;
+    }
+}
+
+/// Chinese and Japanese, which put no spaces between words: a line may break beside any of their letters.
+bool isWide(char32_t character) {
+    return (character >= 0x2E80 && character <= 0x9FFF) || (character >= 0xF900 && character <= 0xFAFF) ||
+           (character >= 0xFF00 && character <= 0xFF60) || (character >= 0x20000 && character <= 0x3FFFF);
+}
+
+/// Where a line may break with no space: beside a wide letter, but not before a mark, a closing sign or a
+/// small kana, nor after an opening sign.
+bool breaksBetween(char32_t before, char32_t after) {
+    constexpr std::u32string_view kNoneBefore =
+        U"、。，．・：；？！）」』】〉》〕｝ー～ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ";
+    constexpr std::u32string_view kNoneAfter = U"（「『【〈《〔｛";
+    return (isWide(before) || isWide(after)) && after != U' ' && !isMark(after) &&
+           kNoneBefore.find(after) == std::u32string_view::npos &&
+           kNoneAfter.find(before) == std::u32string_view::npos;
+}
+
+/// The end of the word that starts at `word`, looked for before `stop`: a space, or a break between letters.
+std::size_t wordBreak(std::u32string_view paragraph, std::size_t word, std::size_t stop) {
+    for (std::size_t i = word + 1; i < stop; ++i) {
+        if (paragraph[i] == U' ' || breaksBetween(paragraph[i - 1], paragraph[i])) return i;
+    }
+    return std::u32string_view::npos;
 }
 
 /// The levels of the bidirectional algorithm, one a character, and the paragraph's own direction; none for
@@ -181,7 +216,7 @@ std::size_t Typesetter::wordEnd(std::u32string_view paragraph, std::size_t from,
     // The end of a word of a megabyte is not looked for further than a line could reach.
     for (std::size_t reach = kLongWord;; reach *= 2) {
         const std::size_t stop = std::min(paragraph.size(), word + reach);
-        const std::size_t space = paragraph.substr(0, stop).find(U' ', word);
+        const std::size_t space = wordBreak(paragraph, word, stop);
         if (space != kNone || stop == paragraph.size()) {
             const std::size_t next = space == kNone ? paragraph.size() : space;
             measured = width(paragraph.substr(from, next - from), face);
@@ -216,6 +251,8 @@ std::size_t Typesetter::lineEnd(std::u32string_view paragraph, Typeface face, fl
         const std::size_t middle = fits + (tooLong - fits) / 2;
         (width(paragraph.substr(0, middle), face) <= limit ? fits : tooLong) = middle;
     }
+    // A mark stays on the line of the letter that it belongs to.
+    while (fits > 1 && isMark(paragraph[fits])) --fits;
     return fits;
 }
 
@@ -232,7 +269,8 @@ Typesetter::Lines Typesetter::breakLines(const std::vector<std::u32string_view>&
             lines.places.emplace_back(next - 1,
                                       static_cast<std::size_t>(line.data() - paragraphs[next - 1].data()));
             lines.widest = std::max(lines.widest, widthUpTo(line, face, limit));
-            lines.splitAWord |= end < rest.size() && rest[end] != U' ';
+            lines.splitAWord |= end < rest.size() && rest[end] != U' ' &&
+                                !(end > 0 && breaksBetween(rest[end - 1], rest[end]));
             rest.remove_prefix(std::min(rest.find_first_not_of(U' ', end), rest.size()));
         } while (!rest.empty() && lines.texts.size() < mostLines);
         lines.cut = !rest.empty() || next < paragraphs.size();
