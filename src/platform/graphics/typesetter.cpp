@@ -36,6 +36,8 @@ bool isInvisible(char32_t character) {
 
 /// A letter written right to left, or a mark that starts such a stretch.
 bool startsRightToLeft(char32_t character) {
+    // Every such letter and mark lies above Hebrew's first.
+    if (character < 0x590) return false;
     const FriBidiCharType type = fribidi_get_bidi_type(character);
     return type == FRIBIDI_TYPE_RTL || type == FRIBIDI_TYPE_AL || type == FRIBIDI_TYPE_RLE ||
            type == FRIBIDI_TYPE_RLO || type == FRIBIDI_TYPE_RLI;
@@ -69,8 +71,13 @@ bool breaksBetween(char32_t before, char32_t after) {
 
 /// The end of the word that starts at `word`, looked for before `stop`: a space, or a break between letters.
 std::size_t wordBreak(std::u32string_view paragraph, std::size_t word, std::size_t stop) {
+    constexpr char32_t kFirstWide = 0x2E80;
     for (std::size_t i = word + 1; i < stop; ++i) {
-        if (paragraph[i] == U' ' || breaksBetween(paragraph[i - 1], paragraph[i])) return i;
+        const char32_t character = paragraph[i];
+        if (character == U' ') return i;
+        if ((character >= kFirstWide || paragraph[i - 1] >= kFirstWide) &&
+            breaksBetween(paragraph[i - 1], character))
+            return i;
     }
     return std::u32string_view::npos;
 }
@@ -176,7 +183,7 @@ std::vector<GlyphRun> Typesetter::splitByFace(std::u32string_view text, Typeface
             rightToLeft = (level & 1) != 0;
         } else if (startsRightToLeft(character)) {
             rightToLeft = true;
-        } else if (FRIBIDI_IS_STRONG(fribidi_get_bidi_type(character))) {
+        } else if (rightToLeft && FRIBIDI_IS_STRONG(fribidi_get_bidi_type(character))) {
             rightToLeft = false;
         }
         if (runs.empty() || runs.back().face != chosen || runs.back().fallback != fallback ||
