@@ -5,6 +5,8 @@
 #include <map>
 
 #include "driver/driver.h"
+#include "kit/fields.h"
+#include "kit/page.h"
 #include "platform/base/strings.h"
 #include "platform/sdl/fonts.h"
 
@@ -197,6 +199,31 @@ TEST_F(Scripts, HebrewIsDrawnRightToLeftAndArabicIsShaped) {
     EXPECT_LT(width("بببب", true), 0.7f * 4 * width("ب", true));
     EXPECT_LT(drawn({.text = "بببب", .fallback = arabic, .rightToLeft = true}).width,
               drawn({.text = "ب ب ب ب", .fallback = arabic, .rightToLeft = true}).width * 0.7f);
+}
+
+// In a field of Hebrew, the caret goes where it is tapped and the arrows move it the way they point: the
+// start of the text is at its right.
+TEST_F(Scripts, TheCaretInAFieldOfRightToLeftTextFollowsItsDirection) {
+    driver.engine().scenes.define("Fixture", [](Scene& scene) {
+        const auto page = kit::gamePage(kit::themedCanvas(scene), {.title = "Names"});
+        kit::sized(kit::textField(kit::card(page.board, "Card"), "Name", "Nickname"), 64);
+    });
+    driver.open("fixture");
+    driver.click("Name");
+    driver.type("שלום");
+    const Rect text = driver.item("Name/Text").rect;
+    // Just inside the left end of the word, which is its end.
+    driver.tap({text.min.x + 2, text.center().y});
+    driver.type("ם");
+    driver.key(Key::Home);
+    driver.key(Key::Left);
+    driver.type("א");
+    EXPECT_EQ(driver.item("Name/Text").text, "שאלוםם");
+    // Just inside its right end, which is its start.
+    const float width = typesetter().width(decodeUtf8("שאלוםם"), Typeface::Medium) * 24;
+    driver.tap({text.min.x + width - 2, text.center().y});
+    driver.type("ב");
+    EXPECT_EQ(driver.item("Name/Text").text, "בשאלוםם");
 }
 
 }  // namespace

@@ -138,6 +138,10 @@ void reorder(std::vector<GlyphRun>& runs, std::vector<std::uint8_t>& levels) {
 
 }  // namespace
 
+bool runsRightToLeft(std::u32string_view text) {
+    return directionOf(text).rightToLeft;
+}
+
 Typeface Typesetter::faceFor(char32_t character, Typeface preferred) {
     if (isIcon(character)) return Typeface::Icons;
     const bool onlyEmoji = character >= 0x1F000 || !metrics_.hasGlyph(preferred, character);

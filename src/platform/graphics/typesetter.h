@@ -42,6 +42,10 @@ struct TextLayout {
     bool overflows = false;
 };
 
+/// Whether a paragraph of this text runs right to left: as most of its letters do, or where they are even,
+/// as its first letter does.
+bool runsRightToLeft(std::u32string_view text);
+
 /// Wraps, shrinks and aligns UTF-8 text, taking icons and emoji from their own fonts and other scripts from
 /// the fonts that stand in for the text face; text written right to left runs so, by the bidirectional
 /// algorithm.
