@@ -155,8 +155,15 @@ int main() {
                 driver.draw();
             }));
         }
+        // A character that no font has asks each of them once, opening every one.
+        const double unknown = millisecondsOf([&] {
+            text.text = "\u0378";
+            driver.engine().runFrame(Driver::kFrameSeconds);
+            driver.draw();
+        });
         text.text = "0";
         rows.push_back({"first frame of eight scripts, opening fonts", opening, 250});
+        rows.push_back({"first frame of a letter that no font has", unknown, 250});
         rows.push_back({"frame laying out a new question, 8 scripts (median)", percentile(frames, 0.5), 8});
         rows.push_back({"frame laying out a new question, 8 scripts (p99)", percentile(frames, 0.99), 16});
         rows.push_back({"frame laying out a new 1 MB Arabic word (median)", percentile(words, 0.5), 16});
