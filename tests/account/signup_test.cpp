@@ -136,5 +136,34 @@ TEST(SignUp, TheNameFieldsTakeLettersAndDigitsOfEveryScript) {
     EXPECT_EQ(device.store().getString(key::kFriendGroups[0]), "東京クラブ");
 }
 
+TEST(SignUp, ANewNicknameKeepsThePlayerIdSoTheBoardsListThePlayerOnce) {
+    Device device;
+    device.keepDaily("tester", "20300314093000-1", 1000, 1000);
+    device.store().setInt(key::kRulesRead, 1);
+    device.open(scene_name::kDailyQuiz);
+    device.scores->SubmitScore();
+    device.driver.wait(0.2);
+    ASSERT_TRUE(device.driver.net().auth().currentUser());
+
+    device.open(scene_name::kHome);
+    device.signup->node().setActive(true);
+    device.driver.frames();
+    device.press("textName");
+    device.driver.type("2");
+    device.press("SubmitBTN");
+    expectAlert(device, "Hello tester2");
+    EXPECT_EQ(device.store().getString(key::kPlayerId), "20300314093000-1");
+
+    device.store().setString(key::kDailyPlayedOn, "2030-03-15");
+    device.store().setFloat(key::kMonthlyScore, 1900);
+    device.open(scene_name::kDailyQuiz);
+    device.scores->SubmitScore();
+    device.driver.wait(0.2);
+    const auto month = device.read("MQ-203003/all", "userScoreMonthlySort");
+    ASSERT_EQ(month.size(), 1u);
+    EXPECT_EQ(month[0].key, "20300314093000-1");
+    EXPECT_EQ(month[0].text("userName"), "tester2");
+}
+
 }  // namespace
 }  // namespace qh::account

@@ -116,7 +116,8 @@ TEST_F(QuizPlay, QuittingWithAQuestionShowingEndsTheQuizAndKeepsWhatWasWon) {
     driver->click("Yes");
     EXPECT_THAT(driver->takeEffects().speech, testing::IsEmpty());
     driver->wait(1.5);
-    EXPECT_TRUE(driver->shows("Quiz complete"));
+    EXPECT_EQ(driver->item("VictoryCanvas/Card/Title").text, "You left the quiz");
+    EXPECT_EQ(driver->item("LeftNote").text, "You left after 0 of 3 questions. Your score so far is kept.");
     EXPECT_EQ(prefs().getInt("LastDailyTotalQuestions"), 0);
 
     open("CS_Game", kTodaysQuiz);
@@ -127,7 +128,12 @@ TEST_F(QuizPlay, QuittingWithAQuestionShowingEndsTheQuizAndKeepsWhatWasWon) {
     EXPECT_LT(quiz().players()[0].score, 100);
     driver->click("Yes");
     driver->wait(1.5);
-    EXPECT_TRUE(driver->shows("Quiz complete"));
+    EXPECT_TRUE(driver->shows("You left the quiz"));
+    EXPECT_FALSE(driver->shows("Quiz complete"));
+    EXPECT_EQ(driver->item("LeftNote").text, "You left after 1 of 3 questions. Your score so far is kept.");
+    EXPECT_EQ(driver->item("ScoreTexts/Correct/Text").text, "1 / 1");
+    for (const auto& item : driver->screen()) EXPECT_FALSE(item.overflows) << item.path;
+    if (const char* folder = std::getenv("QH_SHOTS")) driver->shot(std::string(folder) + "/daily_left.png");
     EXPECT_EQ(prefs().getInt("LastDailyCorrectResult"), 1);
     EXPECT_EQ(prefs().getInt("LastDailyTotalQuestions"), 1);
     EXPECT_EQ(prefs().getFloat("QHDailyScore"), 100);
@@ -187,7 +193,7 @@ TEST_F(QuizPlay, AWeeklyQuizWonClosesTheWeekAndOneLeftEarlyKeepsNothing) {
 }
 
 /// Serves today's and yesterday's set late (three seconds unless told), and tomorrow's and the day after's
-/// broken. The weekly set is missing, or late too.
+/// broken. The set of 2027-01-02 is over the size limit. The weekly set is missing, or late too.
 class QuestionServer {
 public:
     explicit QuestionServer(bool lateWeek = false, std::chrono::milliseconds late = 3s) {
@@ -199,6 +205,8 @@ public:
                 response.set_content(sampleSet(), "application/xml");
             } else if (name == "2026-12-30") {
                 response.set_content("<data-set><record><Question>Half", "application/xml");
+            } else if (name == "2027-01-02") {
+                response.set_content(sampleSet(45'000), "application/xml");
             } else if (name == "2026-12-31") {
                 response.set_content("<data-set><record><Question>No answers</Question></record></data-set>",
                                      "application/xml");
@@ -290,7 +298,8 @@ TEST_F(QuizPlay, ASetThatIsMissingBrokenOrEmptyShowsTheErrorAndReopensTheQuiz) {
     // Only a set that never came sends the player to check the connection.
     for (const auto& [day, message] : {std::pair{"2027-01-01", "Check your connection"},
                                        std::pair{"2026-12-30", "questions could not be read"},
-                                       std::pair{"2026-12-31", "questions could not be read"}}) {
+                                       std::pair{"2026-12-31", "questions could not be read"},
+                                       std::pair{"2027-01-02", "The question set is too large"}}) {
         SCOPED_TRACE(day);
         driver = std::make_unique<Driver>(AppOptions{
             .dataFolder = data.path(), .serverUrl = server.url(), .now = DateTime::parse(day, "yyyy-MM-dd")});
@@ -479,6 +488,40 @@ TEST_F(QuizPlay, SixteenProgressTabsFitTheStripWithoutScrolling) {
             const Rect tab = driver->item("Tab" + std::to_string(number)).rect;
             EXPECT_TRUE(tab.min.x >= left && tab.max.x <= right) << number << " at " << size.x;
         }
+    }
+}
+
+TEST_F(QuizPlay, AScrollingStripShowsOnlyWholeTabsAndTheCurrentOne) {
+    publish("qhweekq", sampleSet(20));
+    open("CS_GameWeekQ", {{"NextWeeklyQuiz_time", 20261225}});
+    ASSERT_TRUE(waitFor([&] { return quiz().questionOpen(); }));
+    const auto expectWholeTabs = [&](int question) {
+        for (const Vec2 size : {Vec2{540, 960}, Vec2{360, 800}, Vec2{960, 540}}) {
+            driver->resize(size);
+            driver->wait(1);
+            const Node& strip = *scenes().active().find("Progress");
+            const Rect shown = toPixels(strip).bounds(strip.rect());
+            int whole = 0;
+            for (int number = 1; number <= 20; ++number) {
+                const Node& tab =
+                    *scenes().active().find("Progress/ProgressObject/Tab" + std::to_string(number));
+                const Rect place = toPixels(tab).bounds(tab.rect());
+                const bool inside = place.min.x >= shown.min.x - 0.1f && place.max.x <= shown.max.x + 0.1f;
+                const bool outside = place.max.x <= shown.min.x + 0.1f || place.min.x >= shown.max.x - 0.1f;
+                EXPECT_TRUE(inside || outside) << "tab " << number << " is cut at question " << question
+                                               << " at " << size.x << "x" << size.y;
+                whole += inside;
+                if (number == question) {
+                    EXPECT_TRUE(inside) << "the current tab is out of sight at " << size.x;
+                }
+            }
+            EXPECT_GE(whole, 8) << size.x << "x" << size.y;
+        }
+    };
+    for (int question = 1; question <= 20; ++question) {
+        if (question == 1 || question == 10 || question == 20) expectWholeTabs(question);
+        answer(true);
+        if (question < 20) moveOn();
     }
 }
 
