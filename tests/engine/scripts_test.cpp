@@ -146,6 +146,15 @@ TEST_F(Scripts, RightToLeftTextRunsRightToLeft) {
         }
         EXPECT_EQ(order, seen);
     }
+
+    // Cut to its box, a line of Arabic ends in an ellipsis at its left, where it stops reading.
+    const TextLayout cut = typesetter().layOut("القاهرة هي عاصمة مصر وأكبر مدنها",
+                                               {.size = 22, .wraps = false, .smallestScale = 1}, {120, 40});
+    ASSERT_FALSE(cut.runs.empty());
+    EXPECT_TRUE(cut.overflows);
+    EXPECT_EQ(cut.runs.front().glyphs.text, "\u2026");
+    EXPECT_EQ(cut.runs.back().glyphs.text, "القاهرة");
+    for (const auto& [run, rect] : cut.runs) EXPECT_LE(rect.max.x, 120.5f) << run.text;
 }
 
 // Chinese and Japanese have no spaces: their lines break between letters at full size, never before a
