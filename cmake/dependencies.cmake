@@ -6,6 +6,8 @@ pkg_check_modules(Alsa REQUIRED IMPORTED_TARGET alsa)
 pkg_check_modules(Espeak REQUIRED IMPORTED_TARGET espeak-ng)
 pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(Sodium REQUIRED IMPORTED_TARGET libsodium)
+pkg_check_modules(Icu REQUIRED IMPORTED_TARGET icu-uc)
+pkg_check_modules(Shaping REQUIRED IMPORTED_TARGET harfbuzz fribidi)
 
 find_package(Boost 1.74 REQUIRED)
 find_package(box2d REQUIRED)
