@@ -70,18 +70,49 @@ void Engine::runFrame(double realSeconds) {
     speech.endFrame(clock.realDeltaTime());
     audio.endFrame(clock.realDeltaTime());
     notifications.deliverDue(clock.now());
+    save(false);
+}
+
+void Engine::save(bool now) {
+    const bool troubled = prefs.unsaved() || dataFolder.trouble() != SaveTrouble::None;
+    retryWait_ -= clock.realDeltaTime();
+    if (troubled && !now && retryWait_ > 0) return;
+    retryWait_ = kRetrySeconds;
+    if (troubled) dataFolder.retryUnwritten();
     prefs.commit();
+    tellOfTrouble();
+}
+
+void Engine::tellOfTrouble() {
+    SaveTrouble trouble = prefs.trouble();
+    if (trouble == SaveTrouble::None) trouble = dataFolder.trouble();
+    if (trouble == SaveTrouble::None || toldOfTrouble_) {
+        // Told again if it comes back after all was written.
+        toldOfTrouble_ = trouble != SaveTrouble::None;
+        return;
+    }
+    toldOfTrouble_ = true;
+    const std::string kept =
+        " Quillharbor keeps it and saves it as soon as it can, as long as Quillharbor stays open.";
+    alerts.show({.title = "Progress cannot be saved",
+                 .message = trouble == SaveTrouble::DiskFull
+                                ? "The disk is full, so your progress cannot be saved until some space is freed "
+                                  "on it." +
+                                      kept
+                                : "Quillharbor cannot write to its data folder, " + dataFolder.path().string() +
+                                      ", so your progress cannot be saved." + kept});
 }
 
 void Engine::notifyPause(bool paused) {
     input.interrupt();
     scenes.active().notifyPause(paused);
-    prefs.commit();
+    save(true);
 }
 
 void Engine::shutDown() {
     scenes.active().notifyQuit();
     scenes.active().clear(/*includingKept=*/true);
+    if (prefs.unsaved() || dataFolder.trouble() != SaveTrouble::None) dataFolder.retryUnwritten();
     prefs.commit();
 }
 
