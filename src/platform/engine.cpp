@@ -76,10 +76,13 @@ void Engine::runFrame(double realSeconds) {
 void Engine::save(bool now) {
     const bool troubled = prefs.unsaved() || dataFolder.trouble() != SaveTrouble::None;
     retryWait_ -= clock.realDeltaTime();
-    if (troubled && !now && retryWait_ > 0) return;
-    retryWait_ = kRetrySeconds;
-    if (troubled) dataFolder.retryUnwritten();
-    prefs.commit();
+    if (!troubled || now || retryWait_ <= 0) {
+        if (troubled) {
+            retryWait_ = kRetrySeconds;
+            dataFolder.retryUnwritten();
+        }
+        prefs.commit();
+    }
     tellOfTrouble();
 }
 

@@ -182,7 +182,8 @@ bool Preferences::transact(const Keys& keys) {
     trouble_ = (error & 0xff) == SQLITE_FULL || troubleOf(sqlite3_system_errno(database)) == SaveTrouble::DiskFull
                    ? SaveTrouble::DiskFull
                    : SaveTrouble::NotWritable;
-    if (!failing_) log::error("The preferences could not be saved: {}", sqlite3_errmsg(database));
+    if (!failing_ && !loggedFailure_) log::error("The preferences could not be saved: {}", sqlite3_errmsg(database));
+    loggedFailure_ = true;
     execute(database, "ROLLBACK");
     // A transaction that ran out of space leaves the log as long as the disk allowed, and the disk full for
     // every other save. What it added holds no commit, so the log is cut back to where it ended before,
@@ -194,6 +195,7 @@ bool Preferences::transact(const Keys& keys) {
 
 void Preferences::commit() {
     if (changed_.empty()) return;
+    const bool wasFailing = failing_;
     if (transact(changed_)) {
         changed_.clear();
     } else if (changed_.size() > 1) {
@@ -203,6 +205,10 @@ void Preferences::commit() {
         }
     }
     failing_ = !changed_.empty();
+    loggedFailure_ = false;
+    if (failing_ && !wasFailing)
+        log::error("{} preference(s) are kept in memory until they can be written", changed_.size());
+    if (!failing_ && wasFailing) log::info("The preferences have been saved after all");
 }
 
 }  // namespace qh

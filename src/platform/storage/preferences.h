@@ -61,6 +61,7 @@ private:
     Values values_;
     std::set<std::string, std::less<>> changed_;
     bool failing_ = false;
+    bool loggedFailure_ = false;
     SaveTrouble trouble_ = SaveTrouble::None;
 };
 
