@@ -8,9 +8,9 @@
 
 #include <array>
 #include <cerrno>
-#include <string>
 #include <cstring>
 #include <stdexcept>
+#include <string>
 
 namespace qh::server {
 namespace {
@@ -74,9 +74,10 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
             errno = error;
             fail(path);
         }
-        throw std::runtime_error(fmt::format("the data folder {} is already in use by process {}; one folder "
-                                             "serves one server",
-                                             folder.string(), length > 0 ? pid.data() : "?"));
+        throw std::runtime_error(
+            fmt::format("the data folder {} is already in use by process {}; one folder "
+                        "serves one server",
+                        folder.string(), length > 0 ? pid.data() : "?"));
     }
     const std::string own = std::to_string(::getpid());
     // The number is for the next one's message: a full disk costs that alone.

@@ -105,10 +105,11 @@ std::filesystem::path defaultDataFolder() {
         home = user && user->pw_dir ? user->pw_dir : "";
     }
     if (!home.is_absolute()) {
-        throw StartError("there is no home folder to keep progress in: HOME is not set to a full path, and "
-                         "the user database gives none",
-                         "Set HOME to your home folder, or start Quillharbor with --data and the full path of "
-                         "a folder to keep your progress in.");
+        throw StartError(
+            "there is no home folder to keep progress in: HOME is not set to a full path, and "
+            "the user database gives none",
+            "Set HOME to your home folder, or start Quillharbor with --data and the full path of "
+            "a folder to keep your progress in.");
     }
     return home / ".local/share/quillharbor";
 }

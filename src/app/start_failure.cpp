@@ -43,8 +43,7 @@ StartFailure explainStartFailure(const std::exception& error, const std::filesys
 }
 
 int runOrExplain(const std::string& program, const std::function<std::filesystem::path()>& dataFolder,
-                 const std::function<void()>& start,
-                 const std::function<void(const StartFailure&)>& window) {
+                 const std::function<void()>& start, const std::function<void(const StartFailure&)>& window) {
     try {
         start();
         return 0;

@@ -22,7 +22,6 @@ StartFailure explainStartFailure(const std::exception& error, const std::filesys
 /// Runs `start`; if it throws, prints the error on standard error as `program: what`, shows it in `window`
 /// as well, and gives exit code 1.
 int runOrExplain(const std::string& program, const std::function<std::filesystem::path()>& dataFolder,
-                 const std::function<void()>& start,
-                 const std::function<void(const StartFailure&)>& window);
+                 const std::function<void()>& start, const std::function<void(const StartFailure&)>& window);
 
 }  // namespace qh

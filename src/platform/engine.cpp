@@ -97,13 +97,14 @@ void Engine::tellOfTrouble() {
     toldOfTrouble_ = true;
     const std::string kept =
         " Quillharbor keeps it and saves it as soon as it can, as long as Quillharbor stays open.";
-    alerts.show({.title = "Progress cannot be saved",
-                 .message = trouble == SaveTrouble::DiskFull
-                                ? "The disk is full, so your progress cannot be saved until some space is freed "
-                                  "on it." +
-                                      kept
-                                : "Quillharbor cannot write to its data folder, " + dataFolder.path().string() +
-                                      ", so your progress cannot be saved." + kept});
+    alerts.show(
+        {.title = "Progress cannot be saved",
+         .message = trouble == SaveTrouble::DiskFull
+                        ? "The disk is full, so your progress cannot be saved until some space is freed "
+                          "on it." +
+                              kept
+                        : "Quillharbor cannot write to its data folder, " + dataFolder.path().string() +
+                              ", so your progress cannot be saved." + kept});
 }
 
 void Engine::notifyPause(bool paused) {

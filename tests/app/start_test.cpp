@@ -103,7 +103,8 @@ TEST(StartFailures, AFullDiskAtStartIsExplainedInAWindowAsWellAsOnStandardError)
     QH_NEEDS_SMALL_DISK(disk);
     disk.fill();
     const auto folder = disk.path() / "data";
-    const Explained explained = explain([&] { return folder; }, [&] { const Driver driver({.dataFolder = folder}); });
+    const Explained explained =
+        explain([&] { return folder; }, [&] { const Driver driver({.dataFolder = folder}); });
     expectExplained(explained, "", "Free some space on that disk, then start Quillharbor again.");
     ASSERT_EQ(explained.windows.size(), 1u);
     EXPECT_THAT(explained.windows[0].message, HasSubstr(folder.string() + ", is full"));
@@ -146,12 +147,40 @@ TEST(StartFailures, EveryKnownCauseSaysWhatToDo) {
             {
                 if (::setuid(54321) != 0) std::_Exit(2);
                 std::string shown;
-                const int code = runOrExplain("quillharbor", defaultDataFolder, [] { defaultDataFolder(); },
-                                              [&](const StartFailure& failure) { shown = failure.message; });
+                const int code = runOrExplain(
+                    "quillharbor", defaultDataFolder, [] { defaultDataFolder(); },
+                    [&](const StartFailure& failure) { shown = failure.message; });
                 std::_Exit(code == 1 && shown.find("Set HOME") != std::string::npos ? 0 : 1);
             },
             testing::ExitedWithCode(0), "there is no home folder");
     }
+}
+
+TEST(ReadOnlyStores, TheEmbeddedServersBoardsAtMode0400AreKept) {
+    const auto check = [] {
+        const TemporaryFolder data;
+        const auto boards = data.path() / "server" / "quillharbor.db";
+        { const Driver first({.dataFolder = data.path()}); }
+        const auto before = readFile(boards);
+        if (!before || before->empty()) return 3;
+        fs::permissions(boards, fs::perms::owner_read);
+        { const Driver second({.dataFolder = data.path()}); }
+        for (const auto& entry : fs::recursive_directory_iterator(data.path())) {
+            if (entry.path().string().find(".damaged") != std::string::npos) return 1;
+        }
+        return fs::status(boards).permissions() == (fs::perms::owner_read | fs::perms::owner_write) ? 0 : 4;
+    };
+    if (::geteuid() != 0) {
+        EXPECT_EQ(check(), 0);
+        return;
+    }
+    // Root writes every file whatever its mode, so the check runs as an ordinary user.
+    EXPECT_EXIT(
+        {
+            if (::setgid(65534) != 0 || ::setuid(65534) != 0) std::_Exit(2);
+            std::_Exit(check());
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 /// Runs a program of the build's with these arguments and the display taken away; its exit code and
@@ -160,7 +189,9 @@ std::pair<int, std::string> runProgram(const std::string& name, std::vector<std:
     const auto program = fs::read_symlink("/proc/self/exe").replace_filename(name);
     const TemporaryFolder scratch;
     const auto errors = scratch.path() / "errors";
-    std::string command = "DISPLAY= WAYLAND_DISPLAY= SDL_VIDEODRIVER=offscreen '" + program.string() + "'";
+    // A copy that wrongly starts is stopped after a while.
+    std::string command =
+        "DISPLAY= WAYLAND_DISPLAY= SDL_VIDEODRIVER=offscreen timeout -s KILL 30 '" + program.string() + "'";
     for (const auto& argument : arguments) command += " '" + argument + "'";
     command += " </dev/null >/dev/null 2>'" + errors.string() + "'";
     const int status = std::system(command.c_str());
@@ -190,7 +221,8 @@ TEST(OneAppAFolder, ASecondCopyOfTheAppOrTheDriverSaysSoAndChangesNothing) {
         EXPECT_EQ(snapshot(data.path()), before);
     }
     // Nor may a server of its own take the folder of the app's embedded one.
-    const auto [code, errors] = runProgram("quillharbor-server", {"--data", (data.path() / "server").string()});
+    const auto [code, errors] =
+        runProgram("quillharbor-server", {"--data", (data.path() / "server").string()});
     EXPECT_EQ(code, 1);
     EXPECT_THAT(errors, HasSubstr("already in use"));
     EXPECT_EQ(snapshot(data.path()), before);

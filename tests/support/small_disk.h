@@ -39,7 +39,8 @@ public:
         while (::write(file, block.data(), block.size()) > 0) {
         }
         const off_t size = ::lseek(file, 0, SEEK_END);
-        if (left > 0) static_cast<void>(::ftruncate(file, std::max<off_t>(0, size - static_cast<off_t>(left))));
+        if (left > 0)
+            static_cast<void>(::ftruncate(file, std::max<off_t>(0, size - static_cast<off_t>(left))));
         ::close(file);
     }
     /// Gives back what `fill` took.

@@ -76,7 +76,8 @@ struct SavedState {
 
 bool isSave(const fs::directory_entry& entry) {
     const std::string name = entry.path().filename().string();
-    return entry.is_regular_file() && !name.starts_with(kPreferencesFile) && !isDraft(entry.path()) && name != DataFolder::kLockName;
+    return entry.is_regular_file() && !name.starts_with(kPreferencesFile) && !isDraft(entry.path()) &&
+           name != DataFolder::kLockName;
 }
 
 std::map<std::string, SavedFile> savedFiles(const fs::path& folder) {

@@ -86,7 +86,7 @@ void claim(const fs::path& folder) {
 
 SaveTrouble troubleOf(int error) {
     return error == ENOSPC || error == EDQUOT || error == EFBIG ? SaveTrouble::DiskFull
-                                                                 : SaveTrouble::NotWritable;
+                                                                : SaveTrouble::NotWritable;
 }
 
 /// Held by every DataFolder of this process on one folder; the lock goes with the last of them.
@@ -164,7 +164,8 @@ bool DataFolder::exists(std::string_view name) const {
 std::optional<std::string> DataFolder::read(std::string_view name) const {
     const auto file = pathInside(path_, name);
     if (!file) return std::nullopt;
-    if (const auto waiting = unwritten_.find(keyOf(name)); waiting != unwritten_.end()) return waiting->second;
+    if (const auto waiting = unwritten_.find(keyOf(name)); waiting != unwritten_.end())
+        return waiting->second;
     // A file of this user's that it may not read is not damaged: it is made readable again.
     if (::access(file->c_str(), R_OK) != 0) makeOwnFileUsable(*file);
     return readFile(*file);
@@ -194,7 +195,8 @@ bool DataFolder::write(std::string_view name, std::string_view contents) const {
     }
     const int error = errno;
     if (!unwritten_.contains(key))
-        log::error("\"{}\" could not be saved ({}); it is kept to be written again", name, std::strerror(error));
+        log::error("\"{}\" could not be saved ({}); it is kept to be written again", name,
+                   std::strerror(error));
     trouble_ = troubleOf(error);
     unwritten_.insert_or_assign(key, std::string(contents));
     return false;

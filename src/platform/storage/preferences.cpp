@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <array>
-#include <vector>
 #include <limits>
+#include <vector>
 
 #include "platform/base/files.h"
 #include "platform/base/log.h"
@@ -179,10 +179,12 @@ bool Preferences::transact(const Keys& keys) {
         execute(database, "COMMIT") == SQLITE_OK)
         return true;
     const int error = sqlite3_extended_errcode(database);
-    trouble_ = (error & 0xff) == SQLITE_FULL || troubleOf(sqlite3_system_errno(database)) == SaveTrouble::DiskFull
-                   ? SaveTrouble::DiskFull
-                   : SaveTrouble::NotWritable;
-    if (!failing_ && !loggedFailure_) log::error("The preferences could not be saved: {}", sqlite3_errmsg(database));
+    trouble_ =
+        (error & 0xff) == SQLITE_FULL || troubleOf(sqlite3_system_errno(database)) == SaveTrouble::DiskFull
+            ? SaveTrouble::DiskFull
+            : SaveTrouble::NotWritable;
+    if (!failing_ && !loggedFailure_)
+        log::error("The preferences could not be saved: {}", sqlite3_errmsg(database));
     loggedFailure_ = true;
     execute(database, "ROLLBACK");
     // A transaction that ran out of space leaves the log as long as the disk allowed, and the disk full for

@@ -56,8 +56,9 @@ public:
     explicit SavedClaim(Text& message) : message_(message) {}
 
     void onUpdate() override {
-        message_.text = prefs().unsaved() ? "Your result cannot be saved until some space is freed on the disk."
-                                          : "Your result is saved.";
+        message_.text = prefs().unsaved()
+                            ? "Your result cannot be saved until some space is freed on the disk."
+                            : "Your result is saved.";
     }
 
 private:
