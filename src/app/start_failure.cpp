@@ -21,23 +21,30 @@ bool diskIsFull(std::filesystem::path folder) {
     return static_cast<unsigned long long>(disk.f_bavail) * disk.f_frsize < kNearlyFullBytes;
 }
 
+/// The line as a sentence of its own.
+std::string sentence(std::string line) {
+    if (!line.empty() && line.front() >= 'a' && line.front() <= 'z')
+        line.front() = static_cast<char>(line.front() - 'a' + 'A');
+    return line + ".";
+}
+
 }  // namespace
 
 StartFailure explainStartFailure(const std::exception& error, const std::filesystem::path& dataFolder) {
     StartFailure failure{.line = error.what(), .title = "Quillharbor cannot start"};
     if (const auto* known = dynamic_cast<const StartError*>(&error)) {
-        failure.message = fmt::format("Quillharbor cannot start: {}.\n\n{}", known->what(), known->advice);
+        failure.message = fmt::format("{}\n\n{}", sentence(known->what()), known->advice);
     } else if (!dataFolder.empty() && diskIsFull(dataFolder)) {
         failure.message = fmt::format(
-            "Quillharbor cannot start: the disk that holds its data folder, {}, is full ({}).\n\n"
+            "The disk that holds the data folder, {}, is full ({}).\n\n"
             "Free some space on that disk, then start Quillharbor again. Nothing of your progress has been "
             "lost.",
             dataFolder.string(), error.what());
     } else {
         failure.message = fmt::format(
-            "Quillharbor cannot start: {}.\n\nStart it again. If the same happens, start it from a terminal "
-            "with --data and another folder to see whether the data folder is the cause.",
-            error.what());
+            "{}\n\nStart it again. If the same happens, start it from a terminal with --data and another "
+            "folder to see whether the data folder is the cause.",
+            sentence(error.what()));
     }
     return failure;
 }

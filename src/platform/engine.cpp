@@ -95,8 +95,7 @@ void Engine::tellOfTrouble() {
         return;
     }
     toldOfTrouble_ = true;
-    const std::string kept =
-        " Quillharbor keeps it and saves it as soon as it can, as long as Quillharbor stays open.";
+    const std::string kept = " It is kept while Quillharbor stays open, and saved as soon as it can be.";
     alerts.show(
         {.title = "Progress cannot be saved",
          .message = trouble == SaveTrouble::DiskFull

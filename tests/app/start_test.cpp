@@ -93,7 +93,8 @@ void expectExplained(const Explained& explained, const std::string& line, const 
     EXPECT_THAT(explained.standardError, HasSubstr("quillharbor: " + line));
     ASSERT_EQ(explained.windows.size(), 1u);
     EXPECT_EQ(explained.windows[0].title, "Quillharbor cannot start");
-    EXPECT_THAT(explained.windows[0].message, HasSubstr(line));
+    // As a sentence of its own.
+    EXPECT_THAT(explained.windows[0].message, HasSubstr(line.substr(1)));
     EXPECT_THAT(explained.windows[0].message, HasSubstr(advice));
 }
 
@@ -105,7 +106,8 @@ TEST(StartFailures, AFullDiskAtStartIsExplainedInAWindowAsWellAsOnStandardError)
     const auto folder = disk.path() / "data";
     const Explained explained =
         explain([&] { return folder; }, [&] { const Driver driver({.dataFolder = folder}); });
-    expectExplained(explained, "", "Free some space on that disk, then start Quillharbor again.");
+    expectExplained(explained, "cannot open " + (folder / "preferences.db").string(),
+                    "Free some space on that disk, then start Quillharbor again.");
     ASSERT_EQ(explained.windows.size(), 1u);
     EXPECT_THAT(explained.windows[0].message, HasSubstr(folder.string() + ", is full"));
 }

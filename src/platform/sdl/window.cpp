@@ -8,9 +8,6 @@
 
 namespace qh::sdl {
 
-void showErrorWindow(const std::string& title, const std::string& message) {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
-}
 namespace {
 
 using SteadyClock = std::chrono::steady_clock;
