@@ -192,8 +192,7 @@ std::pair<int, std::string> runProgram(const std::string& name, std::vector<std:
     const TemporaryFolder scratch;
     const auto errors = scratch.path() / "errors";
     // A copy that wrongly starts is stopped after a while.
-    std::string command =
-        "DISPLAY= WAYLAND_DISPLAY= SDL_VIDEODRIVER=offscreen timeout -s KILL 30 '" + program.string() + "'";
+    std::string command = "DISPLAY= WAYLAND_DISPLAY= timeout -s KILL 30 '" + program.string() + "'";
     for (const auto& argument : arguments) command += " '" + argument + "'";
     command += " </dev/null >/dev/null 2>'" + errors.string() + "'";
     const int status = std::system(command.c_str());

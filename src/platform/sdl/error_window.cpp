@@ -103,9 +103,14 @@ bool showInOwnLook(const std::string& title, const std::string& message) {
 }  // namespace
 
 void showErrorWindow(const std::string& title, const std::string& message) {
-    const char* driver = SDL_getenv("DISPLAY") ? "x11" : SDL_getenv("WAYLAND_DISPLAY") ? "wayland" : nullptr;
+    const auto named = [](const char* variable) {
+        const char* value = SDL_getenv(variable);
+        return value && *value;
+    };
+    // Only a display that someone looks at: a window elsewhere would wait for ever.
+    const char* driver = named("DISPLAY") ? "x11" : named("WAYLAND_DISPLAY") ? "wayland" : nullptr;
     if (!driver) return;
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
     if (!showInOwnLook(title, message))
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
