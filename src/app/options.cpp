@@ -12,6 +12,7 @@
 #include "platform/base/start_error.h"
 #include "platform/base/strings.h"
 #include "platform/device/links.h"
+#include "platform/scene/clock.h"
 
 namespace qh {
 namespace {
@@ -56,21 +57,26 @@ void addAppOptions(CLI::App& parser, AppOptions& options) {
 void addDriverOptions(CLI::App& parser, AppOptions& options) {
     parser.add_option("--seed", options.seed, "The seed of all chance");
     parser.add_option("--scene", options.firstScene, "The first scene (default Launch)");
-    addChecked(parser, "--now", "YYYY-MM-DDTHH:MM:SS", "The local time to start at",
-               [&](const std::string& text) {
-                   options.now = DateTime::parse(text, kMomentFormat);
-                   return options.now.has_value();
-               });
+    addChecked(
+        parser, "--now", "YYYY-MM-DDTHH:MM:SS", "The local time to start at", [&](const std::string& text) {
+            options.now = DateTime::parse(text, kMomentFormat);
+            if (options.now && !Clock::holds(*options.now))
+                throw CLI::ValidationError(fmt::format("--now: the clock holds the years {} to {}, not {}",
+                                                       Clock::kFirstYear, Clock::kLastYear, text));
+            return options.now.has_value();
+        });
 }
 
 }  // namespace
 
-std::variant<AppOptions, int> parseOptions(Program program, int argc, const char* const* argv) {
+std::variant<AppOptions, int> parseOptions(Program program, int argc, const char* const* argv,
+                                           const std::string& footer) {
     const bool driver = program == Program::Driver;
     CLI::App parser(driver ? "Plays Quillharbor with no window, by commands on standard input."
                            : "Quillharbor: a daily news quiz, with puzzles and games.",
                     driver ? "quillharbor-drive" : "quillharbor");
     parser.set_version_flag("--version", "Quillharbor " QH_VERSION);
+    if (!footer.empty()) parser.footer(footer);
 
     AppOptions options;
     addAppOptions(parser, options);
