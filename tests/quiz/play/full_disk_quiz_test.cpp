@@ -15,18 +15,28 @@ TEST_F(QuizPlay, ADailyQuizWonOnAFullDiskSaysItsResultIsNotSavedUntilSpaceIsFree
     alerts().changed.subscribe(*driver, [&] {
         if (alerts().showing() && alerts().showing()->title == "Progress cannot be saved") ++told;
     });
-    playThrough([&](int number) {
-        // The disk fills while the last question is asked.
-        if (number == 2) disk.fill();
-        return true;
-    });
+    ASSERT_TRUE(waitFor([&] { return quiz().questionOpen(); }));
+    answer(true);
+    moveOn();
+    // The disk fills during the second question: its answer is the first progress that is not written.
+    disk.fill();
+    answer(true);
+    moveOn();
+    ASSERT_NE(alerts().showing(), nullptr);
+    EXPECT_EQ(told, 1);
+    EXPECT_THAT(alerts().showing()->message, testing::HasSubstr("The disk is full"));
+    // Under the notice the last question's time does not run out.
+    ASSERT_TRUE(waitFor([&] { return quiz().questionOpen(); }));
+    driver->wait(2 * 30);
+    EXPECT_TRUE(quiz().questionOpen());
+    driver->click("OK");
+    answer(true);
+    moveOn();
+    driver->wait(1.5);
     ASSERT_TRUE(driver->find("VictoryCanvas/Card"));
     EXPECT_TRUE(driver->shows("Quiz complete"));
     EXPECT_FALSE(driver->shows("Your result is saved."));
     EXPECT_TRUE(driver->shows("Your result cannot be saved until some space is freed on the disk."));
-    ASSERT_NE(alerts().showing(), nullptr) << told << driver->shows("Quiz complete");
-    EXPECT_THAT(alerts().showing()->message, testing::HasSubstr("The disk is full"));
-    driver->click("OK");
     // Tried again and again, and told once.
     driver->wait(3 * Engine::kRetrySeconds);
     EXPECT_EQ(told, 1);
