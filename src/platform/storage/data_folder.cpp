@@ -134,7 +134,10 @@ struct DataFolder::Lock {
 };
 
 DataFolder::DataFolder(fs::path path) : path_(std::move(path)) {
-    if (!makePrivateFolder(path_) || ::access(path_.c_str(), W_OK | X_OK) != 0) cannotWrite(path_, errno);
+    // A folder that is there is only looked at until this process holds it.
+    std::error_code ignored;
+    const bool existed = fs::is_directory(path_, ignored);
+    if (!existed && !makePrivateFolder(path_)) cannotWrite(path_, errno);
     std::vector<fs::path> foreign;
     collectForeign(path_, foreign);
     if (!foreign.empty()) {
@@ -146,6 +149,8 @@ DataFolder::DataFolder(fs::path path) : path_(std::move(path)) {
                         userName(), path_.string()));
     }
     lock_ = Lock::take(path_);
+    if ((existed && !makePrivateFolder(path_)) || ::access(path_.c_str(), W_OK | X_OK) != 0)
+        cannotWrite(path_, errno);
     if (lock_.use_count() == 1) claim(path_);
 }
 

@@ -30,7 +30,7 @@ mode_t modeOf(const fs::path& path) {
 
 /// Every file below the folder, with its mode and contents: what "nothing changed" compares.
 std::map<std::string, std::string> snapshot(const fs::path& folder) {
-    std::map<std::string, std::string> files;
+    std::map<std::string, std::string> files{{".", std::to_string(modeOf(folder))}};
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
         const auto name = fs::relative(entry.path(), folder).string();
         files[name] = std::to_string(modeOf(entry.path())) + ":" + readFile(entry.path()).value_or("");
@@ -119,6 +119,8 @@ TEST(ReadOnlyStores, AnotherUsersStoreStopsTheStartAndNothingIsTouched) {
     for (const char* name : {"preferences.db", "preferences.db-wal", "save.dat"})
         fs::permissions(folder / name, fs::perms(0644));
     ASSERT_EQ(::chown(folder.c_str(), kNobody, kNobody), 0);
+    // Open to others as well, which the app would close, were it to start.
+    fs::permissions(folder, fs::perms(0755));
     ASSERT_EQ(::chown((folder / "save.dat").c_str(), kNobody, kNobody), 0);
     const auto before = snapshot(folder);
     asOrdinaryUser([&]() -> std::string {
