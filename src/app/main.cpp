@@ -15,8 +15,10 @@ namespace {
 
 void play(AppOptions options) {
     if (options.dataFolder.empty()) options.dataFolder = defaultDataFolder();
-    // Before the window, so that a folder that will not do is the only thing complained of.
+    // Before the window, so that a folder or a store that will not do (a full disk) is the only thing
+    // complained of.
     const DataFolder writable(options.dataFolder);
+    { const Preferences store(writable.path() / "preferences.db"); }
 
     sdl::Media media;
     sdl::Window window("Quillharbor", options.windowSize, media.fonts());

@@ -1,6 +1,7 @@
 #include "platform/engine.h"
 
 #include "platform/base/files.h"
+#include "platform/base/log.h"
 
 namespace qh {
 namespace {
@@ -117,6 +118,7 @@ void Engine::shutDown() {
     scenes.active().clear(/*includingKept=*/true);
     if (prefs.unsaved() || dataFolder.trouble() != SaveTrouble::None) dataFolder.retryUnwritten();
     prefs.commit();
+    if (prefs.unsaved()) log::error("Preferences that could not be written are lost as the app closes");
 }
 
 void Engine::handleInput() {
