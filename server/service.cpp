@@ -68,6 +68,7 @@ std::string makeKey() {
 
 Service::Service(const Options& options)
     : now_(options.now ? options.now : std::chrono::system_clock::now),
+      lock_(options.dataFolder),
       sets_(setsFolderIn(options.dataFolder), options.bankFolder),
       store_(options.dataFolder / Store::kFileName),
       key_(options.ownerOnly ? makeKey() : std::string()) {}

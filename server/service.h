@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "server/messages.h"
+#include "server/private_files.h"
 #include "server/question_sets.h"
 #include "server/server.h"
 #include "server/store.h"
@@ -56,6 +57,8 @@ private:
     Response addEvent(const Request& request);
 
     decltype(Options::now) now_;
+    /// First, so that nothing is touched in a folder that another server holds.
+    FolderLock lock_;
     QuestionSets sets_;
     Store store_;
     std::string key_;

@@ -50,6 +50,21 @@ TEST(ServerProgram, RefusesATakenPortOrABadAddress) {
     expectRefusal(ServerProcess(data.path(), "127.0.0.1:70000"), "HOST:PORT");
 }
 
+TEST(ServerProgram, ASecondServerOnOneDataFolderIsRefusedAndTheFirstServesOn) {
+    const TemporaryFolder data;
+    ServerProcess first(data.path());
+    const auto before = readFile(data.path() / Store::kFileName);
+    expectRefusal(ServerProcess(data.path()), "already in use by process " + std::to_string(first.id()));
+    EXPECT_EQ(readFile(data.path() / Store::kFileName), before);
+    TestClient client(first.port());
+    client.signIn();
+    EXPECT_FALSE(client.uid.empty());
+    EXPECT_EQ(first.stop(SIGTERM), EXIT_SUCCESS);
+    // Its lock goes with it.
+    const ServerProcess next(data.path());
+    EXPECT_THAT(next.firstLine(), HasSubstr("Listening on "));
+}
+
 TEST(ServerProgram, RefusesADamagedDatabaseAndLeavesItUntouched) {
     constexpr size_t kPage = 4096;
     const TemporaryFolder data;
