@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <optional>
 #include <thread>
 
 #include "platform/base/files.h"
@@ -82,8 +83,9 @@ TEST(Boards, OnlyThoseOfThePeriodsAroundTheServersTodayAreWritten) {
 /// another account goes on as before.
 TEST(Boards, OneAccountAddsAFewRecordsToAPeriodAndFloodsNoFaster) {
     const TemporaryFolder data;
-    const Server server(serverOn(data.path(), chrono::year(2030) / 3 / 1));
-    TestClient flooder(server.port());
+    std::optional<Server> server;
+    server.emplace(serverOn(data.path(), chrono::year(2030) / 3 / 1));
+    TestClient flooder(server->port());
     flooder.signIn();
     std::map<int, int> answers;
     int firstHeldBack = 0;
@@ -101,18 +103,19 @@ TEST(Boards, OneAccountAddsAFewRecordsToAPeriodAndFloodsNoFaster) {
     EXPECT_GE(answers[429], 600);
     EXPECT_EQ(count(data.path(), "SELECT count(*) FROM records"), 32);
     // What it already holds it still updates, and other periods take its records as before.
-    TestClient again(server.port());
+    TestClient again(server->port());
     again.token = flooder.token;
     again.uid = flooder.uid;
     std::this_thread::sleep_for(2s);
     EXPECT_EQ(again.put("/db/DQ-2030-03-01/board0/" + again.uid + "/userScoreDailySort", "-9").status, 204);
     EXPECT_EQ(again.put("/db/DQ-2030-03-02/board0/" + again.uid + "/userScoreDailySort", "-9").status, 204);
 
-    TestClient other(server.port());
+    TestClient other(server->port());
     other.signIn();
     EXPECT_EQ(other.put("/db/DQ-2030-03-01/board999/" + other.uid + "/userScoreDailySort", "-1").status, 204);
 
-    // The count outlives the server.
+    // The count outlives the server, which holds its folder until it stops.
+    server.reset();
     const Server restarted(serverOn(data.path(), chrono::year(2030) / 3 / 1));
     TestClient later(restarted.port());
     later.token = flooder.token;
