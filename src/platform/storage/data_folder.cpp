@@ -107,6 +107,12 @@ struct DataFolder::Lock {
         if (auto lock = held[canonical].lock(); lock && lock->owner == ::getpid()) return lock;
 
         const fs::path path = folder / kLockName;
+        // A lock of this user's that it may not open for writing is its own again: the copy that holds it
+        // made it so, and only a restore or a hand leaves it otherwise.
+        struct stat status {};
+        if (::lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == ::geteuid() &&
+            (status.st_mode & (S_IRUSR | S_IWUSR)) != (S_IRUSR | S_IWUSR))
+            ::chmod(path.c_str(), S_IRUSR | S_IWUSR);
         const int file = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR);
         if (file < 0) cannotWrite(folder, errno);
         if (::flock(file, LOCK_EX | LOCK_NB) != 0) {
@@ -133,11 +139,37 @@ struct DataFolder::Lock {
     }
 };
 
+/// This user's folder at a mode that keeps even its owner out (restored from read-only media, say) cannot be
+/// looked into nor locked, so it is opened to its owner until the lock is taken; then `keep` leaves it so, or
+/// it is given its mode back. A copy that holds the folder has opened it already.
+class OwnerEntry {
+public:
+    explicit OwnerEntry(const fs::path& folder) : folder_(folder) {
+        struct stat status {};
+        if (::stat(folder_.c_str(), &status) != 0 || !S_ISDIR(status.st_mode) ||
+            status.st_uid != ::geteuid() || (status.st_mode & kOwnerAll) == kOwnerAll)
+            return;
+        if (::chmod(folder_.c_str(), (status.st_mode & 07777) | kOwnerAll) == 0)
+            mode_ = status.st_mode & 07777;
+    }
+    ~OwnerEntry() {
+        if (mode_) ::chmod(folder_.c_str(), *mode_);
+    }
+    OwnerEntry(const OwnerEntry&) = delete;
+    OwnerEntry& operator=(const OwnerEntry&) = delete;
+    void keep() { mode_.reset(); }
+
+private:
+    fs::path folder_;
+    std::optional<mode_t> mode_;
+};
+
 DataFolder::DataFolder(fs::path path) : path_(std::move(path)) {
     // A folder that is there is only looked at until this process holds it.
     std::error_code ignored;
     const bool existed = fs::is_directory(path_, ignored);
     if (!existed && !makePrivateFolder(path_)) cannotWrite(path_, errno);
+    OwnerEntry entry(path_);
     std::vector<fs::path> foreign;
     collectForeign(path_, foreign);
     if (!foreign.empty()) {
@@ -149,6 +181,7 @@ DataFolder::DataFolder(fs::path path) : path_(std::move(path)) {
                         userName(), path_.string()));
     }
     lock_ = Lock::take(path_);
+    entry.keep();
     if ((existed && !makePrivateFolder(path_)) || ::access(path_.c_str(), W_OK | X_OK) != 0)
         cannotWrite(path_, errno);
     if (lock_.use_count() == 1) claim(path_);

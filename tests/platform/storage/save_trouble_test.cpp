@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -107,6 +108,46 @@ std::string readOnlyStoresAreLost() {
 
 TEST(ReadOnlyStores, AreMadeTheOwnersAgainAndKeepEveryCommit) {
     asOrdinaryUser(readOnlyStoresAreLost);
+}
+
+/// The data folder and its lock, of this user's, at modes that keep even their owner out.
+std::string aFolderOrLockTheOwnerMayNotWriteStopsTheStart() {
+    const struct {
+        fs::perms folder;
+        fs::perms lock;
+        bool locked;
+    } cases[] = {
+        {fs::perms(0700), fs::perms(0400), true},  {fs::perms(0700), fs::perms(0000), true},
+        {fs::perms(0700), fs::perms(0200), true},  {fs::perms(0500), fs::perms(0600), true},
+        {fs::perms(0500), fs::perms(0600), false}, {fs::perms(0000), fs::perms(0400), true},
+    };
+    for (const auto& [folderMode, lockMode, locked] : cases) {
+        const std::string at =
+            fmt::format(" with the folder at {:o} and {}", int(folderMode),
+                        locked ? fmt::format("the lock at {:o}", int(lockMode)) : "no lock");
+        const TemporaryFolder root;
+        const auto folder = root.path() / "data";
+        makeStores(folder);
+        if (locked) {
+            { const DataFolder first(folder); }
+            fs::permissions(folder / DataFolder::kLockName, lockMode);
+        }
+        fs::permissions(folder, folderMode);
+        try {
+            const DataFolder data(folder);
+            if (data.read("save.dat") != "progress") return "the save was lost" + at;
+            if (modeOf(folder) != 0700 || modeOf(folder / DataFolder::kLockName) != 0600)
+                return "the folder or its lock is not the owner's again" + at;
+            if (!data.write("save.dat", "more")) return "the save cannot be written" + at;
+        } catch (const StartError& error) {
+            return error.what() + at;
+        }
+    }
+    return "";
+}
+
+TEST(ReadOnlyStores, TheDataFolderAndItsLockAreMadeTheOwnersAgain) {
+    asOrdinaryUser(aFolderOrLockTheOwnerMayNotWriteStopsTheStart);
 }
 
 TEST(ReadOnlyStores, AnotherUsersStoreStopsTheStartAndNothingIsTouched) {
