@@ -107,12 +107,12 @@ struct DataFolder::Lock {
         if (auto lock = held[canonical].lock(); lock && lock->owner == ::getpid()) return lock;
 
         const fs::path path = folder / kLockName;
-        // A lock of this user's that it may not open for writing is its own again: the copy that holds it
-        // made it so, and only a restore or a hand leaves it otherwise.
-        struct stat status {};
-        if (::lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == ::geteuid() &&
-            (status.st_mode & (S_IRUSR | S_IWUSR)) != (S_IRUSR | S_IWUSR))
-            ::chmod(path.c_str(), S_IRUSR | S_IWUSR);
+        // A lock that a copy holds is a file that its user may write, for that copy made it so. One of this
+        // user's at another mode (a restore, or a hand) is made the owner's again; a folder, a link or a
+        // device in its place is set aside, so that a fresh lock can be made.
+        if (const auto aside = setAsideUnlessUsable(path, /*linkToFileIsFile=*/false))
+            log::warning("The data folder's lock was not a file and has been set aside as {}",
+                         aside->string());
         const int file = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR);
         if (file < 0) cannotWrite(folder, errno);
         if (::flock(file, LOCK_EX | LOCK_NB) != 0) {

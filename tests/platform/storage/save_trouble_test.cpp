@@ -150,6 +150,29 @@ TEST(ReadOnlyStores, TheDataFolderAndItsLockAreMadeTheOwnersAgain) {
     asOrdinaryUser(aFolderOrLockTheOwnerMayNotWriteStopsTheStart);
 }
 
+TEST(ReadOnlyStores, WhatIsNoFileInTheLocksPlaceIsSetAside) {
+    for (const std::string_view form : {"folder", "link", "fifo"}) {
+        SCOPED_TRACE(form);
+        const TemporaryFolder root;
+        const auto folder = root.path() / "data";
+        const auto lock = folder / DataFolder::kLockName;
+        makeStores(folder);
+        ASSERT_TRUE(writeFileAtomically(root.path() / "elsewhere", "someone else's"));
+        if (form == "folder") fs::create_directories(lock / "inside");
+        if (form == "link") fs::create_symlink(root.path() / "elsewhere", lock);
+        if (form == "fifo") {
+            ASSERT_EQ(::mkfifo(lock.c_str(), 0600), 0);
+        }
+        {
+            const DataFolder data(folder);
+            EXPECT_EQ(data.read("save.dat"), "progress");
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(lock)));
+            EXPECT_TRUE(fs::exists(fs::symlink_status(lock.string() + ".damaged")));
+        }
+        EXPECT_EQ(readFile(root.path() / "elsewhere"), "someone else's");
+    }
+}
+
 TEST(ReadOnlyStores, AnotherUsersStoreStopsTheStartAndNothingIsTouched) {
     if (::geteuid() != 0) GTEST_SKIP() << "another user's file needs root to make";
     const TemporaryFolder root;
