@@ -114,9 +114,13 @@ int Preferences::open(const std::filesystem::path& file) {
     database_.reset(database);
     if (opened != SQLITE_OK) return opened;
     sqlite3_busy_timeout(database, kBusyMilliseconds);
+    // The log is folded into the store every few hundred kilobytes and then cut back, so that it cannot take
+    // a small disk by itself: at SQLite's default of four megabytes it filled a disk of two with the
+    // commits of a few minutes' play, and then not even folding it in had the room to grow the store.
     const int prepared =
         execute(database,
                 "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+                "PRAGMA wal_autocheckpoint = 64; PRAGMA journal_size_limit = 262144;"
                 "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
     if (prepared != SQLITE_OK) return prepared;
 

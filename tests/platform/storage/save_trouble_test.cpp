@@ -242,6 +242,24 @@ TEST(FullDisk, AKeyTooLargeForTheSpaceLeftHoldsNoOtherBackAndGivesItsSpaceBack) 
     EXPECT_EQ(Preferences(file).getString("statistics").size(), std::size_t{1} << 20);
 }
 
+TEST(FullDisk, ASmallDiskIsNotFilledByTheLogOfManySmallCommits) {
+    const TemporaryFolder root;
+    const SmallDisk disk(root.path() / "disk");
+    QH_NEEDS_SMALL_DISK(disk);
+    const auto file = disk.path() / "preferences.db";
+    Preferences preferences(file);
+    // An hour of play commits a few small changes every few seconds: each adds a page or two to the log.
+    for (int commit = 1; commit <= 3000; ++commit) {
+        preferences.setInt("moves", commit);
+        preferences.setString("board", std::string(static_cast<std::size_t>(commit % 200), 'b'));
+        preferences.commit();
+        ASSERT_FALSE(preferences.unsaved()) << "after " << commit << " commits, with "
+                                            << fs::file_size(file.string() + "-wal") << " bytes in the log";
+    }
+    EXPECT_LT(fs::file_size(file.string() + "-wal"), disk.freeBytes());
+    EXPECT_EQ(Preferences(file).getInt("moves"), 3000);
+}
+
 TEST(FullDisk, AFileThatCannotBeWrittenIsKeptInMemoryAndWrittenOnceThereIsRoom) {
     const TemporaryFolder root;
     const SmallDisk disk(root.path() / "disk");
