@@ -255,9 +255,28 @@ bool DataFolder::retryUnwritten() {
 
 bool DataFolder::append(std::string_view name, std::string_view contents) const {
     const auto file = pathInside(path_, name);
-    if (file && appendToFile(*file, contents)) return true;
-    if (file) trouble_ = troubleOf(errno);
-    log::error("\"{}\" could not be saved", name);
+    if (!file) {
+        log::error("\"{}\" names no file in the data folder", name);
+        return false;
+    }
+    const std::string key = keyOf(name);
+    // While the file waits in memory, what is added goes there, in its order.
+    if (const auto waiting = unwritten_.find(key); waiting != unwritten_.end()) {
+        waiting->second.append(contents);
+        return false;
+    }
+    std::error_code missing;
+    const std::uintmax_t size = fs::file_size(*file, missing);
+    const std::uintmax_t before = missing ? 0 : size;
+    if (appendToFile(*file, contents)) return true;
+    const int error = errno;
+    // What the disk took of it is taken off again, and the whole is kept to be written again, as a write's.
+    if (::truncate(file->c_str(), static_cast<off_t>(before)) != 0 && before == 0) ::unlink(file->c_str());
+    std::string whole = before > 0 ? readFile(*file).value_or("") : "";
+    whole.append(contents);
+    log::error("\"{}\" could not be saved ({}); it is kept to be written again", name, std::strerror(error));
+    trouble_ = troubleOf(error);
+    unwritten_.insert_or_assign(key, std::move(whole));
     return false;
 }
 

@@ -36,7 +36,8 @@ public:
     std::optional<std::string> read(std::string_view name) const;
     /// Atomic. A failure is logged, and the contents are kept to be written again by `retryUnwritten`.
     bool write(std::string_view name, std::string_view contents) const;
-    /// Adds to the end of the file; not atomic, so its reader must tolerate a last part cut short.
+    /// Adds to the end of the file; not atomic, so its reader must tolerate a last part cut short. When the
+    /// disk will not take it, the file with it is kept to be written again as `write` keeps it.
     bool append(std::string_view name, std::string_view contents) const;
     void remove(std::string_view name) const;
     /// Keeps an unreadable file under another name, so that a fresh one does not overwrite it.

@@ -283,6 +283,31 @@ TEST(FullDisk, AFileThatCannotBeWrittenIsKeptInMemoryAndWrittenOnceThereIsRoom) 
     EXPECT_FALSE(data.unwritten("save_data.json"));
 }
 
+TEST(FullDisk, WhatIsAddedToAFileOnAFullDiskIsKeptInMemoryAndWrittenOnceThereIsRoom) {
+    const TemporaryFolder root;
+    const SmallDisk disk(root.path() / "disk");
+    QH_NEEDS_SMALL_DISK(disk);
+    DataFolder data(disk.path() / "data");
+    ASSERT_TRUE(data.append("game.journal", "move 1\n"));
+    // Room for a part of the next line alone.
+    disk.fill(3);
+    const std::string line(10'000, 'm');
+    EXPECT_FALSE(data.append("game.journal", line + "\n"));
+    EXPECT_EQ(data.trouble(), SaveTrouble::DiskFull);
+    EXPECT_FALSE(data.append("game.journal", "move 3\n"));
+    const std::string whole = "move 1\n" + line + "\nmove 3\n";
+    EXPECT_EQ(data.read("game.journal"), whole);
+    // The disk keeps the last whole line.
+    EXPECT_EQ(readFile(data.path() / "game.journal"), "move 1\n");
+    EXPECT_FALSE(data.retryUnwritten());
+
+    disk.free();
+    EXPECT_TRUE(data.retryUnwritten());
+    EXPECT_EQ(readFile(data.path() / "game.journal"), whole);
+    EXPECT_TRUE(data.append("game.journal", "move 4\n"));
+    EXPECT_EQ(readFile(data.path() / "game.journal"), whole + "move 4\n");
+}
+
 TEST(OneProcessAFolder, ASecondProcessIsRefusedAndChangesNothing) {
     const TemporaryFolder root;
     const auto folder = root.path() / "data";
