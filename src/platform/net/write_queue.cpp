@@ -15,11 +15,17 @@ using nlohmann::json;
 constexpr int kCommitted = 204;
 constexpr int kTooMany = 429;
 
-/// The writes kept in a file, or nothing if it does not hold a list of them.
-std::optional<std::vector<WriteQueue::Write>> parseWrites(std::string_view text) {
+struct ReadWrites {
+    std::vector<WriteQueue::Write> writes;
+    /// Whether an entry could not be read.
+    bool damaged = false;
+};
+
+/// The writes kept in a file, each that can be read, or nothing if it does not hold a list.
+std::optional<ReadWrites> parseWrites(std::string_view text) {
     const auto list = json::parse(text, nullptr, false);
     if (!list.is_array()) return std::nullopt;
-    std::vector<WriteQueue::Write> writes;
+    ReadWrites read;
     for (const auto& entry : list) {
         const auto* path = entry.is_object() && entry.contains("path")
                                ? entry["path"].get_ptr<const std::string*>()
@@ -28,11 +34,13 @@ std::optional<std::vector<WriteQueue::Write>> parseWrites(std::string_view text)
                                ? entry["body"].get_ptr<const std::string*>()
                                : nullptr;
         // Only database writes are kept, and their bodies are JSON.
-        if (path == nullptr || body == nullptr || !path->starts_with("/db/") || !json::accept(*body))
-            return std::nullopt;
-        writes.push_back({0, *path, *body});
+        if (path == nullptr || body == nullptr || !path->starts_with("/db/") || !json::accept(*body)) {
+            read.damaged = true;
+            continue;
+        }
+        read.writes.push_back({0, *path, *body});
     }
-    return writes;
+    return read;
 }
 
 }  // namespace
@@ -56,16 +64,24 @@ WriteQueue::WriteQueue(const std::filesystem::path& dataFolder, std::string_view
     constexpr std::uintmax_t kLargestFile = 4 * 1024 * 1024;
     const auto size = std::filesystem::file_size(path_, ignored);
     const auto text = size <= kLargestFile ? readFile(path_) : std::nullopt;
-    auto writes = text ? parseWrites(*text) : std::nullopt;
-    if (!writes) {
+    auto read = text ? parseWrites(*text) : std::nullopt;
+    if (!read) {
         log::warning("The scores waiting for the server in {} cannot be read; the file was set aside",
                      path_.string());
         setFileAside(path_);
         return;
     }
-    if (writes->size() > kMostWrites) writes->erase(writes->begin(), writes->end() - kMostWrites);
-    for (Write& write : *writes) write.number = ++numbers_;
-    writes_ = std::move(*writes);
+    auto& writes = read->writes;
+    if (writes.size() > kMostWrites) writes.erase(writes.begin(), writes.end() - kMostWrites);
+    for (Write& write : writes) write.number = ++numbers_;
+    writes_ = std::move(writes);
+    if (read->damaged) {
+        // What could be read is kept, and the file as it was beside it.
+        log::warning("Some of the scores waiting for the server in {} cannot be read; the file was set aside",
+                     path_.string());
+        setFileAside(path_);
+        save(std::unique_lock(mutex_));
+    }
     if (!writes_.empty()) log::info("{} writes wait to be sent to the server again", writes_.size());
 }
 

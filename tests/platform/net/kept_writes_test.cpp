@@ -181,5 +181,23 @@ TEST_F(KeptWrites, ADamagedFileOfKeptWritesIsSetAside) {
     }
 }
 
+TEST_F(KeptWrites, OfAPartlyDamagedFileThoseThatCanBeReadAreSent) {
+    const auto kept = device.path() / "outbox" / "shared.json";
+    std::filesystem::create_directories(kept.parent_path());
+    ASSERT_TRUE(writeFileAtomically(kept, R"([{"path":"/auth/anonymous","body":"{}"},
+        {"path":"/db/DQ-2030-03-01/all/p/userScoreDailySort","body":"-10"}, 7, {"path":"/db/x","body":"{"},
+        {"path":"/db/DQ-2030-03-01/all/p/userName","body":"\"Ada\""}])"));
+    {
+        // Read once with no server to take them, they are still on the device, and the file beside them.
+        Network offline(options("http://127.0.0.1:1"));
+        settle(offline);
+    }
+    EXPECT_TRUE(std::filesystem::exists(kept.string() + ".damaged"));
+    Network network(options(server.url()));
+    settle(network);
+    EXPECT_THAT(server.taken(), ElementsAre("/db/DQ-2030-03-01/all/p/userScoreDailySort -10",
+                                            "/db/DQ-2030-03-01/all/p/userName \"Ada\""));
+}
+
 }  // namespace
 }  // namespace qh
