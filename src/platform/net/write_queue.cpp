@@ -141,14 +141,22 @@ void WriteQueue::save(std::unique_lock<std::mutex> lock) {
     // A save that another thread overtook would only put back what is older.
     if (version < versionSaved_) return;
     versionSaved_ = version;
-    if (nothingLeft) {
-        std::error_code ignored;
-        std::filesystem::remove(path_, ignored);
-        return;
-    }
-    makePrivateFolder(path_.parent_path());
-    if (!writeFileAtomically(path_, text))
-        log::error("Cannot keep the scores waiting for the server in {}", path_.string());
+    // An empty list leaves no file.
+    const auto keep = [this, nothingLeft, &text] {
+        std::error_code error;
+        if (nothingLeft) {
+            std::filesystem::remove(path_, error);
+            return !error;
+        }
+        return makePrivateFolder(path_.parent_path()) && writeFileAtomically(path_, text);
+    };
+    if (keep()) return;
+    // The folder is the app's own, so one made read-only is made writable again: a list left as it was
+    // would send again, at the next start, writes that newer ones have overtaken.
+    std::error_code ignored;
+    std::filesystem::permissions(path_.parent_path(), std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add, ignored);
+    if (!keep()) log::error("Cannot keep the scores waiting for the server in {}", path_.string());
 }
 
 }  // namespace qh

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
+#include <unistd.h>
+
 #include <mutex>
 #include <thread>
 
@@ -197,6 +199,43 @@ TEST_F(KeptWrites, OfAPartlyDamagedFileThoseThatCanBeReadAreSent) {
     settle(network);
     EXPECT_THAT(server.taken(), ElementsAre("/db/DQ-2030-03-01/all/p/userScoreDailySort -10",
                                             "/db/DQ-2030-03-01/all/p/userName \"Ada\""));
+}
+
+/// Whether writes taken from a folder of kept writes that this user may read but not change would be sent
+/// again at the next start, where they would undo newer ones.
+bool takenWritesStayInAReadOnlyFolder(const std::string& url) {
+    const TemporaryFolder device;
+    const Network::Options options{.serverUrl = url, .dataFolder = device.path(), .serverId = "shared"};
+    {
+        Network offline(
+            {.serverUrl = "http://127.0.0.1:1", .dataFolder = device.path(), .serverId = "shared"});
+        offline.database().reference("MQ-203003/all/p/userScoreMonthlySort").set(-60, nullptr);
+        offline.waitUntilIdle();
+    }
+    const auto folder = device.path() / "outbox";
+    std::filesystem::permissions(folder,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    {
+        Network online(options);
+        online.waitUntilIdle();
+    }
+    const auto left = readFile(folder / "shared.json");
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+    return left && left->find("MQ-203003") != std::string::npos;
+}
+
+TEST_F(KeptWrites, ThoseTakenAreNotKeptThoughTheirFolderWasMadeReadOnly) {
+    if (::geteuid() != 0) {
+        EXPECT_FALSE(takenWritesStayInAReadOnlyFolder(server.url()));
+        return;
+    }
+    // Root changes every folder, so the check runs as an ordinary user in a process of its own.
+    EXPECT_EXIT(
+        {
+            if (::setgid(65534) != 0 || ::setuid(65534) != 0) std::_Exit(2);
+            std::_Exit(takenWritesStayInAReadOnlyFolder(server.url()) ? 1 : 0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
