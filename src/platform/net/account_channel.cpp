@@ -38,6 +38,9 @@ void AccountChannel::write(const std::string& path, std::string body, Transport:
     // Kept writes go before this one, so that the server takes them in the order made.
     sendKeptWrites();
     WriteQueue::Write write{queue_->nextNumber(), path, body};
+    // Kept from now until it is taken or refused, but sent as itself, with its answer.
+    sending_.insert(write.number);
+    queue_->keepAhead(write);
     push(
         {.request = HttpRequest{.method = HttpMethod::Put, .url = serverUrl_ + path, .body = std::move(body)},
          .completion = std::move(completion),
@@ -61,6 +64,10 @@ void AccountChannel::push(Job job) {
 void AccountChannel::holdKeptWrites(bool hold) {
     const std::scoped_lock lock(mutex_);
     if (std::exchange(keptHeld_, hold) && !hold) sendKeptWrites();
+}
+
+void AccountChannel::saveKeptWrites() {
+    queue_->saveChanges();
 }
 
 void AccountChannel::sendKeptWrites() {

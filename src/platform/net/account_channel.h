@@ -49,6 +49,8 @@ public:
     void keepUnanswered();
     /// While held, kept writes are not sent; freed, they go at once.
     void holdKeptWrites(bool hold);
+    /// Writes to the device the writes made since it last did.
+    void saveKeptWrites();
 
 private:
     struct Job {

@@ -48,6 +48,7 @@ void Network::holdKeptWrites(bool hold) {
 }
 
 void Network::deliver() {
+    channel_->saveKeptWrites();
     transport_->deliver();
 }
 

@@ -129,7 +129,18 @@ void WriteQueue::keepUnanswered(const std::vector<Write>& writes) {
     if (changed) save(std::move(lock));
 }
 
+void WriteQueue::keepAhead(const Write& write) {
+    const std::scoped_lock lock(mutex_);
+    if (change(write, WriteOutcome::Passing)) unsaved_ = true;
+}
+
+void WriteQueue::saveChanges() {
+    std::unique_lock lock(mutex_);
+    if (std::exchange(unsaved_, false)) save(std::move(lock));
+}
+
 void WriteQueue::save(std::unique_lock<std::mutex> lock) {
+    unsaved_ = false;
     json list = json::array();
     for (const Write& write : writes_) list.push_back({{"path", write.path}, {"body", write.body}});
     const std::string text = list.dump(-1, ' ', false, json::error_handler_t::replace);

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <mutex>
@@ -199,6 +201,32 @@ TEST_F(KeptWrites, OfAPartlyDamagedFileThoseThatCanBeReadAreSent) {
     settle(network);
     EXPECT_THAT(server.taken(), ElementsAre("/db/DQ-2030-03-01/all/p/userScoreDailySort -10",
                                             "/db/DQ-2030-03-01/all/p/userName \"Ada\""));
+}
+
+TEST_F(KeptWrites, AWriteIsOnTheDeviceBeforeItsAnswerComesSoThatAKillLosesNone) {
+    // A server that takes the connection and never answers.
+    const int silent = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    ASSERT_EQ(::bind(silent, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(silent, 8), 0);
+    socklen_t length = sizeof address;
+    ::getsockname(silent, reinterpret_cast<sockaddr*>(&address), &length);
+    const std::string url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+    EXPECT_EXIT(
+        {
+            Network network(options(url));
+            write(network, "DQ-2030-03-01/all/p/userScoreDailySort", -10);
+            write(network, "DQ-2030-03-01/all/p/userName", 0);
+            // A frame passes, and the app is killed while the answers are awaited.
+            network.deliver();
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    ::close(silent);
+    Network network(options(server.url()));
+    settle(network);
+    EXPECT_THAT(server.taken(), ElementsAre("/db/DQ-2030-03-01/all/p/userScoreDailySort -10",
+                                            "/db/DQ-2030-03-01/all/p/userName 0"));
 }
 
 /// Whether writes taken from a folder of kept writes that this user may read but not change would be sent
