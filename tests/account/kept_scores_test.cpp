@@ -37,13 +37,17 @@ protected:
         return {.dataFolder = device.path(), .serverUrl = url, .now = DateTime(2030, 3, 14, 9, 30)};
     }
 
+    std::string listen() const { return "127.0.0.1:" + std::to_string(port); }
+
+    /// The server's day, that of the quiz.
+    const std::vector<std::string> kToday{"--today", "2030-03-14"};
     TemporaryFolder device, serverData;
     int port = unusedPort();
     std::string url;
 };
 
 TEST_F(ScoresKeptOffline, ReachTheBoardsUnderANewAccountWhenTheOldOneIsLost) {
-    server::ServerProcess server(serverData.path(), "127.0.0.1:" + std::to_string(port));
+    server::ServerProcess server(serverData.path(), listen(), kToday);
     {
         // The first start with the server up sends the day, and the account owns the player id.
         Device online(options());
@@ -60,7 +64,7 @@ TEST_F(ScoresKeptOffline, ReachTheBoardsUnderANewAccountWhenTheOldOneIsLost) {
         offline.driver.wait(0.5);
     }
     ASSERT_TRUE(writeFileAtomically(device.path() / "accounts" / (percentEncode(url) + ".json"), "{"));
-    server::ServerProcess again(serverData.path(), "127.0.0.1:" + std::to_string(port));
+    server::ServerProcess again(serverData.path(), listen(), kToday);
     Device online(options());
     online.driver.wait(1);
     const auto day = online.read("DQ-2030-03-15/all", "userScoreDailySort");
@@ -74,7 +78,7 @@ TEST_F(ScoresKeptOffline, StayOffTheBoardsOnceThePlayerOptsOut) {
         Device device(options());
         device.store().setInt(key::kOptedOut, 1);
     }
-    server::ServerProcess server(serverData.path(), "127.0.0.1:" + std::to_string(port));
+    server::ServerProcess server(serverData.path(), listen(), kToday);
     Device online(options());
     online.driver.wait(1);
     EXPECT_TRUE(online.read("DQ-2030-03-14/all", "userScoreDailySort").empty());
