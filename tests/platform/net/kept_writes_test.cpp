@@ -203,7 +203,12 @@ TEST_F(KeptWrites, OfAPartlyDamagedFileThoseThatCanBeReadAreSent) {
                                             "/db/DQ-2030-03-01/all/p/userName \"Ada\""));
 }
 
-TEST_F(KeptWrites, AWriteIsOnTheDeviceBeforeItsAnswerComesSoThatAKillLosesNone) {
+// Without the fixture, so that no thread runs as the killed process is forked.
+TEST(KeptWritesOfAKilledApp, AreOnTheDeviceBeforeTheirAnswerComes) {
+    const TemporaryFolder device;
+    const auto options = [&device](const std::string& url) {
+        return Network::Options{.serverUrl = url, .dataFolder = device.path(), .serverId = "shared"};
+    };
     // A server that takes the connection and never answers.
     const int silent = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
@@ -215,25 +220,28 @@ TEST_F(KeptWrites, AWriteIsOnTheDeviceBeforeItsAnswerComesSoThatAKillLosesNone) 
     EXPECT_EXIT(
         {
             Network network(options(url));
-            write(network, "DQ-2030-03-01/all/p/userScoreDailySort", -10);
-            write(network, "DQ-2030-03-01/all/p/userName", 0);
+            network.database().reference("DQ-2030-03-01/all/p/userScoreDailySort").set(-10, nullptr);
+            network.database().reference("DQ-2030-03-01/all/p/userName").set(0, nullptr);
             // A frame passes, and the app is killed while the answers are awaited.
             network.deliver();
             std::_Exit(0);
         },
         ::testing::ExitedWithCode(0), "");
     ::close(silent);
+    FlakyServer server;
     Network network(options(server.url()));
-    settle(network);
+    network.waitUntilIdle();
     EXPECT_THAT(server.taken(), ElementsAre("/db/DQ-2030-03-01/all/p/userScoreDailySort -10",
                                             "/db/DQ-2030-03-01/all/p/userName 0"));
 }
 
 /// Whether writes taken from a folder of kept writes that this user may read but not change would be sent
 /// again at the next start, where they would undo newer ones.
-bool takenWritesStayInAReadOnlyFolder(const std::string& url) {
+bool takenWritesStayInAReadOnlyFolder() {
+    const FlakyServer server;
     const TemporaryFolder device;
-    const Network::Options options{.serverUrl = url, .dataFolder = device.path(), .serverId = "shared"};
+    const Network::Options options{
+        .serverUrl = server.url(), .dataFolder = device.path(), .serverId = "shared"};
     {
         Network offline(
             {.serverUrl = "http://127.0.0.1:1", .dataFolder = device.path(), .serverId = "shared"});
@@ -252,16 +260,17 @@ bool takenWritesStayInAReadOnlyFolder(const std::string& url) {
     return left && left->find("MQ-203003") != std::string::npos;
 }
 
-TEST_F(KeptWrites, ThoseTakenAreNotKeptThoughTheirFolderWasMadeReadOnly) {
+// Without the fixture, so that no thread runs as the check's process is forked.
+TEST(KeptWritesInAReadOnlyFolder, ThoseTakenAreNotKept) {
     if (::geteuid() != 0) {
-        EXPECT_FALSE(takenWritesStayInAReadOnlyFolder(server.url()));
+        EXPECT_FALSE(takenWritesStayInAReadOnlyFolder());
         return;
     }
     // Root changes every folder, so the check runs as an ordinary user in a process of its own.
     EXPECT_EXIT(
         {
             if (::setgid(65534) != 0 || ::setuid(65534) != 0) std::_Exit(2);
-            std::_Exit(takenWritesStayInAReadOnlyFolder(server.url()) ? 1 : 0);
+            std::_Exit(takenWritesStayInAReadOnlyFolder() ? 1 : 0);
         },
         ::testing::ExitedWithCode(0), "");
 }
