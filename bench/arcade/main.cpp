@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "common/bench_options.h"
 #include "core/scene_names.h"
 #include "driver/driver.h"
 #include "games/arcade/balls_vs_blocks/main_ball.h"
@@ -73,7 +74,10 @@ double towerOf(int blocks) {
 }  // namespace qh
 
 // What cannot start ends with its message.
-int main() {  // NOLINT(bugprone-exception-escape)
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
+    CLI::App options("Times the busiest frames of the arcade games on the software renderer at 540x960.",
+                     "arcade_bench");
+    if (const auto ended = qh::bench::parse(options, argc, argv)) return *ended;
     using namespace qh;
     const double flight = ballsInFlight();
     const double small = towerOf(20);

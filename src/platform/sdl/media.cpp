@@ -46,4 +46,9 @@ SDL_Surface& Media::draw(const DrawList& list) {
     return *frame_;
 }
 
+SDL_Surface& Media::drawWhole(const DrawList& list) {
+    if (renderer_) renderer_->forgetPicture();
+    return draw(list);
+}
+
 }  // namespace qh::sdl

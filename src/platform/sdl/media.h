@@ -21,6 +21,8 @@ public:
     Bitmap capture(const DrawList& list) override;
     /// As capture, without the copy.
     SDL_Surface& draw(const DrawList& list);
+    /// As draw, over all of the picture.
+    SDL_Surface& drawWhole(const DrawList& list);
 
 private:
     Fonts fonts_;

@@ -20,12 +20,14 @@ public:
     void draw(const DrawList& list);
     /// Whether a layer drawn without smoothing, as it moved, waits to be drawn smoothly by the next list.
     bool smoothingPending() const { return !roughLayers_.empty(); }
-    /// For when the graphics device has lost its textures, or the picture is to be drawn whole.
+    /// For when the graphics device has lost its textures.
     void forgetTextures() {
         cache_.clear();
         layers_.clear();
         shown_.reset();
     }
+    /// For when the next picture is to be drawn whole.
+    void forgetPicture() { shown_.reset(); }
 
 private:
     /// The rectangle of pixels that must be drawn again to turn the picture of `shown_` into that of `list`,
