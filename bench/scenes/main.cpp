@@ -232,17 +232,21 @@ Figures measureWheel(Driver& driver) {
     return figures;
 }
 
-/// The median time to copy a frame of this size from one place in memory to another.
+/// The median time to copy a frame of this size at the memory's speed: the copies go round frames that
+/// together are larger than any cache, as a window's picture is on its way to the screen.
 double timeFrameCopy(Vec2 size) {
     const auto pixels = static_cast<std::size_t>(size.x * size.y);
-    std::vector<std::uint32_t> from(pixels, 0x00FF8040), to(pixels, 0);
+    constexpr std::size_t kRoundBytes = 256 << 20;
+    const std::size_t count = std::max<std::size_t>(3, kRoundBytes / (pixels * 4));
+    std::vector<std::vector<std::uint32_t>> frames(count, std::vector<std::uint32_t>(pixels, 0x00FF8040));
     std::vector<double> times;
-    for (int i = 0; i < 21; ++i) {
-        from[static_cast<std::size_t>(i)] = static_cast<std::uint32_t>(i);
+    for (std::size_t i = 0; i < 2 * count; ++i) {
+        const auto& from = frames[i % count];
+        auto& to = frames[(i + 1) % count];
         times.push_back(millisecondsOf([&] { std::memcpy(to.data(), from.data(), pixels * 4); }));
     }
     // Read back, so that no copy can be left out.
-    return to[20] == 20 ? percentile(times, 0.5) : 0;
+    return frames[1][pixels / 2] == 0x00FF8040 ? percentile(times, 0.5) : 0;
 }
 
 std::vector<std::string> sceneNames() {
@@ -330,7 +334,8 @@ int main(int argc, char** argv) {
         signUp(driver);
         const double copy = timeFrameCopy(size);
         fmt::print(
-            "\nat {}x{}: frame target {:.0f} ms at p99; a copy of the frame {:.3f} ms, and a whole "
+            "\nat {}x{}: frame target {:.0f} ms at p99; a copy of the frame at memory speed {:.3f} ms, and a "
+            "whole "
             "redraw may cost {:.0f}\n",
             size.x, size.y, frameTarget(size), copy, kRedrawTarget);
         fmt::print("{:<36} {:>8} {:>8} {:>10} {:>8} {:>7} {:>9} {:>7}\n", "scene", "open ms", "slowest",

@@ -10,6 +10,9 @@ namespace qh::sdl {
 /// Fonts, file decoding and drawing into memory: all that an engine needs with no display or sound.
 class Media : public MediaReader, public FrameCapture {
 public:
+    /// Draws with this many bands, one on each core.
+    explicit Media(int bands = Renderer::bandsForThisMachine()) : bands_(bands) {}
+
     Engine::Backends backends(AudioOutput* audio = nullptr, Synthesiser* voice = nullptr) {
         return {fonts_, *this, *this, audio, voice};
     }
@@ -25,6 +28,7 @@ public:
     SDL_Surface& drawWhole(const DrawList& list);
 
 private:
+    int bands_;
     Fonts fonts_;
     Surface frame_;
     std::optional<Renderer> renderer_;

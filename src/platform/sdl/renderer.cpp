@@ -4,6 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <thread>
 #include <utility>
 
 namespace qh::sdl {
@@ -63,13 +67,137 @@ Vec2 squareEdgeAt(float turns) {
     return 0.5f + 0.5f * direction / std::max(std::abs(direction.x), std::abs(direction.y));
 }
 
+/// Every pixel that a command may touch, with room for soft edges and for text that spills a little.
+Rect reach(const DrawCommand& command) {
+    float overhang = 0;
+    if (const auto* box = std::get_if<Box>(&command.what)) overhang = box->softness + box->stroke;
+    // Emoji and tall letters may reach well past the box of their text.
+    if (const auto* run = std::get_if<GlyphRun>(&command.what)) overhang = 2 * run->size;
+    const Rect pixels = command.toPixels.bounds(command.rect.grown(overhang)).grown(2);
+    return pixels.intersection(command.clip);
+}
+
 }  // namespace
 
+/// Threads that take turns at the jobs of one call, with the caller among them.
+class Renderer::Crew {
+public:
+    explicit Crew(int helpers) {
+        for (int i = 0; i < helpers; ++i) threads_.emplace_back([this] { work(); });
+    }
+    ~Crew() {
+        {
+            const std::scoped_lock lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_all();
+        for (std::thread& each : threads_) each.join();
+    }
+    Crew(const Crew&) = delete;
+    Crew& operator=(const Crew&) = delete;
+
+    void run(int jobs, const std::function<void(int)>& job) {
+        {
+            const std::scoped_lock lock(mutex_);
+            job_ = &job;
+            jobs_ = jobs;
+            next_ = 0;
+            finished_ = 0;
+        }
+        wake_.notify_all();
+        std::unique_lock lock(mutex_);
+        takeJobs(lock);
+        done_.wait(lock, [this] { return finished_ == jobs_; });
+        job_ = nullptr;
+    }
+
+private:
+    void takeJobs(std::unique_lock<std::mutex>& lock) {
+        while (job_ && next_ < jobs_) {
+            const int index = next_++;
+            const auto* job = job_;
+            lock.unlock();
+            (*job)(index);
+            lock.lock();
+            if (++finished_ == jobs_) done_.notify_all();
+        }
+    }
+    void work() {
+        std::unique_lock lock(mutex_);
+        while (true) {
+            wake_.wait(lock, [this] { return stopping_ || (job_ && next_ < jobs_); });
+            if (stopping_) return;
+            takeJobs(lock);
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable done_;
+    const std::function<void(int)>* job_ = nullptr;
+    int jobs_ = 0;
+    int next_ = 0;
+    int finished_ = 0;
+    bool stopping_ = false;
+    std::vector<std::thread> threads_;
+};
+
 Renderer::Renderer(Owned<SDL_Renderer> target, Fonts& fonts)
-    : target_(std::move(target)), cache_(*target_, fonts) {
+    : target_(std::move(target)), store_(ownStore_), cache_(*target_, fonts, &store_) {
     SDL_RendererInfo info;
     keepsPicture_ =
         SDL_GetRendererInfo(target_.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+Renderer::Renderer(Owned<SDL_Renderer> target, Fonts& fonts, const Renderer& whole)
+    : target_(std::move(target)),
+      store_(const_cast<RasterStore&>(whole.store_)),  // NOLINT(cppcoreguidelines-pro-type-const-cast)
+      cache_(*target_, fonts, &store_),
+      whole_(&whole) {}
+
+Renderer::~Renderer() {
+    crew_.reset();
+    bands_.clear();
+}
+
+void Renderer::forgetTextures() {
+    cache_.clear();
+    layers_.clear();
+    for (auto& band : bands_) band->forgetTextures();
+    store_.clear();
+    shown_.reset();
+}
+
+int Renderer::bandsForThisMachine() {
+    constexpr unsigned kMostBands = 8;
+    return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1U, kMostBands));
+}
+
+void Renderer::shareAmongCores(SDL_Surface* frame, int count) {
+    const bool same = frame && frame_ && frame_->pixels == frame->pixels && frame_->w == frame->w &&
+                      frame_->h == frame->h && frame_->pitch == frame->pitch &&
+                      static_cast<int>(bands_.size()) == count;
+    if (same || !keepsPicture_) return;
+    crew_.reset();
+    bands_.clear();
+    frame_.reset();
+    if (!frame || count < 2) return;
+    frame_.reset(SDL_CreateRGBSurfaceWithFormatFrom(frame->pixels, frame->w, frame->h, 32, frame->pitch,
+                                                    frame->format->format));
+    if (!frame_) return;
+    for (int i = 0; i < count; ++i) {
+        // Each band has a surface of its own over the same pixels, as a renderer sets its surface's clip.
+        Surface over(SDL_CreateRGBSurfaceWithFormatFrom(frame->pixels, frame->w, frame->h, 32, frame->pitch,
+                                                        frame->format->format));
+        Owned<SDL_Renderer> band(over ? SDL_CreateSoftwareRenderer(over.get()) : nullptr);
+        if (!band) {
+            bands_.clear();
+            return;
+        }
+        bands_.push_back(std::unique_ptr<Renderer>(new Renderer(std::move(band), cache_.fonts(), *this)));
+        bands_.back()->frame_ = std::move(over);
+    }
+    crew_ = std::make_unique<Crew>(count - 1);
 }
 
 void Renderer::draw(const DrawList& list) {
@@ -78,7 +206,19 @@ void Renderer::draw(const DrawList& list) {
         endFrame();
         return;
     }
-    drawCommands(list, part ? &*part : nullptr, list.background.withAlpha(1));
+    // A blur reads all that was drawn before it, and a turned layer is turned whole by each band that
+    // shows a part of it: both are drawn on one thread.
+    const bool serial = std::ranges::any_of(list.commands, [](const DrawCommand& c) {
+        return std::holds_alternative<Blur>(c.what) ||
+               (std::holds_alternative<Layer>(c.what) &&
+                (angleOf(c.toPixels.xAxis) != 0 || c.toPixels.determinant() >= 0));
+    });
+    const bool whole = frame_ && Size{frame_->w, frame_->h} == rounded(list.size);
+    if (!bands_.empty() && !serial && whole) {
+        drawBanded(list, part.value_or(SDL_Rect{0, 0, frame_->w, frame_->h}), list.background.withAlpha(1));
+    } else {
+        drawCommands(list, part ? &*part : nullptr, list.background.withAlpha(1));
+    }
     if (keepsPicture_) shown_ = list;
     endFrame();
 }
@@ -91,6 +231,104 @@ void Renderer::endFrame() {
         return ++each.framesUnused > kFramesKept;
     });
     roughLayers_ = std::exchange(roughNow_, {});
+    for (auto& band : bands_) {
+        band->cache_.endFrame();
+        // A band keeps a layer's texture as long as the whole picture keeps the layer.
+        std::erase_if(band->layers_, [this](const LayerPicture& each) {
+            return std::ranges::none_of(
+                layers_, [&](const LayerPicture& kept) { return kept.content == each.content; });
+        });
+    }
+    if (!whole_) store_.endFrame();
+}
+
+void Renderer::drawBanded(const DrawList& list, const SDL_Rect& within, Color clearTo) {
+    placeLayers(list, within);
+    const std::vector<SDL_Rect> rows = bandsOf(list, within);
+    crew_->run(static_cast<int>(rows.size()), [&](int band) {
+        bands_[static_cast<std::size_t>(band)]->drawCommands(list, &rows[static_cast<std::size_t>(band)],
+                                                             clearTo);
+    });
+}
+
+void Renderer::placeLayers(const DrawList& list, const SDL_Rect& within) {
+    for (const DrawCommand& command : list.commands) {
+        const auto* layer = std::get_if<Layer>(&command.what);
+        SDL_Rect clip = snapped(command.clip);
+        if (!layer || !layer->content || !SDL_IntersectRect(&clip, &within, &clip)) continue;
+        LayerPicture* picture = layerFor(*layer);
+        if (!picture) continue;
+        picture->framesUnused = 0;
+        picture->placedNow.push_back(command.toPixels);
+        if (std::ranges::find(picture->placedBefore, command.toPixels) == picture->placedBefore.end())
+            roughNow_.push_back(reach(command));
+    }
+}
+
+namespace {
+
+/// Whether a command is drawn as a plain copy stretched from a texture of another size, which SDL samples
+/// differently when a clip cuts it.
+bool stretchedCopy(const DrawCommand& command) {
+    if (command.sweep < 1 || angleOf(command.toPixels.xAxis) != 0 || command.toPixels.determinant() >= 0)
+        return false;
+    const Vec2 scale = command.toPixels.scale();
+    const bool atDensity = glm::all(glm::lessThan(glm::abs(scale - command.density), Vec2{1e-4f}));
+    if (const auto* layer = std::get_if<Layer>(&command.what)) {
+        return layer->content && glm::distance(command.rect.size() * scale, layer->content->size) >= 1;
+    }
+    if (const auto* run = std::get_if<GlyphRun>(&command.what)) {
+        return !atDensity || run->size * command.density > kLargestTexture / 4;
+    }
+    if (const auto* sprite = std::get_if<Sprite>(&command.what)) {
+        const Vec2 pixels = command.rect.size() * command.density;
+        const bool wholePicture = sprite->region.min == Vec2{0} && sprite->region.max == Vec2{1};
+        return !atDensity || !wholePicture || glm::any(glm::lessThan(pixels, Vec2{1})) ||
+               glm::any(glm::greaterThan(pixels, Vec2{kLargestTexture}));
+    }
+    return false;
+}
+
+}  // namespace
+
+std::vector<SDL_Rect> Renderer::bandsOf(const DrawList& list, const SDL_Rect& within) const {
+    constexpr int kFewestRows = 48;
+    const int count = std::clamp(within.h / kFewestRows, 1, static_cast<int>(bands_.size()));
+    // Rows that a stretched copy spans, counted as steps up and down along the rows of `within`.
+    std::vector<int> spanning(static_cast<std::size_t>(within.h) + 1, 0);
+    for (const DrawCommand& command : list.commands) {
+        if (!stretchedCopy(command)) continue;
+        const SDL_Rect area = snapped(reach(command));
+        const int top = std::max(area.y + 1, within.y) - within.y;
+        const int bottom = std::min(area.y + area.h, within.y + within.h) - within.y;
+        if (top >= bottom) continue;
+        ++spanning[static_cast<std::size_t>(top)];
+        --spanning[static_cast<std::size_t>(bottom)];
+    }
+    for (std::size_t row = 1; row < spanning.size(); ++row) spanning[row] += spanning[row - 1];
+
+    std::vector<int> cuts{0};
+    const int reachOfCut = within.h / (2 * count);
+    for (int band = 1; band < count; ++band) {
+        const int ideal = within.h * band / count;
+        for (int off = 0; off <= reachOfCut; ++off) {
+            const int before = ideal - off;
+            const int after = ideal + off;
+            const auto free = [&](int row) {
+                return row > cuts.back() + kFewestRows / 2 && row < within.h &&
+                       spanning[static_cast<std::size_t>(row)] == 0;
+            };
+            if (free(before) || free(after)) {
+                cuts.push_back(free(before) ? before : after);
+                break;
+            }
+        }
+    }
+    cuts.push_back(within.h);
+    std::vector<SDL_Rect> rows;
+    for (std::size_t i = 0; i + 1 < cuts.size(); ++i)
+        rows.push_back({within.x, within.y + cuts[i], within.w, cuts[i + 1] - cuts[i]});
+    return rows;
 }
 
 void Renderer::drawCommands(const DrawList& list, const SDL_Rect* within, Color clearTo) {
@@ -110,20 +348,6 @@ void Renderer::drawCommands(const DrawList& list, const SDL_Rect* within, Color 
     }
     SDL_RenderFlush(target_.get());
 }
-
-namespace {
-
-/// Every pixel that a command may touch, with room for soft edges and for text that spills a little.
-Rect reach(const DrawCommand& command) {
-    float overhang = 0;
-    if (const auto* box = std::get_if<Box>(&command.what)) overhang = box->softness + box->stroke;
-    // Emoji and tall letters may reach well past the box of their text.
-    if (const auto* run = std::get_if<GlyphRun>(&command.what)) overhang = 2 * run->size;
-    const Rect pixels = command.toPixels.bounds(command.rect.grown(overhang)).grown(2);
-    return pixels.intersection(command.clip);
-}
-
-}  // namespace
 
 std::optional<SDL_Rect> Renderer::changedPart(const DrawList& list) const {
     if (!shown_ || shown_->size != list.size || shown_->background != list.background) return std::nullopt;
@@ -282,32 +506,59 @@ void Renderer::draw(const Blur& /*blur*/, const DrawCommand& command) {
     SDL_RenderCopy(target_.get(), texture.get(), nullptr, &area);
 }
 
-void Renderer::draw(const Layer& layer, const DrawCommand& command) {
-    if (!layer.content) return;
+Renderer::LayerPicture* Renderer::layerFor(const Layer& layer) {
     auto found = std::ranges::find_if(
         layers_, [&layer](const LayerPicture& each) { return *each.content == *layer.content; });
-    if (found == layers_.end()) {
-        SDL_Rect clip;
-        SDL_RenderGetClipRect(target_.get(), &clip);
-        Texture texture = paintLayer(*layer.content);
-        SDL_RenderSetClipRect(target_.get(), SDL_RectEmpty(&clip) ? nullptr : &clip);
-        if (!texture) return;
-        layers_.push_back({layer.content, std::move(texture), {}, {}, 0});
-        found = std::prev(layers_.end());
+    if (found != layers_.end()) return &*found;
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(target_.get(), &clip);
+    Surface pixels = paintLayer(*layer.content);
+    SDL_RenderSetClipRect(target_.get(), SDL_RectEmpty(&clip) ? nullptr : &clip);
+    if (!pixels) return nullptr;
+    Texture texture(SDL_CreateTextureFromSurface(target_.get(), pixels.get()));
+    if (!texture) return nullptr;
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    layers_.push_back({layer.content, std::move(texture), std::move(pixels), {}, {}, 0});
+    return &layers_.back();
+}
+
+void Renderer::draw(const Layer& layer, const DrawCommand& command) {
+    if (!layer.content) return;
+    bool still = false;
+    SDL_Texture* texture = nullptr;
+    if (whole_) {
+        // The whole picture has painted the layer and noted where it goes; a band makes a texture of its
+        // own from that.
+        const auto source = std::ranges::find_if(
+            whole_->layers_, [&layer](const LayerPicture& each) { return *each.content == *layer.content; });
+        if (source == whole_->layers_.end() || !source->pixels) return;
+        still = std::ranges::find(source->placedBefore, command.toPixels) != source->placedBefore.end();
+        auto own = std::ranges::find_if(
+            layers_, [&](const LayerPicture& each) { return each.content == source->content; });
+        if (own == layers_.end()) {
+            Texture made(SDL_CreateTextureFromSurface(target_.get(), source->pixels.get()));
+            if (!made) return;
+            SDL_SetTextureBlendMode(made.get(), SDL_BLENDMODE_BLEND);
+            layers_.push_back({source->content, std::move(made), nullptr, {}, {}, 0});
+            own = std::prev(layers_.end());
+        }
+        texture = own->texture.get();
+    } else {
+        LayerPicture* picture = layerFor(layer);
+        if (!picture) return;
+        picture->framesUnused = 0;
+        picture->placedNow.push_back(command.toPixels);
+        still = std::ranges::find(picture->placedBefore, command.toPixels) != picture->placedBefore.end();
+        if (!still) roughNow_.push_back(reach(command));
+        texture = picture->texture.get();
     }
-    LayerPicture& picture = *found;
-    picture.framesUnused = 0;
-    picture.placedNow.push_back(command.toPixels);
-    const bool still =
-        std::ranges::find(picture.placedBefore, command.toPixels) != picture.placedBefore.end();
-    if (!still) roughNow_.push_back(reach(command));
-    SDL_SetTextureScaleMode(picture.texture.get(), still ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    SDL_SetTextureScaleMode(texture, still ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     const Size size{layer.content->size};
-    place(picture.texture.get(), {0, 0, size.x, size.y}, command.rect, command);
+    place(texture, {0, 0, size.x, size.y}, command.rect, command);
 }
 
 /// Draws a layer's content into a texture of its own, with straight (not premultiplied) colours.
-Texture Renderer::paintLayer(const DrawList& content) {
+Surface Renderer::paintLayer(const DrawList& content) {
     const Size size{content.size};
     SDL_Renderer* renderer = target_.get();
     const Texture canvas(
@@ -337,9 +588,7 @@ Texture Renderer::paintLayer(const DrawList& content) {
             pixel = SDL_MapRGBA(pixels->format, straight(r), straight(g), straight(b), a);
         }
     }
-    Texture texture(SDL_CreateTextureFromSurface(renderer, pixels.get()));
-    if (texture) SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-    return texture;
+    return pixels;
 }
 
 void Renderer::place(SDL_Texture* texture, const SDL_Rect& source, const Rect& rect,

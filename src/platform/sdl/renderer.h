@@ -12,24 +12,36 @@ namespace qh::sdl {
 ///
 /// A software renderer keeps its picture from one list to the next, so there only the part of the picture
 /// that the change between the two lists touches is drawn again.
+///
+/// Given the picture in memory that a software renderer draws into, it shares the drawing of each list
+/// among the cores, a band of rows each. Bands are cut only between rows that no stretched copy spans, so
+/// the picture is the same to the pixel as one drawn whole.
 class Renderer {
 public:
     Renderer(Owned<SDL_Renderer> target, Fonts& fonts);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
 
     SDL_Renderer& target() { return *target_; }
+    /// The picture that the target draws into, for bands to share; null to draw on one thread. Up to
+    /// `count` bands.
+    void shareAmongCores(SDL_Surface* frame, int count = bandsForThisMachine());
+    /// As many as the cores, up to eight.
+    static int bandsForThisMachine();
     void draw(const DrawList& list);
     /// Whether a layer drawn without smoothing, as it moved, waits to be drawn smoothly by the next list.
     bool smoothingPending() const { return !roughLayers_.empty(); }
     /// For when the graphics device has lost its textures.
-    void forgetTextures() {
-        cache_.clear();
-        layers_.clear();
-        shown_.reset();
-    }
+    void forgetTextures();
     /// For when the next picture is to be drawn whole.
     void forgetPicture() { shown_.reset(); }
 
 private:
+    class Crew;
+    /// One band's own renderer, on the same picture, drawing only within its rows.
+    Renderer(Owned<SDL_Renderer> target, Fonts& fonts, const Renderer& whole);
+
     /// The rectangle of pixels that must be drawn again to turn the picture of `shown_` into that of `list`,
     /// or nothing when all of it must.
     std::optional<SDL_Rect> changedPart(const DrawList& list) const;
@@ -52,15 +64,30 @@ private:
     struct LayerPicture {
         std::shared_ptr<const DrawList> content;
         Texture texture;
+        /// What the texture was made from, for the bands to make theirs.
+        Surface pixels;
         std::vector<Affine> placedBefore;
         std::vector<Affine> placedNow;
         int framesUnused = 0;
     };
-    Texture paintLayer(const DrawList& content);
+    Surface paintLayer(const DrawList& content);
+    LayerPicture* layerFor(const Layer& layer);
+    /// Paints the layers that a list shows and notes where they are placed, before bands draw them.
+    void placeLayers(const DrawList& list, const SDL_Rect& within);
+    void drawBanded(const DrawList& list, const SDL_Rect& within, Color clearTo);
+    /// The rows of each band, cut only where no stretched copy spans the cut.
+    std::vector<SDL_Rect> bandsOf(const DrawList& list, const SDL_Rect& within) const;
     void endFrame();
 
     Owned<SDL_Renderer> target_;
+    RasterStore ownStore_;
+    RasterStore& store_;
     TextureCache cache_;
+    /// Null but in a band.
+    const Renderer* whole_ = nullptr;
+    Surface frame_;
+    std::vector<std::unique_ptr<Renderer>> bands_;
+    std::unique_ptr<Crew> crew_;
     std::vector<LayerPicture> layers_;
     /// Where layers were drawn without smoothing in the frame before.
     std::vector<Rect> roughLayers_;
