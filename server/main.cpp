@@ -50,6 +50,7 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
     std::string address = fmt::format("{}:{}", options.host, options.port);
 
     CLI::App app("Serves Quillharbor's quizzes, leaderboards and pages.", "quillharbor-server");
+    app.set_version_flag("--version", "quillharbor-server " QH_VERSION);
     app.add_option("--data", options.dataFolder, "Folder of the database; publish question sets in DIR/sets")
         ->type_name("DIR")
         ->required();

@@ -30,7 +30,7 @@ void logSignIn(const SignInResult& result) {
     if (!result.ok()) {
         log::error("The anonymous sign-in failed: {}", result.error);
     } else {
-        log::info("User signed in successfully: {} ({})", result.user.displayName, result.user.id);
+        log::info("User signed in successfully: {} ({})", result.user.nameForLog(), result.user.id);
     }
 }
 

@@ -76,7 +76,7 @@ void QHNewUser::SubmitBTN() {
             if (!result.ok()) {
                 log::error("The anonymous sign-in failed: {}", result.error);
             } else {
-                log::info("User signed in successfully: {} ({})", result.user.displayName, result.user.id);
+                log::info("User signed in successfully: {} ({})", result.user.nameForLog(), result.user.id);
             }
         });
         if (const auto& user = auth.currentUser()) {

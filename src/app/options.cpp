@@ -61,12 +61,14 @@ void addDriverOptions(CLI::App& parser, AppOptions& options) {
 
 }  // namespace
 
-std::variant<AppOptions, int> parseOptions(Program program, int argc, const char* const* argv) {
+std::variant<AppOptions, int> parseOptions(Program program, int argc, const char* const* argv,
+                                           const std::string& footer) {
     const bool driver = program == Program::Driver;
     CLI::App parser(driver ? "Plays Quillharbor with no window, by commands on standard input."
                            : "Quillharbor: a daily news quiz, with puzzles and games.",
                     driver ? "quillharbor-drive" : "quillharbor");
     parser.set_version_flag("--version", "Quillharbor " QH_VERSION);
+    if (!footer.empty()) parser.footer(footer);
 
     AppOptions options;
     addAppOptions(parser, options);

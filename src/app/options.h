@@ -27,7 +27,9 @@ struct AppOptions {
 enum class Program { App, Driver };
 
 /// The options, or the exit code once help, the version or a one-line complaint has been printed.
-std::variant<AppOptions, int> parseOptions(Program program, int argc, const char* const* argv);
+/// `footer` follows the options in the help.
+std::variant<AppOptions, int> parseOptions(Program program, int argc, const char* const* argv,
+                                           const std::string& footer = {});
 
 std::filesystem::path defaultDataFolder();
 

@@ -37,7 +37,7 @@ void LaunchAds::onStart() {
             log::error("The anonymous sign-in failed: {}", result.error);
             return;
         }
-        log::info("User signed in successfully: {} ({})", result.user.displayName, result.user.id);
+        log::info("User signed in successfully: {} ({})", result.user.nameForLog(), result.user.id);
     });
     if (const auto& user = auth.currentUser()) {
         QHUserIDnum = user->id;

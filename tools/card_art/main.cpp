@@ -7,8 +7,9 @@
 // What cannot start ends with its message.
 int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
     std::string folder;
-    CLI::App options(
-        "Draws the solitaire cards, card backs, pile places and table backgrounds as SVG files.");
+    CLI::App options("Draws the solitaire cards, card backs, pile places and table backgrounds as SVG files.",
+                     "make-card-art");
+    options.set_version_flag("--version", "make-card-art " QH_VERSION);
     options.add_option("folder", folder, "The sprites folder, usually assets/Sprites")
         ->required()
         ->check(CLI::ExistingDirectory);

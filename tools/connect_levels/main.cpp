@@ -22,7 +22,8 @@ std::string lineOf(const qh::connect::Level& level) {
 int main(int argc, char** argv) try {
     std::string path;
     std::uint64_t seed = 1;
-    CLI::App options("Designs the levels of the connect puzzle.");
+    CLI::App options("Designs the levels of the connect puzzle.", "make-connect-levels");
+    options.set_version_flag("--version", "make-connect-levels " QH_VERSION);
     options.add_option("file", path, "Where to write, usually assets/datas/datas.txt")->required();
     options.add_option("--seed", seed, "Seed of the search")->capture_default_str();
     CLI11_PARSE(options, argc, argv);

@@ -4,6 +4,8 @@
 // The clue list has next to no words to spare: another seed or puzzle needs more of them.
 #include <fmt/core.h>
 
+#include <CLI/CLI.hpp>
+
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -94,8 +96,14 @@ void makeAll(const std::filesystem::path& clues, const std::filesystem::path& as
 }  // namespace qh::crossword
 
 int main(int argc, char** argv) try {
-    if (argc != 3) throw std::runtime_error("Usage: make_crosswords CLUES_FILE ASSETS_FOLDER");
-    qh::crossword::makeAll(argv[1], argv[2]);
+    std::string clues;
+    std::string assets;
+    CLI::App options("Makes the crosswords and their section list from a clue list.", "make_crosswords");
+    options.set_version_flag("--version", "make_crosswords " QH_VERSION);
+    options.add_option("clues", clues, "The clue list, usually tools/crosswords/clues.txt")->required();
+    options.add_option("assets", assets, "The assets folder to write into, usually assets")->required();
+    CLI11_PARSE(options, argc, argv);
+    qh::crossword::makeAll(clues, assets);
 } catch (const std::exception& fault) {
     fmt::print(stderr, "{}\n", fault.what());
     return 1;

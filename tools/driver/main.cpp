@@ -3,7 +3,7 @@
 #include "driver/commands.h"
 
 int main(int argc, char** argv) try {
-    const auto parsed = qh::parseOptions(qh::Program::Driver, argc, argv);
+    const auto parsed = qh::parseOptions(qh::Program::Driver, argc, argv, qh::kCommandsHelp);
     if (const int* exitCode = std::get_if<int>(&parsed)) return *exitCode;
 
     qh::Driver driver(std::get<qh::AppOptions>(parsed));

@@ -18,7 +18,8 @@ constexpr const char* kUsage =
     "moments, and checks after each kill that every store opens with its progress: nothing set aside, the\n"
     "preferences as last committed, no save older than its last complete write, and no letter of the\n"
     "crossword or move of solitaire lost that was made more than a few seconds before the kill. SEED (1)\n"
-    "chooses the moments and the play. Exits with 1 when a fault was found, 2 on a wrong argument.\n";
+    "chooses the moments and the play. Exits with 1 when a fault was found, 2 on a wrong argument.\n"
+    "Options: --help prints this, --version the version.\n";
 
 bool readNumber(const char* text, auto& into) {
     const char* end = text + std::strlen(text);
@@ -34,6 +35,10 @@ int main(int argc, char** argv) {
         const std::string_view argument = argv[i];
         if (argument == "--help" || argument == "-h") {
             fmt::print("{}", kUsage);
+            return 0;
+        }
+        if (argument == "--version") {
+            fmt::print("quillharbor-kill-saves {}\n", QH_VERSION);
             return 0;
         }
     }

@@ -16,7 +16,8 @@ namespace {
 constexpr const char* kUsage =
     "Usage: quillharbor-monkey [EVENTS] [SEED]\n"
     "Plays the app at random for EVENTS events (default 100000) from SEED (default 1), and fails on a\n"
-    "crash, a write that the server refuses or a frame longer than {} s.\n";
+    "crash, a write that the server refuses or a frame longer than {} s.\n"
+    "Options: --help prints this, --version the version.\n";
 
 template <class Number>
 std::optional<Number> numberIn(const char* text) {
@@ -34,6 +35,10 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
             usage(stdout);
+            return 0;
+        }
+        if (std::strcmp(argv[i], "--version") == 0) {
+            fmt::print("quillharbor-monkey {}\n", QH_VERSION);
             return 0;
         }
     }

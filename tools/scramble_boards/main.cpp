@@ -3,6 +3,8 @@
 // A theme's "sizes" has one digit for each of its levels.
 #include <fmt/format.h>
 
+#include <CLI/CLI.hpp>
+
 #include <algorithm>
 
 #include "board_maker.h"
@@ -57,10 +59,18 @@ Json makeCategory(const nlohmann::json& theme, const std::filesystem::path& asse
 
 int main(int argc, char** argv) {
     using namespace qh::scramble;
+    std::string themesFile;
+    std::filesystem::path assets;
+    CLI::App options("Makes the word scramble's boards and their category list from a list of themes.",
+                     "make_scramble_boards");
+    options.set_version_flag("--version", "make_scramble_boards " QH_VERSION);
+    options.add_option("themes", themesFile, "The themes, usually tools/scramble_boards/themes.json")
+        ->required();
+    options.add_option("assets", assets, "The assets folder to write into, usually assets")->required();
+    CLI11_PARSE(options, argc, argv);
     try {
-        const auto themes = argc == 3 ? qh::readFile(argv[1]) : std::nullopt;
-        qh::catalog::require(themes.has_value(), "Usage: make_scramble_boards THEMES_FILE ASSETS_FOLDER");
-        const std::filesystem::path assets = argv[2];
+        const auto themes = qh::readFile(themesFile);
+        qh::catalog::require(themes.has_value(), "Cannot read the themes file");
         auto categories = Json::array();
         for (const auto& theme : nlohmann::json::parse(*themes))
             categories.push_back(makeCategory(theme, assets));

@@ -9,7 +9,8 @@
 int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
     std::string folder;
     std::uint64_t seed = 1;
-    CLI::App options("Synthesises the app's effects and music as WAV files.");
+    CLI::App options("Synthesises the app's effects and music as WAV files.", "make-sounds");
+    options.set_version_flag("--version", "make-sounds " QH_VERSION);
     options.add_option("folder", folder, "Where to write, usually assets/Sounds")
         ->required()
         ->check(CLI::ExistingDirectory);

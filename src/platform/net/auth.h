@@ -12,6 +12,9 @@ struct User {
     std::string id;
     /// Empty for an anonymous user.
     std::string displayName;
+
+    /// The display name, or "anonymous" where there is none, for the log.
+    std::string nameForLog() const { return displayName.empty() ? "anonymous" : displayName; }
 };
 
 struct SignInResult {

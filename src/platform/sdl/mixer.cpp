@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
 
 #include <algorithm>
 
@@ -33,9 +34,15 @@ std::vector<std::uint8_t> inOutputFormat(const Samples& samples) {
     return bytes;
 }
 
+// ALSA writes its own lines to standard error while SDL looks for a device; the one line that matters is
+// ours.
+void quietAlsa(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+               const char* /*format*/, ...) {}
+
 }  // namespace
 
 std::unique_ptr<Mixer> Mixer::open() {
+    snd_lib_error_set_handler(&quietAlsa);
     if (Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) != 0) {
         log::info("Running without sound: {}", SDL_GetError());
         return nullptr;
