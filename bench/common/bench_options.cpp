@@ -5,7 +5,7 @@
 namespace qh::bench {
 
 std::optional<int> parse(CLI::App& options, int argc, char** argv) {
-    options.set_version_flag("--version", options.get_name() + " (Quillharbor " QH_VERSION ")");
+    options.set_version_flag("--version", options.get_name() + " " QH_VERSION);
     options.footer("It exits 0 when every figure meets its target, and 1 when one misses.");
     try {
         options.parse(argc, argv);
