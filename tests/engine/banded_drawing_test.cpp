@@ -61,5 +61,24 @@ TEST(BandedDrawing, DrawsThePictureOfOneThread) {
     EXPECT_GT(compared, 80);
 }
 
+/// The wheel turns as one picture, without smoothing while it spins and smoothly at rest: the bands turn
+/// each its own rows of it as SDL turns the whole.
+TEST(BandedDrawing, TurnsTheWheelAsOneThreadDoes) {
+    sdl::Media banded(8);
+    sdl::Media single(1);
+    for (const Vec2 size : {Vec2{540, 960}, Vec2{1080, 1920}, Vec2{960, 540}}) {
+        Driver driver({.windowSize = size, .firstScene = "CS_GameCategoryChallenge"});
+        driver.engine().prefs.setInt("VuzidoredoraConsent", 1);
+        driver.wait(0.5);
+        driver.click("SpinTheWheel");
+        for (int frame = 0; frame < 100; frame += 7) {
+            const DrawList list = driver.engine().paint();
+            // Twice, as a moving picture is drawn rough and then smooth.
+            ASSERT_TRUE(samePicture(banded.capture(list), single.capture(list))) << frame << " at " << size.x;
+            driver.frames(7);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace qh

@@ -79,6 +79,126 @@ Rect reach(const DrawCommand& command) {
 
 }  // namespace
 
+namespace {
+
+/// Where SDL's software renderer puts a picture that it turns, and how it steps through the picture.
+struct Turn {
+    SDL_Rect copy;
+    int minX = 0;
+    int minY = 0;
+    int isin = 0;
+    int icos = 0;
+    SDL_FPoint center;
+    bool flipY = false;
+};
+
+/// How SDL turns a picture of this size placed by this command, or nothing when SDL takes another way:
+/// for a quarter turn, or for a picture that it stretches first.
+std::optional<Turn> turnOf(Size picture, const DrawCommand& command) {
+    const Affine& transform = command.toPixels;
+    const Vec2 exactSize = command.rect.size() * transform.scale();
+    SDL_Rect destination = snapped(Rect::around(transform * command.rect.center(), exactSize));
+    if (glm::distance(exactSize, Vec2{picture}) < 1) {
+        destination.w = picture.x;
+        destination.h = picture.y;
+    }
+    const double angle = angleOf(transform.xAxis);
+    const bool flipY = transform.determinant() >= 0;
+    if (static_cast<int>(angle / 90) == angle / 90 || destination.w != picture.x ||
+        destination.h != picture.y || command.sweep < 1)
+        return std::nullopt;
+
+    Turn turn;
+    turn.flipY = flipY;
+    turn.center = {static_cast<float>(destination.w) / 2.0f, static_cast<float>(destination.h) / 2.0f};
+    const double radians = angle * (M_PI / 180.0);
+    const double sine = std::sin(radians);
+    const double cosine = std::cos(radians);
+    const auto turned = [&](double x, double y) {
+        x -= turn.center.x;
+        y -= turn.center.y;
+        return std::pair{cosine * x - sine * y + turn.center.x, sine * x + cosine * y + turn.center.y};
+    };
+    const auto [x0, y0] = turned(0.5, 0.5);
+    const auto [x1, y1] = turned(destination.w - 0.5, 0.5);
+    const auto [x2, y2] = turned(0.5, destination.h - 0.5);
+    const auto [x3, y3] = turned(destination.w - 0.5, destination.h - 0.5);
+    turn.minX = static_cast<int>(std::floor(std::min({x0, x1, x2, x3})));
+    const int maxX = static_cast<int>(std::ceil(std::max({x0, x1, x2, x3})));
+    turn.minY = static_cast<int>(std::floor(std::min({y0, y1, y2, y3})));
+    const int maxY = static_cast<int>(std::ceil(std::max({y0, y1, y2, y3})));
+    turn.copy = {destination.x + turn.minX, destination.y + turn.minY, maxX - turn.minX, maxY - turn.minY};
+    // Our turns are clockwise, so the sine goes the other way.
+    turn.isin = static_cast<int>(-sine * 65536.0);
+    turn.icos = static_cast<int>(cosine * 65536.0);
+    return turn;
+}
+
+struct Texel {
+    Uint8 b, g, r, a;
+};
+
+/// Rows of the turned copy, each pixel from the picture as SDL computes it, in its fixed point; pixels
+/// that fall outside the picture are left as they are (clear).
+void turnRows(const SDL_Surface& picture, const Turn& turn, bool smooth, int firstRow, int endRow, Uint8* out,
+              int pitch) {
+    const auto texel = [&picture](int x, int y) {
+        return *(reinterpret_cast<const Texel*>(static_cast<const Uint8*>(picture.pixels) +
+                                                static_cast<std::ptrdiff_t>(picture.pitch) * y) +
+                 x);
+    };
+    const int cx = static_cast<int>(turn.center.x * 65536.0);
+    const int cy = static_cast<int>(turn.center.y * 65536.0);
+    constexpr int kHalf = 1 << 15;
+    const int lastX = picture.w - 1;
+    const int lastY = picture.h - 1;
+    for (int y = firstRow; y < endRow; ++y) {
+        auto* pixel = reinterpret_cast<Texel*>(out + static_cast<std::ptrdiff_t>(pitch) * (y - firstRow));
+        const double fromX = turn.minX + 0 + 0.5 - turn.center.x;
+        const double fromY = turn.minY + y + 0.5 - turn.center.y;
+        int sdx = static_cast<int>((turn.icos * fromX - turn.isin * fromY) + cx - kHalf);
+        int sdy = static_cast<int>((turn.isin * fromX + turn.icos * fromY) + cy - kHalf);
+        for (int x = 0; x < turn.copy.w; ++x, sdx += turn.icos, sdy += turn.isin, ++pixel) {
+            const int dx = sdx >> 16;
+            int dy = sdy >> 16;
+            if (!smooth) {
+                if (static_cast<unsigned>(dx) < static_cast<unsigned>(picture.w) &&
+                    static_cast<unsigned>(dy) < static_cast<unsigned>(picture.h))
+                    *pixel = texel(dx, turn.flipY ? lastY - dy : dy);
+                continue;
+            }
+            if (turn.flipY) dy = lastY - dy;
+            if (dx <= -1 || dy <= -1 || dx >= lastX || dy >= lastY) continue;
+            Texel c00 = texel(dx, dy);
+            Texel c01 = texel(dx + 1, dy);
+            Texel c10 = texel(dx, dy + 1);
+            Texel c11 = texel(dx + 1, dy + 1);
+            if (turn.flipY) {
+                std::swap(c00, c10);
+                std::swap(c01, c11);
+            }
+            const int ex = sdx & 0xffff;
+            const int ey = sdy & 0xffff;
+            const auto mix = [ex, ey](int v00, int v01, int v10, int v11) {
+                const int top = ((((v01 - v00) * ex) >> 16) + v00) & 0xff;
+                const int bottom = ((((v11 - v10) * ex) >> 16) + v10) & 0xff;
+                return static_cast<Uint8>((((bottom - top) * ey) >> 16) + top);
+            };
+            pixel->r = mix(c00.r, c01.r, c10.r, c11.r);
+            pixel->g = mix(c00.g, c01.g, c10.g, c11.g);
+            pixel->b = mix(c00.b, c01.b, c10.b, c11.b);
+            pixel->a = mix(c00.a, c01.a, c10.a, c11.a);
+        }
+    }
+}
+
+constexpr Uint32 kRed = 0x00ff0000;
+constexpr Uint32 kGreen = 0x0000ff00;
+constexpr Uint32 kBlue = 0x000000ff;
+constexpr Uint32 kAlpha = 0xff000000;
+
+}  // namespace
+
 /// Threads that take turns at the jobs of one call, with the caller among them.
 class Renderer::Crew {
 public:
@@ -206,13 +326,9 @@ void Renderer::draw(const DrawList& list) {
         endFrame();
         return;
     }
-    // A blur reads all that was drawn before it, and a turned layer is turned whole by each band that
-    // shows a part of it: both are drawn on one thread.
-    const bool serial = std::ranges::any_of(list.commands, [](const DrawCommand& c) {
-        return std::holds_alternative<Blur>(c.what) ||
-               (std::holds_alternative<Layer>(c.what) &&
-                (angleOf(c.toPixels.xAxis) != 0 || c.toPixels.determinant() >= 0));
-    });
+    // A blur reads all that was drawn before it, so a list with one is drawn on one thread.
+    const bool serial = std::ranges::any_of(
+        list.commands, [](const DrawCommand& c) { return std::holds_alternative<Blur>(c.what); });
     const bool whole = frame_ && Size{frame_->w, frame_->h} == rounded(list.size);
     if (!bands_.empty() && !serial && whole) {
         drawBanded(list, part.value_or(SDL_Rect{0, 0, frame_->w, frame_->h}), list.background.withAlpha(1));
@@ -228,6 +344,8 @@ void Renderer::endFrame() {
     constexpr int kFramesKept = 60;
     std::erase_if(layers_, [](LayerPicture& each) {
         each.placedBefore = std::exchange(each.placedNow, {});
+        std::erase_if(*each.turned,
+                      [](LayerPicture::Turned& copy) { return !std::exchange(copy.used, false); });
         return ++each.framesUnused > kFramesKept;
     });
     roughLayers_ = std::exchange(roughNow_, {});
@@ -260,8 +378,23 @@ void Renderer::placeLayers(const DrawList& list, const SDL_Rect& within) {
         if (!picture) continue;
         picture->framesUnused = 0;
         picture->placedNow.push_back(command.toPixels);
-        if (std::ranges::find(picture->placedBefore, command.toPixels) == picture->placedBefore.end())
-            roughNow_.push_back(reach(command));
+        const bool still =
+            std::ranges::find(picture->placedBefore, command.toPixels) != picture->placedBefore.end();
+        if (!still) roughNow_.push_back(reach(command));
+        const auto turn = turnOf({picture->pixels->w, picture->pixels->h}, command);
+        if (!turn) continue;
+        auto& turned = *picture->turned;
+        const auto kept = std::ranges::find_if(turned, [&](const LayerPicture::Turned& each) {
+            return each.placed == command.toPixels && each.smooth == still;
+        });
+        if (kept != turned.end()) {
+            kept->used = true;
+            continue;
+        }
+        Surface copy(SDL_CreateRGBSurface(0, turn->copy.w, turn->copy.h, 32, kRed, kGreen, kBlue, kAlpha));
+        if (copy)
+            turned.push_back({command.toPixels, still, std::move(copy),
+                              std::vector<char>(static_cast<std::size_t>(turn->copy.h), 0), true});
     }
 }
 
@@ -518,7 +651,7 @@ Renderer::LayerPicture* Renderer::layerFor(const Layer& layer) {
     Texture texture(SDL_CreateTextureFromSurface(target_.get(), pixels.get()));
     if (!texture) return nullptr;
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-    layers_.push_back({layer.content, std::move(texture), std::move(pixels), {}, {}, 0});
+    layers_.push_back({layer.content, std::move(texture), std::move(pixels)});
     return &layers_.back();
 }
 
@@ -539,10 +672,11 @@ void Renderer::draw(const Layer& layer, const DrawCommand& command) {
             Texture made(SDL_CreateTextureFromSurface(target_.get(), source->pixels.get()));
             if (!made) return;
             SDL_SetTextureBlendMode(made.get(), SDL_BLENDMODE_BLEND);
-            layers_.push_back({source->content, std::move(made), nullptr, {}, {}, 0});
+            layers_.push_back({source->content, std::move(made), nullptr});
             own = std::prev(layers_.end());
         }
         texture = own->texture.get();
+        if (turnWithinBand(*source, still, command)) return;
     } else {
         LayerPicture* picture = layerFor(layer);
         if (!picture) return;
@@ -614,6 +748,73 @@ void Renderer::place(SDL_Texture* texture, const SDL_Rect& source, const Rect& r
     } else {
         SDL_RenderCopyEx(target_.get(), texture, &source, &destination, angle, nullptr, flip);
     }
+}
+
+/// SDL's software renderer turns a picture by making a turned copy of all of it, which it then blends in
+/// place. A band makes only the rows of that copy that its clip lets through, as SDL would, and blends
+/// them with SDL's own blit: the same pixels at a band's share of the cost. The copy is kept while the
+/// layer holds still, so that then it costs no more than a blend of it.
+bool Renderer::turnWithinBand(const LayerPicture& layer, bool smooth, const DrawCommand& command) {
+    const SDL_Surface& picture = *layer.pixels;
+    const auto turn = picture.format->format == SDL_PIXELFORMAT_ARGB8888
+                          ? turnOf({picture.w, picture.h}, command)
+                          : std::nullopt;
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(target_.get(), &clip);
+    SDL_Surface* frame = frame_.get();
+    if (!turn || SDL_RectEmpty(&clip) || !frame) return false;
+    const SDL_Rect& copy = turn->copy;
+    const int firstRow = std::max(clip.y, copy.y) - copy.y;
+    const int endRow = std::min(clip.y + clip.h, copy.y + copy.h) - copy.y;
+    if (firstRow >= endRow || copy.w <= 0) return true;
+    // What the renderer was asked to draw before goes first.
+    SDL_RenderFlush(target_.get());
+
+    // The whole picture made room for the copy; each band fills in its own rows of it.
+    auto kept = std::ranges::find_if(*layer.turned, [&](const LayerPicture::Turned& each) {
+        return each.placed == command.toPixels && each.smooth == smooth && each.copy &&
+               each.copy->w == copy.w && each.copy->h == copy.h;
+    });
+    Surface own;
+    Uint8* rowsAt = nullptr;
+    int pitch = 0;
+    if (kept != layer.turned->end()) {
+        pitch = kept->copy->pitch;
+        rowsAt = static_cast<Uint8*>(kept->copy->pixels) + static_cast<std::ptrdiff_t>(pitch) * firstRow;
+        for (int row = firstRow; row < endRow;) {
+            if (kept->rowsDone[static_cast<std::size_t>(row)] != 0) {
+                ++row;
+                continue;
+            }
+            int end = row;
+            while (end < endRow && kept->rowsDone[static_cast<std::size_t>(end)] == 0) ++end;
+            turnRows(picture, *turn, smooth, row, end,
+                     static_cast<Uint8*>(kept->copy->pixels) + static_cast<std::ptrdiff_t>(pitch) * row,
+                     pitch);
+            std::fill(kept->rowsDone.begin() + row, kept->rowsDone.begin() + end, 1);
+            row = end;
+        }
+    } else {
+        own.reset(SDL_CreateRGBSurface(0, copy.w, endRow - firstRow, 32, kRed, kGreen, kBlue, kAlpha));
+        if (!own) return true;
+        pitch = own->pitch;
+        rowsAt = static_cast<Uint8*>(own->pixels);
+        turnRows(picture, *turn, smooth, firstRow, endRow, rowsAt, pitch);
+    }
+    const Surface rows(
+        SDL_CreateRGBSurfaceFrom(rowsAt, copy.w, endRow - firstRow, 32, pitch, kRed, kGreen, kBlue, kAlpha));
+    if (!rows) return true;
+    const auto [r, g, b, a] = command.color.bytes();
+    SDL_SetSurfaceBlendMode(rows.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetSurfaceAlphaMod(rows.get(), a);
+    SDL_SetSurfaceColorMod(rows.get(), r, g, b);
+    SDL_Rect before;
+    SDL_GetClipRect(frame, &before);
+    SDL_SetClipRect(frame, &clip);
+    SDL_Rect at{copy.x, copy.y + firstRow, copy.w, endRow - firstRow};
+    SDL_BlitSurface(rows.get(), nullptr, frame, &at);
+    SDL_SetClipRect(frame, &before);
+    return true;
 }
 
 void Renderer::placeSector(SDL_Texture* texture, const SDL_Rect& source, const Rect& rect,

@@ -56,6 +56,10 @@ private:
     void drawUprightBox(const Box& box, const DrawCommand& command);
     /// Maps `source` of the texture onto `rect` of the command's space.
     void place(SDL_Texture* texture, const SDL_Rect& source, const Rect& rect, const DrawCommand& command);
+    struct LayerPicture;
+    /// In a band, turns a layer's picture onto the rows of the band alone, as SDL turns it whole; false
+    /// where SDL would take another way, which is left to it.
+    bool turnWithinBand(const LayerPicture& layer, bool smooth, const DrawCommand& command);
     void placeSector(SDL_Texture* texture, const SDL_Rect& source, const Rect& rect,
                      const DrawCommand& command);
 
@@ -66,6 +70,16 @@ private:
         Texture texture;
         /// What the texture was made from, for the bands to make theirs.
         Surface pixels;
+        /// The picture turned as it was placed this frame and the last, which the bands fill in, each its
+        /// own rows, and then copy as it is while the layer holds still.
+        struct Turned {
+            Affine placed;
+            bool smooth = false;
+            Surface copy;
+            std::vector<char> rowsDone;
+            bool used = true;
+        };
+        std::shared_ptr<std::vector<Turned>> turned = std::make_shared<std::vector<Turned>>();
         std::vector<Affine> placedBefore;
         std::vector<Affine> placedNow;
         int framesUnused = 0;
