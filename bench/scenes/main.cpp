@@ -5,6 +5,7 @@
 // misses a target, or if the frames it timed drew nothing.
 
 #include <fmt/format.h>
+#include <sys/mman.h>
 
 #include <chrono>
 #include <cstring>
@@ -232,21 +233,43 @@ Figures measureWheel(Driver& driver) {
     return figures;
 }
 
+/// Frames straight from the system, which takes them back whole when they go, so that the memory figures
+/// do not count them.
+class Frames {
+public:
+    Frames(std::size_t count, std::size_t bytes) : bytes_(count * bytes) {
+        void* got = mmap(nullptr, bytes_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        memory_ = got == MAP_FAILED ? nullptr : static_cast<std::uint8_t*>(got);
+        if (memory_) std::memset(memory_, 0x40, bytes_);
+    }
+    ~Frames() {
+        if (memory_) munmap(memory_, bytes_);
+    }
+    Frames(const Frames&) = delete;
+    Frames& operator=(const Frames&) = delete;
+    std::uint8_t* at(std::size_t offset) { return memory_ ? memory_ + offset : nullptr; }
+
+private:
+    std::size_t bytes_;
+    std::uint8_t* memory_;
+};
+
 /// The median time to copy a frame of this size at the memory's speed: the copies go round frames that
 /// together are larger than any cache, as a window's picture is on its way to the screen.
 double timeFrameCopy(Vec2 size) {
-    const auto pixels = static_cast<std::size_t>(size.x * size.y);
+    const auto bytes = static_cast<std::size_t>(size.x * size.y) * 4;
     constexpr std::size_t kRoundBytes = 256 << 20;
-    const std::size_t count = std::max<std::size_t>(3, kRoundBytes / (pixels * 4));
-    std::vector<std::vector<std::uint32_t>> frames(count, std::vector<std::uint32_t>(pixels, 0x00FF8040));
+    const std::size_t count = std::max<std::size_t>(3, kRoundBytes / bytes);
+    Frames frames(count, bytes);
+    if (!frames.at(0)) return 0;
     std::vector<double> times;
     for (std::size_t i = 0; i < 2 * count; ++i) {
-        const auto& from = frames[i % count];
-        auto& to = frames[(i + 1) % count];
-        times.push_back(millisecondsOf([&] { std::memcpy(to.data(), from.data(), pixels * 4); }));
+        const std::uint8_t* from = frames.at(i % count * bytes);
+        std::uint8_t* to = frames.at((i + 1) % count * bytes);
+        times.push_back(millisecondsOf([&] { std::memcpy(to, from, bytes); }));
     }
     // Read back, so that no copy can be left out.
-    return frames[1][pixels / 2] == 0x00FF8040 ? percentile(times, 0.5) : 0;
+    return *frames.at(bytes + bytes / 2) == 0x40 ? percentile(times, 0.5) : 0;
 }
 
 std::vector<std::string> sceneNames() {

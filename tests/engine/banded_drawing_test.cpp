@@ -12,7 +12,7 @@ bool samePicture(const Bitmap& one, const Bitmap& other) {
 }
 
 /// A list whose stretched copies span the rows where even bands would be cut: a sprite drawn at half its
-/// density, as in a scale animation, and a layer stretched to twice its size.
+/// density, as in a scale animation, then a blur of it, and a layer stretched to twice its size.
 DrawList stretchedAcrossTheBands() {
     Bitmap stripes = Bitmap::filled(7, 5);
     for (int y = 0; y < 5; ++y) {
@@ -28,6 +28,7 @@ DrawList stretchedAcrossTheBands() {
     const Affine yDown{{1, 0}, {0, -1}, {0, size.y}};
     DrawList list{.size = size, .background = kWhite};
     list.commands.push_back({sprite, {{13, 17}, {517, 941}}, kWhite, 1, yDown, 0.5f, {{0, 0}, size}});
+    list.commands.push_back({.what = Blur{}, .clip = {{0, 100}, {540, 800}}});
     list.commands.push_back(
         {Layer{content}, {{40, 60}, {106, 942}}, kWhite.withAlpha(0.8f), 1, yDown, 1, {{0, 0}, size}});
     return list;

@@ -272,7 +272,8 @@ Renderer::Renderer(Owned<SDL_Renderer> target, Fonts& fonts)
 Renderer::Renderer(Owned<SDL_Renderer> target, Fonts& fonts, const Renderer& whole)
     : target_(std::move(target)),
       store_(const_cast<RasterStore&>(whole.store_)),  // NOLINT(cppcoreguidelines-pro-type-const-cast)
-      cache_(*target_, fonts, &store_),
+      // A band keeps only what it drew lately, as the whole picture's store keeps the rest.
+      cache_(*target_, fonts, &store_, TextureCache::kPixelBudget / 16),
       whole_(&whole) {}
 
 Renderer::~Renderer() {
@@ -326,11 +327,8 @@ void Renderer::draw(const DrawList& list) {
         endFrame();
         return;
     }
-    // A blur reads all that was drawn before it, so a list with one is drawn on one thread.
-    const bool serial = std::ranges::any_of(
-        list.commands, [](const DrawCommand& c) { return std::holds_alternative<Blur>(c.what); });
     const bool whole = frame_ && Size{frame_->w, frame_->h} == rounded(list.size);
-    if (!bands_.empty() && !serial && whole) {
+    if (!bands_.empty() && whole) {
         drawBanded(list, part.value_or(SDL_Rect{0, 0, frame_->w, frame_->h}), list.background.withAlpha(1));
     } else {
         drawCommands(list, part ? &*part : nullptr, list.background.withAlpha(1));
@@ -363,10 +361,24 @@ void Renderer::endFrame() {
 void Renderer::drawBanded(const DrawList& list, const SDL_Rect& within, Color clearTo) {
     placeLayers(list, within);
     const std::vector<SDL_Rect> rows = bandsOf(list, within);
-    crew_->run(static_cast<int>(rows.size()), [&](int band) {
-        bands_[static_cast<std::size_t>(band)]->drawCommands(list, &rows[static_cast<std::size_t>(band)],
-                                                             clearTo);
-    });
+    // A blur reads all that was drawn before it, so the bands stop at each blur while the whole picture
+    // blurs, and then go on.
+    const std::span<const DrawCommand> commands = list.commands;
+    std::size_t from = 0;
+    while (true) {
+        const auto blur =
+            std::find_if(commands.begin() + static_cast<std::ptrdiff_t>(from), commands.end(),
+                         [](const DrawCommand& c) { return std::holds_alternative<Blur>(c.what); });
+        const auto to = static_cast<std::size_t>(blur - commands.begin());
+        crew_->run(static_cast<int>(rows.size()), [&](int band) {
+            bands_[static_cast<std::size_t>(band)]->drawCommands(
+                commands.subspan(from, to - from), &rows[static_cast<std::size_t>(band)],
+                from == 0 ? std::optional(clearTo) : std::nullopt);
+        });
+        if (blur == commands.end()) return;
+        drawCommands(commands.subspan(to, 1), &within, std::nullopt);
+        from = to + 1;
+    }
 }
 
 void Renderer::placeLayers(const DrawList& list, const SDL_Rect& within) {
@@ -465,14 +477,21 @@ std::vector<SDL_Rect> Renderer::bandsOf(const DrawList& list, const SDL_Rect& wi
 }
 
 void Renderer::drawCommands(const DrawList& list, const SDL_Rect* within, Color clearTo) {
-    SDL_RenderSetClipRect(target_.get(), within);
-    setColor(target_.get(), clearTo);
-    if (within) {
-        SDL_RenderFillRect(target_.get(), within);
-    } else {
-        SDL_RenderClear(target_.get());
+    drawCommands(list.commands, within, clearTo);
+}
+
+void Renderer::drawCommands(std::span<const DrawCommand> commands, const SDL_Rect* within,
+                            std::optional<Color> clearTo) {
+    if (clearTo) {
+        SDL_RenderSetClipRect(target_.get(), within);
+        setColor(target_.get(), *clearTo);
+        if (within) {
+            SDL_RenderFillRect(target_.get(), within);
+        } else {
+            SDL_RenderClear(target_.get());
+        }
     }
-    for (const DrawCommand& command : list.commands) {
+    for (const DrawCommand& command : commands) {
         SDL_Rect clip = snapped(command.clip);
         if (within && !SDL_IntersectRect(&clip, within, &clip)) continue;
         if (SDL_RectEmpty(&clip)) continue;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "platform/sdl/texture_cache.h"
 
@@ -46,6 +47,9 @@ private:
     /// or nothing when all of it must.
     std::optional<SDL_Rect> changedPart(const DrawList& list) const;
     void drawCommands(const DrawList& list, const SDL_Rect* within, Color clearTo);
+    /// Clears `within` (all when null) unless `clearTo` is nothing, then draws these of the list's commands.
+    void drawCommands(std::span<const DrawCommand> commands, const SDL_Rect* within,
+                      std::optional<Color> clearTo);
 
     void draw(const Box& box, const DrawCommand& command);
     void draw(const Sprite& sprite, const DrawCommand& command);

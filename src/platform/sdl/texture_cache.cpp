@@ -5,7 +5,9 @@
 namespace qh::sdl {
 namespace {
 
-constexpr std::int64_t kPixelBudget = 4'000'000;
+constexpr std::int64_t kPixelBudget = TextureCache::kPixelBudget;
+/// The store serves a texture that a renderer lacks, which is mostly one that another made moments ago.
+constexpr std::int64_t kStoreBudget = kPixelBudget / 4;
 constexpr std::size_t kEntryBudget = 2000;
 
 std::int64_t pixelsOf(const SDL_Surface* surface) {
@@ -29,7 +31,7 @@ void RasterStore::fetch(const RasterKey& key, const std::function<Surface()>& ra
 
 void RasterStore::endFrame() {
     const std::scoped_lock lock(mutex_);
-    if (pixels_ > kPixelBudget || entries_.size() > kEntryBudget) {
+    if (pixels_ > kStoreBudget || entries_.size() > kEntryBudget) {
         std::erase_if(entries_, [this](const auto& each) { return each.second.lastUsed != frame_; });
         pixels_ = 0;
         for (const auto& [key, entry] : entries_) pixels_ += pixelsOf(entry.surface.get());
@@ -79,7 +81,7 @@ const TextureCache::Entry& TextureCache::glyphs(const GlyphRun& run, float pixel
 }
 
 void TextureCache::endFrame() {
-    if (pixels_ > kPixelBudget || entries_.size() > kEntryBudget) {
+    if (pixels_ > pixelBudget_ || entries_.size() > kEntryBudget) {
         std::erase_if(entries_, [this](const auto& each) { return each.second.lastUsed != frame_; });
         pixels_ = 0;
         for (const auto& [key, entry] : entries_) pixels_ += std::int64_t{entry.size.x} * entry.size.y;

@@ -47,9 +47,13 @@ public:
         std::uint64_t lastUsed = 0;
     };
 
-    /// Without a store of its own to share, it rasterises for itself.
-    TextureCache(SDL_Renderer& renderer, Fonts& fonts, RasterStore* shared = nullptr)
-        : renderer_(renderer), fonts_(fonts), shared_(shared) {}
+    /// Without a store of its own to share, it rasterises for itself. Past `pixelBudget`, what went unused
+    /// in a frame goes.
+    TextureCache(SDL_Renderer& renderer, Fonts& fonts, RasterStore* shared = nullptr,
+                 std::int64_t pixelBudget = kPixelBudget)
+        : renderer_(renderer), fonts_(fonts), shared_(shared), pixelBudget_(pixelBudget) {}
+
+    static constexpr std::int64_t kPixelBudget = 4'000'000;
 
     // All sizes are in pixels. The texture of an entry that could not be made is null.
     const Entry& box(const Box& box, Size size, int margin);
@@ -66,6 +70,7 @@ private:
     SDL_Renderer& renderer_;
     Fonts& fonts_;
     RasterStore* shared_;
+    std::int64_t pixelBudget_;
     std::map<RasterKey, Entry> entries_;
     std::int64_t pixels_ = 0;
     std::uint64_t frame_ = 0;
