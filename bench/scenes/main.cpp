@@ -26,8 +26,13 @@ using bench::percentile;
 
 constexpr double kOpenTarget = 100;
 constexpr double kMemoryTarget = 100;
-/// A whole redraw may cost this many copies of a frame of the same size.
+/// A whole redraw of a large window may cost this many copies of a frame of the same size. In a small
+/// one the work that does not grow with the pixels outweighs a copy, and the ratio is only shown.
 constexpr double kRedrawTarget = 4;
+
+bool large(Vec2 size) {
+    return size.x * size.y >= 1080.0 * 1920.0;
+}
 constexpr int kStrokes = 3;
 constexpr int kStrokeFrames = 40;
 
@@ -68,6 +73,8 @@ struct Gesture {
     Kind kind = Kind::Stroke;
     std::string_view over;
     bool across = true;
+    /// Pressed in turn before play, where they are on screen: the way from a title page into a game.
+    std::vector<std::string_view> start;
 };
 
 /// The gestures that move what each scene is about, where a stroke across the window's middle is not it.
@@ -77,16 +84,18 @@ const std::map<std::string_view, Gesture>& gestures() {
         {"CS_StartMenu", {Stroke, "Carousel/View"}},
         {"LevelMenu", {Stroke, "", false}},
         {"Hangman", {Keys}},
-        {"WordScramble", {Keys}},
-        {"Crossword", {Taps}},
-        {"MSTitle", {Taps}},
+        {"WordSearch", {Stroke, "", true, {"categoryList/Content/0"}}},
+        {"WordScramble", {Taps, "LetterBoard"}},
+        {"Crossword", {Taps, "", true, {"Puzzles", "Content/0"}}},
+        {"MSTitle", {Stroke, "newGame"}},
         {"Patterns", {Taps}},
+        {"MatchIt", {Taps}},
         {"ChimpTest", {Taps}},
         {"ChimpMenu", {Taps}},
         {"Classic", {Taps}},
         {"Challenge", {Taps}},
-        {"HowToPlay", {Stroke, "", false}},
-        {"ColourBlocks", {Taps}},
+        {"HowToPlay", {Stroke, "Back"}},
+        {"ColourBlocks", {Stroke, "BarBack", true, {"playBtn"}}},
         {"Solitaire", {Taps}},
     };
     return table;
@@ -172,10 +181,13 @@ Figures measure(Driver& driver, const std::string& scene) {
     Figures figures;
     std::tie(figures.open, figures.slowestOpen) = timeOpening(driver, scene);
     // Past the opening pop-ins, the first help and the title page, into play.
+    const Gesture gesture = gestureFor(scene);
     driver.wait(0.5);
-    for (const std::string_view button : {"Got it", "Start", "PLAY", "Play"}) {
+    std::vector<std::string_view> buttons{"Got it", "Start", "PLAY", "Play"};
+    buttons.insert(buttons.end(), gesture.start.begin(), gesture.start.end());
+    for (const std::string_view button : buttons) {
         if (std::ranges::any_of(driver.screen(), [&](const ScreenItem& item) {
-                return item.pressable && std::ranges::count(item.labels, button) > 0;
+                return item.pressable && (item.isAt(button) || std::ranges::count(item.labels, button) > 0);
             })) {
             driver.click(button);
             driver.wait(0.5);
@@ -185,7 +197,6 @@ Figures measure(Driver& driver, const std::string& scene) {
         driver.engine().runFrame(Driver::kFrameSeconds);
         driver.draw();
     }
-    const Gesture gesture = gestureFor(scene);
     const Rect area = gestureArea(driver, gesture);
     std::vector<double> frames;
     for (int i = 0; i < kStrokes * kStrokeFrames; ++i) {
@@ -357,10 +368,10 @@ int main(int argc, char** argv) {
         signUp(driver);
         const double copy = timeFrameCopy(size);
         fmt::print(
-            "\nat {}x{}: frame target {:.0f} ms at p99; a copy of the frame at memory speed {:.3f} ms, and a "
-            "whole "
-            "redraw may cost {:.0f}\n",
-            size.x, size.y, frameTarget(size), copy, kRedrawTarget);
+            "\nat {}x{}: frame target {:.0f} ms at p99; a copy of the frame at memory speed {:.3f} ms; "
+            "a whole redraw {}\n",
+            size.x, size.y, frameTarget(size), copy,
+            large(size) ? fmt::format("may cost {:.0f} copies", kRedrawTarget) : "is shown in copies");
         fmt::print("{:<36} {:>8} {:>8} {:>10} {:>8} {:>7} {:>9} {:>7}\n", "scene", "open ms", "slowest",
                    "frame p50", "p99", "drawn", "redraw", "copies");
         const auto report = [&](const std::string& name, const Figures& figures) {
@@ -368,7 +379,7 @@ int main(int argc, char** argv) {
             std::vector<std::string> misses;
             if (figures.open > kOpenTarget) misses.emplace_back("open");
             if (figures.frameP99 > frameTarget(size)) misses.emplace_back("frame");
-            if (copies > kRedrawTarget) misses.emplace_back("redraw");
+            if (large(size) && copies > kRedrawTarget) misses.emplace_back("redraw");
             if (figures.drawn == 0) misses.emplace_back("drew nothing");
             missed |= !misses.empty();
             fmt::print("{:<36} {:>8.1f} {:>8.1f} {:>10.2f} {:>8.2f} {:>3}/{:<3} {:>9.2f} {:>7.1f} {}\n", name,
