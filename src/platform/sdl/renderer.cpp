@@ -199,6 +199,8 @@ constexpr Uint32 kAlpha = 0xff000000;
 
 }  // namespace
 
+constexpr std::uint64_t kFramesKeptInBand = 30;
+
 /// Threads that take turns at the jobs of one call, with the caller among them.
 class Renderer::Crew {
 public:
@@ -217,6 +219,8 @@ public:
     Crew& operator=(const Crew&) = delete;
 
     void run(int jobs, const std::function<void(int)>& job) {
+        // One job is done at once, with no thread woken for it.
+        if (jobs == 1) return job(0);
         {
             const std::scoped_lock lock(mutex_);
             job_ = &job;
@@ -272,8 +276,9 @@ Renderer::Renderer(Owned<SDL_Renderer> target, Fonts& fonts)
 Renderer::Renderer(Owned<SDL_Renderer> target, Fonts& fonts, const Renderer& whole)
     : target_(std::move(target)),
       store_(const_cast<RasterStore&>(whole.store_)),  // NOLINT(cppcoreguidelines-pro-type-const-cast)
-      // A band keeps only what it drew lately, as the whole picture's store keeps the rest.
-      cache_(*target_, fonts, &store_, TextureCache::kPixelBudget / 16),
+      // A band keeps only what it drew lately, as the whole picture's store keeps the rest; what moves
+      // across a cut is drawn by one band and then the other.
+      cache_(*target_, fonts, &store_, TextureCache::kPixelBudget / 16, kFramesKeptInBand),
       whole_(&whole) {}
 
 Renderer::~Renderer() {
@@ -393,7 +398,7 @@ void Renderer::placeLayers(const DrawList& list, const SDL_Rect& within) {
         const bool still =
             std::ranges::find(picture->placedBefore, command.toPixels) != picture->placedBefore.end();
         if (!still) roughNow_.push_back(reach(command));
-        const auto turn = turnOf({picture->pixels->w, picture->pixels->h}, command);
+        const auto turn = still ? turnOf({picture->pixels->w, picture->pixels->h}, command) : std::nullopt;
         if (!turn) continue;
         auto& turned = *picture->turned;
         const auto kept = std::ranges::find_if(turned, [&](const LayerPicture::Turned& each) {
@@ -794,7 +799,6 @@ bool Renderer::turnWithinBand(const LayerPicture& layer, bool smooth, const Draw
         return each.placed == command.toPixels && each.smooth == smooth && each.copy &&
                each.copy->w == copy.w && each.copy->h == copy.h;
     });
-    Surface own;
     Uint8* rowsAt = nullptr;
     int pitch = 0;
     if (kept != layer.turned->end()) {
@@ -814,10 +818,12 @@ bool Renderer::turnWithinBand(const LayerPicture& layer, bool smooth, const Draw
             row = end;
         }
     } else {
-        own.reset(SDL_CreateRGBSurface(0, copy.w, endRow - firstRow, 32, kRed, kGreen, kBlue, kAlpha));
-        if (!own) return true;
-        pitch = own->pitch;
-        rowsAt = static_cast<Uint8*>(own->pixels);
+        // A copy that moves is made for this frame alone, in rows that the band keeps for the next.
+        pitch = copy.w * 4;
+        const auto bytes = static_cast<std::size_t>(pitch) * static_cast<std::size_t>(endRow - firstRow);
+        if (scratch_.size() < bytes) scratch_.resize(bytes);
+        std::fill_n(scratch_.begin(), bytes, Uint8{0});
+        rowsAt = scratch_.data();
         turnRows(picture, *turn, smooth, firstRow, endRow, rowsAt, pitch);
     }
     const Surface rows(

@@ -106,6 +106,8 @@ private:
     Surface frame_;
     std::vector<std::unique_ptr<Renderer>> bands_;
     std::unique_ptr<Crew> crew_;
+    /// A band's rows of a layer turned this frame.
+    std::vector<std::uint8_t> scratch_;
     std::vector<LayerPicture> layers_;
     /// Where layers were drawn without smoothing in the frame before.
     std::vector<Rect> roughLayers_;

@@ -6,8 +6,8 @@ namespace qh::sdl {
 namespace {
 
 constexpr std::int64_t kPixelBudget = TextureCache::kPixelBudget;
-/// The store serves a texture that a renderer lacks, which is mostly one that another made moments ago.
-constexpr std::int64_t kStoreBudget = kPixelBudget / 4;
+/// The store keeps what was rasterised, which costs far more to make again than a texture does.
+constexpr std::int64_t kStoreBudget = kPixelBudget / 2;
 constexpr std::size_t kEntryBudget = 2000;
 
 std::int64_t pixelsOf(const SDL_Surface* surface) {
@@ -82,7 +82,8 @@ const TextureCache::Entry& TextureCache::glyphs(const GlyphRun& run, float pixel
 
 void TextureCache::endFrame() {
     if (pixels_ > pixelBudget_ || entries_.size() > kEntryBudget) {
-        std::erase_if(entries_, [this](const auto& each) { return each.second.lastUsed != frame_; });
+        std::erase_if(entries_,
+                      [this](const auto& each) { return each.second.lastUsed + framesKept_ < frame_; });
         pixels_ = 0;
         for (const auto& [key, entry] : entries_) pixels_ += std::int64_t{entry.size.x} * entry.size.y;
     }

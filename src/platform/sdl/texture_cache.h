@@ -48,10 +48,14 @@ public:
     };
 
     /// Without a store of its own to share, it rasterises for itself. Past `pixelBudget`, what went unused
-    /// in a frame goes.
+    /// for more than `framesKept` frames goes.
     TextureCache(SDL_Renderer& renderer, Fonts& fonts, RasterStore* shared = nullptr,
-                 std::int64_t pixelBudget = kPixelBudget)
-        : renderer_(renderer), fonts_(fonts), shared_(shared), pixelBudget_(pixelBudget) {}
+                 std::int64_t pixelBudget = kPixelBudget, std::uint64_t framesKept = 0)
+        : renderer_(renderer),
+          fonts_(fonts),
+          shared_(shared),
+          pixelBudget_(pixelBudget),
+          framesKept_(framesKept) {}
 
     static constexpr std::int64_t kPixelBudget = 4'000'000;
 
@@ -71,6 +75,7 @@ private:
     Fonts& fonts_;
     RasterStore* shared_;
     std::int64_t pixelBudget_;
+    std::uint64_t framesKept_;
     std::map<RasterKey, Entry> entries_;
     std::int64_t pixels_ = 0;
     std::uint64_t frame_ = 0;
