@@ -26,7 +26,10 @@ bool meets(Budget budget) {
     for (int seed = 1; seed <= kPuzzles; ++seed) {
         qh::Random random(seed);
         const auto start = Clock::now();
-        clues += getClues(generate(random), {.maxClues = budget.maxClues}, random).given.clues();
+        SudokuGenerator generator(random, {.maxClues = budget.maxClues});
+        generator.fillSolution();
+        generator.getClues();
+        clues += generator.clues();
         times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     }
     std::ranges::sort(times);

@@ -16,6 +16,7 @@
 #include "platform/scene/scene_manager.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/resources.h"
+#include "platform/ui/pointer_target.h"
 
 namespace qh::connect {
 namespace {
@@ -98,6 +99,35 @@ void LevelMenuBase::onUpdate() {
     if (input().backPressed()) backMain();
 }
 
+namespace {
+
+/// The row of page dots as one target as tall as a button: a tap or a slide along it picks the dot under
+/// the finger, for dots far too small to press one by one.
+class PageDotStrip : public PointerTarget {
+public:
+    explicit PageDotStrip(LevelMenuBase& menu) : menu_(menu) {}
+
+    void onPress(const Pointer& pointer) override { pick(pointer); }
+    bool takesDrag(const Pointer& /*pointer*/) override { return true; }
+    void onDrag(const Pointer& pointer) override { pick(pointer); }
+
+private:
+    void pick(const Pointer& pointer) {
+        const auto& dots = menu_.pageDots;
+        if (dots.empty()) return;
+        const Rect row = node().rect();
+        const float share = (pointer.in(node()).x - row.min.x) / std::max(row.size().x, 1.0f);
+        const auto last = static_cast<int>(dots.size()) - 1;
+        const int index = std::clamp(static_cast<int>(share * static_cast<float>(dots.size())), 0, last);
+        const Node* dot = dots[static_cast<std::size_t>(index)].get();
+        if (dot && index != menu_.page) menu_.clickDot(*dot->find("Dot"));
+    }
+
+    LevelMenuBase& menu_;
+};
+
+}  // namespace
+
 void LevelMenuBase::buildView() {
     const GameData& data = GameData::getInstance();
     pages = (totalLevel - 1) / perpage;
@@ -107,12 +137,10 @@ void LevelMenuBase::buildView() {
     for (int index = 0; index <= pages; ++index) {
         Node& dot = dotsHolder->addChild("dot_" + std::to_string(index));
         kit::sized(dot, 11);
-        auto& button = dot.add<Button>();
-        button.focusable = false;
         dot.addChild("Dot", Anchors::centered(Vec2{8})).add<Image>(kWhite, Box{4});
-        button.onClick(*this, [this, &dot] { clickDot(*dot.find("Dot")); });
         pageDots.emplace_back(dot);
     }
+    dotsHolder->add<PageDotStrip>(*this);
     markDots();
     mask->fadeIn(true);
 

@@ -160,6 +160,7 @@ void CardLogic::onLayout() {
     const Vec2 size = node().size();
     if (size == laidOutFor_ || size.x <= 0 || size.y <= 0) return;
     laidOutFor_ = size;
+    ++fittings_;
     layout_ = rules::TableLayout::fit(size);
     for (int index = 0; index < rules::kPileCount; ++index) {
         Node& place = deck(index).node();

@@ -48,6 +48,8 @@ public:
     bool IsMoveWasMadeByUser() const { return _isUserMadeFirstMove; }
     /// Lays out every pile again, keeping the cards' faces.
     void layoutAll();
+    /// How many times the table has been fitted to a new size, so that a card on its way can tell.
+    int fittings() const { return fittings_; }
     /// Names each card object after the card it now is, such as "Card_heart_12".
     void nameCards();
     /// Shows every card with the current back or face.
@@ -60,6 +62,7 @@ protected:
 private:
     rules::TableLayout layout_;
     Vec2 laidOutFor_{-1};
+    int fittings_ = 0;
     bool _isUserMadeFirstMove = false;
     bool ready_ = false;
 };

@@ -27,7 +27,7 @@ void GameManagerSolitaire::InitializeGame() {
 }
 
 void GameManagerSolitaire::InitGameState() {
-    if (UseLoadLastGameOption && undo->IsHasGame()) {
+    if (UseLoadLastGameOption && undo->IsHasUnfinishedGame()) {
         _cardLayer->setActive(false);
         openLayer(*_continueLayer);
         return;
@@ -104,8 +104,14 @@ Task GameManagerSolitaire::GameTimer() {
 }
 
 void GameManagerSolitaire::HasWinGame() {
-    _cardLayer->setActive(false);
     timer_.cancel();
+    // A deal counts one win, however often its last cards are put up again after undoing them.
+    if (undo->won()) return;
+    undo->MarkWon();
+    // The win is counted at once, so its mark is written at once too: an app killed a moment later must not
+    // offer the deal again as one still to win.
+    if (tableInPlay_) undo->WriteJournal(_timeCount, _stepCount, _scoreCount);
+    _cardLayer->setActive(false);
     if (congratulations) congratulations->CongratulationTextFill();
     const int final = rules::finalScore(_scoreCount, _timeCount);
     _timeWinLabel->text = "YOUR TIME: " + _timeLabel->text;

@@ -83,10 +83,20 @@ Task HintManager::HintTranslate(float time, bool isNeedSetCard, int card) {
     element.ToPosition = logic->deck(element.Destination).referencePosition();
     CurrentHintSiblingIndex = moved.siblingIndex();
     pile.SetCardsToTop(element.HintCard);
+    int fitted = logic->fittings();
     for (float t = 0; t < 1;) {
         t += appClock().deltaTime() / time;
         moved.position = blend(element.FromPosition, element.ToPosition, std::min(t, 1.0f));
         co_await nextFrame();
+        if (logic->fittings() != fitted) {
+            // Resized or turned on the way: the piles were laid out anew, the moving cards with them, so
+            // both ends are measured again and the slide goes on between them, above the table.
+            fitted = logic->fittings();
+            element.FromPosition = moved.position;
+            element.ToPosition = logic->deck(element.Destination).referencePosition();
+            pile.SetCardsToTop(element.HintCard);
+            moved.position = blend(element.FromPosition, element.ToPosition, std::min(t, 1.0f));
+        }
         pile.SetPositionFromCard(element.HintCard, moved.position);
     }
     IsHintProcess = false;

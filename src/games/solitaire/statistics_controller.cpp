@@ -51,8 +51,11 @@ void StatisticsController::onStart() {
 void StatisticsController::onFixedUpdate() {
     if (CurrentStatisticRule != ruleInPlay()) return;
     const double now = appClock().realTime();
-    if (now - _lastTime <= _time) return;
-    _lastTime = now;
+    const double since = now - _lastTime;
+    if (since <= _time) return;
+    // The next second counts from where this one ended, so the steps' fractions add up; a stall of more than
+    // a tick, while the app stood still, is not play and starts the count afresh.
+    _lastTime = since > 2 * _time ? now : _lastTime + _time;
     change([](StatisticsRecord& record) { StatisticsRecord::add(record._gameTimeAmount, 1); });
 }
 

@@ -70,6 +70,7 @@ void UndoPerformer::ResetUndoStates() {
     animating_ = false;
     _availableUndoCounts = DefaultUndoCounts;
     StatesData.States.clear();
+    StatesData.Won = false;
     historyChanged(0);
     ActivateUndoButton();
 }
@@ -107,6 +108,7 @@ rules::UndoData UndoPerformer::currentGame(int time, int steps, int score, std::
     data.Score = score;
     data.CardsNums = logic->table.CardNumberArray;
     data.Rule = logic->table.CurrentRule;
+    data.Won = StatesData.Won;
     return data;
 }
 
@@ -173,6 +175,15 @@ bool UndoPerformer::LoadGame() {
 
 bool UndoPerformer::IsHasGame() const {
     return readGame().has_value();
+}
+
+bool UndoPerformer::IsHasUnfinishedGame() const {
+    return IsHasGame() && !readGame()->won();
+}
+
+void UndoPerformer::MarkWon() {
+    StatesData.Won = true;
+    historyChanged(journaled_);
 }
 
 void UndoPerformer::InitCardsNumberArray() {

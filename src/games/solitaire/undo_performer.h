@@ -49,6 +49,11 @@ public:
     void WriteJournal(int time, int steps, int score);
     bool LoadGame();
     bool IsHasGame() const;
+    /// A stored game that was not won, the only kind worth continuing.
+    bool IsHasUnfinishedGame() const;
+    /// The deal in play was won; the mark is kept with it.
+    void MarkWon();
+    bool won() const { return StatesData.Won; }
     void InitCardsNumberArray();
     void DeleteLastGame();
     int availableUndoCounts() const { return _availableUndoCounts; }

@@ -15,6 +15,15 @@ float Text::heightAt(float width) const {
     return typesetter().layOut(text, fullSize, {width, 0}).extent.y;
 }
 
+Rect Text::inkRect() {
+    const Rect box = node().rect();
+    const auto& runs = layoutIn(box.size()).runs;
+    if (runs.empty()) return {box.min, box.min};
+    Rect ink = runs.front().rect;
+    for (const auto& run : runs) ink = {glm::min(ink.min, run.rect.min), glm::max(ink.max, run.rect.max)};
+    return {ink.min + box.min, ink.max + box.min};
+}
+
 void Text::paint(Painter& painter) {
     const Vec2 corner = painter.rect().min;
     for (const auto& [glyphs, rect] : layoutIn(painter.rect().size()).runs) {

@@ -17,6 +17,8 @@ public:
     bool overflows();
     /// The height that the text needs at full size.
     float heightAt(float width) const;
+    /// Where its glyphs stand in the node's rectangle; empty when there are none.
+    Rect inkRect();
 
     void paint(Painter& painter) override;
 

@@ -12,7 +12,7 @@ namespace qh::sdl {
 
 using BoxKey = std::tuple<float, float, float, int, int, int>;
 using PictureKey = std::tuple<std::shared_ptr<const Picture>, int, int>;
-using GlyphKey = std::tuple<float, Typeface, std::string>;
+using GlyphKey = std::tuple<float, Typeface, std::string, std::uint16_t, bool>;
 using RasterKey = std::variant<BoxKey, PictureKey, GlyphKey>;
 
 /// Rasterised boxes, pictures and text that several renderers share, each of which makes textures of its

@@ -154,9 +154,24 @@ void KVRGameController::buildProgressTabs() {
     }
     tabs_.clear();
     progressScroll_ = kRingOverhang;
+    tabCount_ = 0;
     if (views.progressText) views.progressText->text = "0/" + std::to_string(questionLimit_);
+    setProgressTabCount(questionLimit_);
+}
+
+void KVRGameController::setProgressTabCount(int count) {
+    count = std::clamp(count, 0, questionLimit_);
+    if (count == tabCount_) return;
+    tabCount_ = count;
+    if (views.progressText) {
+        views.progressText->text = std::to_string(questionLimitCount_) + "/" + std::to_string(tabCount_);
+    }
     if (!views.progress || !views.makeTab) return;
-    for (int number = 1; number <= questionLimit_; ++number) {
+    while (static_cast<int>(tabs_.size()) > count) {
+        if (tabs_.back()) tabs_.back()->destroyNow();
+        tabs_.pop_back();
+    }
+    for (int number = static_cast<int>(tabs_.size()) + 1; number <= count; ++number) {
         Node& tab = views.makeTab(*views.progress, number);
         tab.anchors = Anchors::pinned({0, 0.5f}, {kTabWidth, kTabWidth},
                                       {static_cast<float>(number - 1) * (kTabWidth + kTabGap), 0});
@@ -190,7 +205,11 @@ void KVRGameController::scrollProgress(float deltaSeconds) {
     const float width = strip.x - 2 * kRingOverhang;
     const float count = static_cast<float>(tabs_.size());
     const float widest = std::max(kNarrowestTab, std::min(kTabWidth, strip.y - 2 * kRingOverhang));
-    const float tabWidth = std::clamp((width + kTabGap) / count - kTabGap, kNarrowestTab, widest);
+    float tabWidth = std::clamp((width + kTabGap) / count - kTabGap, kNarrowestTab, widest);
+    // A strip that scrolls shows whole tabs only: as many as fit, widened to fill it, and it moves by tabs.
+    const float fitting = std::max(1.0f, std::floor((width + kTabGap) / (tabWidth + kTabGap)));
+    const bool scrolls = fitting < count;
+    if (scrolls) tabWidth = std::min((width + kTabGap) / fitting - kTabGap, widest);
     const float stride = tabWidth + kTabGap;
     for (std::size_t index = 0; index < tabs_.size(); ++index) {
         if (tabs_[index])
@@ -199,9 +218,10 @@ void KVRGameController::scrollProgress(float deltaSeconds) {
     }
     const float total = count * stride - kTabGap;
     const float current = static_cast<float>(std::max(0, questionLimitCount_ - 1));
-    float target = width / 2 - (current + 0.5f) * stride;
-    target = std::clamp(target, std::min(0.0f, width - total), 0.0f);
-    if (total < width) target = (width - total) / 2;
+    const float first =
+        std::clamp(std::round(current - (fitting - 1) / 2), 0.0f, std::max(0.0f, count - fitting));
+    float target = -first * stride;
+    if (!scrolls) target = std::max(0.0f, (width - total) / 2);
     target += kRingOverhang;
     progressScroll_ = toward(progressScroll_, target, 10 * deltaSeconds);
     views.progress->position.x = progressScroll_;

@@ -112,6 +112,44 @@ TEST_F(SolitairePlayTest, AHintSlidesTheCardThereAndBackAndNothingElseMoves) {
     EXPECT_EQ(figure("Moves"), "0");
 }
 
+TEST_F(SolitairePlayTest, ASlideThatMeetsAResizeOrATurnEndsWithEveryCardInItsPile) {
+    struct Case {
+        bool doubleTap;
+        Vec2 window;
+    };
+    const Case cases[] = {{false, {960, 540}}, {false, {360, 800}}, {true, {960, 540}}, {true, {360, 800}}};
+    for (const Case& c : cases) {
+        const std::string label = (c.doubleTap ? "double tap at " : "hint at ") + std::to_string(c.window.x);
+        driver.resize({540, 960});
+        // The eight of hearts with the seven of clubs beside it, and the ace of spades.
+        resume(tableOf({{kFirstBottom, {20}}, {kFirstBottom + 1, {32}}, {kFirstBottom + 2, {0}}}));
+        auto& logic = *scenes().active().findComponent<CardLogic>();
+        if (c.doubleTap) {
+            driver.tap(at("Card_spade_1"));
+            driver.wait(0.1);
+            driver.tap(at("Card_spade_1"));
+        } else {
+            driver.click("Hint");
+        }
+        driver.wait(0.15);
+        driver.resize(c.window);
+        driver.wait(1);
+        std::vector<Vec2> ended;
+        for (const auto& card : logic.CardsArray) ended.push_back(card->node().position);
+        logic.layoutAll();
+        for (std::size_t i = 0; i < ended.size(); ++i)
+            EXPECT_EQ(ended[i], logic.CardsArray[i]->node().position)
+                << label << ": " << logic.CardsArray[i]->node().name;
+        if (c.doubleTap) {
+            EXPECT_EQ(logic.table.card(0).Deck, rules::pile::kFirstAce) << label << ": the move was made";
+            EXPECT_EQ(at("Card_spade_1"), at("Foundation1")) << label;
+        } else {
+            EXPECT_EQ(logic.table.card(32).Deck, kFirstBottom + 1) << label << ": a hint moves nothing";
+            EXPECT_EQ(logic.table.card(0).Deck, kFirstBottom + 2) << label;
+        }
+    }
+}
+
 TEST_F(SolitairePlayTest, LeavingWhileAHintRunsTakesTheTableDownQuietly) {
     resume(tableOf({{kFirstBottom, {20}}, {kFirstBottom + 1, {32}}}));
     driver.click("Hint");
@@ -179,6 +217,19 @@ TEST_F(SolitairePlayTest, TheTimerCostsThirtyPointsEachHalfMinute) {
     driver.wait(31);
     EXPECT_EQ(figure("Score"), "0");
     EXPECT_EQ(figure("Time"), "00:31");
+}
+
+TEST_F(SolitairePlayTest, TimePlayedKeepsUpWithTheGameClock) {
+    resume(tableOf({{kFirstBottom, {20}}, {kFirstBottom + 2, {0}}}));
+    const auto played = [] {
+        return rules::StatisticsRecord::parse(prefs().getString("STATISTICS_ONE_DECK_RULE"))._gameTimeAmount;
+    };
+    const std::int64_t before = played();
+    driver.drag(at("Card_spade_1"), at("Foundation2"));
+    driver.wait(600);
+    EXPECT_EQ(figure("Time"), "10:00");
+    EXPECT_GE(played() - before, 599) << "ten minutes on the screen";
+    EXPECT_LE(played() - before, 601);
 }
 
 TEST_F(SolitairePlayTest, EachRuleKeepsItsOwnStatistics) {

@@ -5,6 +5,7 @@
 #include "games/solitaire/rules/score.h"
 #include "platform/graphics/text.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/storage/data_folder.h"
 #include "platform/storage/preferences.h"
 
 namespace qh::solitaire {
@@ -88,6 +89,56 @@ TEST_F(SolitaireTest, AResumedGameIsWonByDragDoubleTapStockAndFinish) {
     driver.wait(0.6);
     EXPECT_FALSE(driver.find("WinLayer/Card"));
     EXPECT_EQ(figure("Moves"), "0");
+}
+
+TEST_F(SolitaireTest, ADealCountsOneWinAndAWonGameIsNotOfferedAgain) {
+    const auto wins = [] {
+        return rules::StatisticsRecord::parse(prefs().getString("STATISTICS_ONE_DECK_RULE"))._wonGamesAmount;
+    };
+    // Won here and left before a new deal.
+    open(kingsLeft());
+    driver.click("Continue");
+    driver.wait(0.6);
+    driver.click("Card_diamond_13");
+    driver.wait(0.2);
+    for (const char* suit : {"spade", "heart", "diamond", "club"}) {
+        const std::string king = fmt::format("Card_{}_13", suit);
+        driver.drag(driver.item(king).rect.center(),
+                    driver.item(fmt::format("Card_{}_12", suit)).rect.center());
+        driver.wait(0.3);
+    }
+    ASSERT_TRUE(driver.shows("YOUR SCORE: "));
+    EXPECT_EQ(wins(), 1);
+    {
+        // Killed right after the win.
+        const TemporaryFolder copy;
+        for (const auto& entry : std::filesystem::directory_iterator(dataFolder().path()))
+            if (entry.is_regular_file())
+                std::filesystem::copy_file(entry.path(), copy.path() / entry.path().filename());
+        Driver restarted({.dataFolder = copy.path()});
+        restarted.frames();
+        restarted.open("Solitaire");
+        restarted.wait(0.5);
+        EXPECT_FALSE(restarted.shows("Welcome back")) << "killed after the win";
+        driver.engine();
+    }
+    driver.open("CS_StartMenu");
+    driver.frames(2);
+    ASSERT_TRUE(saved());
+    EXPECT_TRUE(saved()->Won);
+    open();
+    EXPECT_FALSE(driver.shows("Welcome back")) << "a won game is over";
+    EXPECT_EQ(figure("Moves"), "0");
+    EXPECT_EQ(wins(), 1);
+
+    // Stored with every card home by a game that kept no mark of the win.
+    rules::Table table;
+    table.RestoreInitialState();
+    for (int card = 0; card < rules::CARD_NUMS; ++card) table.PushCard(kFirstAce + card / 13, card);
+    driver.open("CS_StartMenu");
+    open(rules::toJson({.States = {rules::snapshot(table)}, .CardsNums = table.CardNumberArray}));
+    EXPECT_FALSE(driver.shows("Welcome back"));
+    EXPECT_EQ(wins(), 1);
 }
 
 TEST_F(SolitaireTest, TheGameIsSavedOnLeavingWithItsRuleAndTheOfferToContinueKeepsIt) {

@@ -164,7 +164,7 @@ void buildWorld(Scene& scene, Parts& parts) {
     launcher.add<Image>(parts.sprites[0]);
     launcher.add<Body>(kBall);
     Node& lines = launcher.addChild("lines", Anchors::centered(Vec2{0}));
-    lines.add<AimGuide>();
+    lines.add<AimGuide>().field = {{-kWallX, kLaunchY - kBallRadius}, {kWallX, kCeilingY}};
     parts.launcher = launcher;
 
     Node& count = scene.add("ballNumberText");

@@ -278,8 +278,31 @@ void buildScreens(UIManagerBlocks& ui, const kit::GamePage& page, BlockTutorial&
     });
     over.setActive(false);
     ui.gameOverTitle = over;
+}
 
-    Node& notice = board.addChild("NoMoreMovesBlockUI", Anchors::centered({360, 96}));
+/// Keeps its node's size, centred on another node wherever that one is laid out.
+class CentredOn : public Component {
+public:
+    Handle<Node> target;
+    Vec2 size{0};
+
+protected:
+    void onLayout() override {
+        const Node* parent = node().parent();
+        if (!target || !parent) return;
+        const Rect place = (parent->toScene().inverse() * target->toScene()).bounds(target->rect());
+        node().anchors = Anchors::exactly(Rect::around(place.center(), size), parent->rect());
+    }
+};
+
+/// The dead-end notice, last on the canvas: once set it stands over the board and over any panel, the
+/// pause panel included, until the game-over card takes its place.
+void buildNotice(Node& canvas, Node& board, UIManagerBlocks& ui) {
+    constexpr Vec2 kNoticeSize{360, 96};
+    Node& notice = canvas.addChild("NoMoreMovesBlockUI", Anchors::centered(kNoticeSize));
+    auto& centred = notice.add<CentredOn>();
+    centred.target = board;
+    centred.size = kNoticeSize;
     notice.add<Image>(kit::kRed, Box{.radius = kit::kCardRadius}).shadow = {
         kBlack.withAlpha(0.35f), {0, -4}, 16};
     kit::label(notice, "Text", "No more moves", kit::kTitle, kWhite);
@@ -361,6 +384,7 @@ void buildColourBlocksScene(Scene& scene) {
           {kit::icon::kGridOn, "Join three or more blocks of one colour to clear them and score."}}});
     help.close.onClick(tutorialHolder, &BlockTutorial::CloseSlidingtutorial);
     tutorialHolder.overlay = help.dialog.node();
+    buildNotice(canvas, page.board, ui);
 }
 
 }  // namespace qh::colour_blocks

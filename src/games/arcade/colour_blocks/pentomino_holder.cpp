@@ -57,16 +57,20 @@ void PentominoHolder::CreatePentoMino() {
                                       settings.numberOfStartColor, settings.colorIncreasementStep};
     const auto* score = Tessellix::ScoreManagerBlocks::Instance();
     const int colours = coloursInPlay(colouring, score ? score->Score() : 0);
-    const auto units = colourShape(Randompolyomino(), colours, colouring.groupMinimum, chance());
-    for (const PieceUnit& each : units) {
+    for (const Cell cell : PentominoInfor::cellsOf(Randompolyomino())) {
+        const int first = chance().range(1, colours + 1);
         Node* made = scene().instantiate(polyominoUnitPreFab, node());
         auto* unit = made ? made->get<PentominoUnit>() : nullptr;
         if (!unit) continue;
         made->rotation = 0;
-        made->position = Vec2{settings.spacing * static_cast<float>(each.index.column),
-                              -settings.spacing * static_cast<float>(each.index.row)};
-        unit->pentominoUnitIndex = each.index;
-        unit->pentominoUnitColor = each.color;
+        made->position = Vec2{settings.spacing * static_cast<float>(cell.column),
+                              -settings.spacing * static_cast<float>(cell.row)};
+        unit->pentominoUnitIndex = cell;
+        // The unit joins the list only once its colour is settled, so each check sees the earlier units.
+        unit->pentominoUnitColor = settleColour(first, colours, [unit, this](int color) {
+            unit->pentominoUnitColor = color;
+            return CheckpolyominoNew(*unit);
+        });
         unit->SetPentominoUnitColor();
         unit->playNew();
         pentominoUnitList.emplace_back(unit);

@@ -26,6 +26,11 @@ constexpr Color kBase = Color::hex(0x3A4872);
 constexpr float kScoreTop = kit::kTopBarHeight + 50;
 constexpr float kScoreHeight = 100;
 constexpr float kNoticeHeight = 80;
+constexpr Vec2 kTagSize{1.3f, 0.42f};
+constexpr float kTagGap = 0.06f;
+constexpr float kMarkerReach = 2.2f;
+/// The line is drawn in this many pieces at most, so that it can give way around two texts.
+constexpr int kLinePieces = 3;
 
 /// Throws its node's particles once, from wherever the node stands when it starts.
 class BurstOnStart : public Component {
@@ -88,10 +93,13 @@ Camera& buildWorld(Scene& scene, GameManagerTower& game) {
     Node& marker = scene.add("Highest Point");
     marker.position = {0, -10};
     marker.sortingOrder = 4;
-    Node& line =
-        marker.addChild("Renderer", Anchors::pinned({0, 0.5f}, {kBlockSize.x + 4.4f, 0.05f}, {-2.2f, 0}));
-    line.add<Image>(kit::kAmber.withAlpha(0.7f));
-    Node& tag = marker.addChild("Tag", Anchors::pinned({0, 0}, {1.3f, 0.42f}, {-2.2f, 0.06f}));
+    Node& line = marker.addChild(
+        "Renderer", Anchors::pinned({0, 0.5f}, {kBlockSize.x + 2 * kMarkerReach, 0.05f}, {-kMarkerReach, 0}));
+    for (int piece = 1; piece <= kLinePieces; ++piece) {
+        line.addChild("Piece" + std::to_string(piece), Anchors::fill())
+            .add<Image>(kit::kAmber.withAlpha(0.7f));
+    }
+    Node& tag = marker.addChild("Tag", Anchors::pinned({0, 0}, kTagSize, {-kMarkerReach, kTagGap}));
     tag.add<Image>(kit::kAmber, Box{0.12f});
     tag.addChild("Text", Anchors::fill()).add<Text>("0", TextStyle{0.26f, Typeface::Bold}, kit::kInk);
     return camera;
@@ -211,6 +219,86 @@ private:
     }
 };
 
+/// Keeps the best-score marker clear of what the player reads and plays: its line gives way around the
+/// running score and the heading as it passes them, and its tag stands on the side of the line that the
+/// sliding block is not on. Runs after the canvas is laid out, with the marker where this frame put it.
+class MarkerClearance : public Component {
+public:
+    Handle<Camera> camera;
+    Handle<GameManagerTower> game;
+    Handle<Node> marker;
+    std::vector<Handle<Text>> texts;
+
+protected:
+    void onLayout() override {
+        if (!camera || !marker) return;
+        Node* line = marker->find("Renderer");
+        Node* tag = marker->find("Tag");
+        if (!line || !tag) return;
+        const Affine lineToCanvas = Canvas::toPixels().inverse() * camera->toPixels() * line->toScene();
+        const Rect lineRect = line->rect();
+        layLine(*line, cutsAcross(lineToCanvas.bounds(lineRect), lineToCanvas, lineRect));
+
+        const bool blockAbove =
+            game && game->activeBlock && game->activeBlock->scenePosition().y > marker->scenePosition().y;
+        tag->anchors =
+            Anchors::pinned({0, 0}, kTagSize, {-kMarkerReach, blockAbove ? -kTagGap - kTagSize.y : kTagGap});
+        const Affine tagToCanvas = Canvas::toPixels().inverse() * camera->toPixels() * tag->toScene();
+        const Rect tagOnCanvas = tagToCanvas.bounds(tag->rect());
+        const bool tagHidden = std::ranges::any_of(texts, [&](const Handle<Text>& text) {
+            return text && inkOf(*text).grown(kClearance).overlaps(tagOnCanvas);
+        });
+        for (Node* child : tag->children()) child->setActive(!tagHidden);
+        if (auto* plate = tag->get<Image>()) plate->setEnabled(!tagHidden);
+    }
+
+private:
+    static constexpr float kClearance = 10;
+
+    static Rect inkOf(Text& text) {
+        if (!text.node().activeInScene() || text.text.empty()) return {};
+        return text.node().toScene().bounds(text.inkRect());
+    }
+
+    /// The spans of the line, in its own x, that pass through a text.
+    std::vector<std::pair<float, float>> cutsAcross(const Rect& onCanvas, const Affine& lineToCanvas,
+                                                    const Rect& lineRect) {
+        std::vector<std::pair<float, float>> cuts;
+        const Affine canvasToLine = lineToCanvas.inverse();
+        for (const auto& text : texts) {
+            if (!text) continue;
+            const Rect ink = inkOf(*text).grown(kClearance);
+            if (ink.empty() || ink.max.y < onCanvas.min.y || ink.min.y > onCanvas.max.y) continue;
+            const float from = (canvasToLine * Vec2{ink.min.x, ink.min.y}).x;
+            const float to = (canvasToLine * Vec2{ink.max.x, ink.min.y}).x;
+            cuts.emplace_back(std::max(lineRect.min.x, std::min(from, to)),
+                              std::min(lineRect.max.x, std::max(from, to)));
+        }
+        std::ranges::sort(cuts);
+        return cuts;
+    }
+
+    static void layLine(Node& line, const std::vector<std::pair<float, float>>& cuts) {
+        const Rect whole = line.rect();
+        std::vector<std::pair<float, float>> pieces;
+        float from = whole.min.x;
+        for (const auto& [cutFrom, cutTo] : cuts) {
+            if (cutFrom > from) pieces.emplace_back(from, cutFrom);
+            from = std::max(from, cutTo);
+        }
+        if (from < whole.max.x) pieces.emplace_back(from, whole.max.x);
+        const auto& children = line.children();
+        for (std::size_t index = 0; index < children.size(); ++index) {
+            Node& piece = *children[index];
+            const bool shown = index < pieces.size();
+            piece.setActive(shown);
+            if (!shown) continue;
+            piece.anchors = Anchors::exactly(
+                {{pieces[index].first, whole.min.y}, {pieces[index].second, whole.max.y}}, whole);
+        }
+    }
+};
+
 void buildScreen(Scene& scene, GameManagerTower& game, Camera& camera) {
     Node& canvas = kit::themedCanvas(scene, kit::kOnInk);
     scene.background = kSky;
@@ -248,6 +336,12 @@ void buildScreen(Scene& scene, GameManagerTower& game, Camera& camera) {
     noticeLayout.card = screen.gameOverTexts;
     noticeLayout.camera = camera;
     noticeLayout.markerTag = scene.find("Highest Point/Tag");
+    // Last on the canvas, so that it sees the texts where this frame lays them.
+    auto& clearance = canvas.addChild("MarkerClearance", Anchors::fill()).add<MarkerClearance>();
+    clearance.camera = camera;
+    clearance.game = game;
+    clearance.marker = scene.find("Highest Point");
+    clearance.texts = {counter, level, challenge};
 
     screen.pauseButton = pause.node();
     screen.soundOnButton = soundOn.node();

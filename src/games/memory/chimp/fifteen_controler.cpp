@@ -174,6 +174,7 @@ void FifteenControler::colour(NumberButton& button, int value, bool shown) {
 void FifteenControler::Init() {
     show(PanelGameOver, false);
     show(PanelGamePause, false);
+    dealtClassic_ = is17Easy == 1;
     const auto dealt = dealLevel(level, chance());
     listValue.clear();
     listLocation.clear();
@@ -192,7 +193,7 @@ void FifteenControler::Init() {
 Task FifteenControler::study() {
     // The mode that dealt the level sees its study through, so that a switch during the second the numbers
     // show does not leave them on the board with no start button.
-    const bool classic = is17Easy == 1;
+    const bool classic = dealtClassic_;
     if (classic) {
         _studyTimerLabel = true;
         waitStudyTimeLeft = static_cast<float>(StudyTime);
@@ -257,7 +258,7 @@ void FifteenControler::onUpdate() {
             _isWaitNext = true;
             TimerBar->fillAmount = 1;
             // A level lost to the clock counts against the share as a wrong tap does.
-            if (is17Easy == 1) updateAverage();
+            if (dealtClassic_) updateAverage();
             if (gameOverLine) gameOverLine->text = "Time ran out before the last number.";
             popIn(PanelGameOver);
         }
@@ -274,7 +275,7 @@ void FifteenControler::CheckResult(NumberButton& button) {
         _isGameOver = true;
         _coolingDown = false;
         showNumbers();
-        if (is17Easy == 1) updateAverage();
+        if (dealtClassic_) updateAverage();
         if (gameOverLine)
             gameOverLine->text =
                 fmt::format("That was {}: the next number was {}.", button.value, Common::currentValue);
@@ -308,7 +309,7 @@ void FifteenControler::CheckResult(NumberButton& button) {
             prefs().setInt(Common::HighMultiply, _highScoreMultiply);
             prefs().commit();
         }
-    } else if (is17Easy == 1) {
+    } else if (dealtClassic_) {
         level = 5;
         classicScoreWinTracker = saturatingAdd(classicScoreWinTracker, 1);
         prefs().setInt(kWinsKey, classicScoreWinTracker);

@@ -176,6 +176,9 @@ private:
     SoundManager17* sound();
 
     Handle<SoundManager17> soundManager_;
+    /// The mode that dealt the level in play, which judges it whatever the switch says since: only a classic
+    /// level counted an attempt, so only a classic level counts a win or a loss.
+    bool dealtClassic_ = false;
 };
 
 }  // namespace qh::chimp

@@ -16,7 +16,6 @@ void DragNumber::onStart() {
     });
     area.dragged.subscribe(*this, &DragNumber::dragged);
     area.dragEnded.subscribe(*this, [this](const Pointer&) { dropped(); });
-    area.tapped.subscribe(*this, [this](const Pointer&) { tapped(); });
 }
 
 int DragNumber::target() const {
@@ -44,10 +43,6 @@ void DragNumber::dropped() {
     lerpStart = node().position;
     journeyLength = glm::distance(lerpStart, startPosition);
     returnToStart = true;
-}
-
-void DragNumber::tapped() {
-    if (sudoku && sudoku->selected() >= 0) sudoku->enter(sudoku->selected(), digit);
 }
 
 Task DragNumber::reset() {

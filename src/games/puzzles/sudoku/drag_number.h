@@ -5,8 +5,7 @@
 
 namespace qh::sudoku {
 
-/// A digit tile of the number bar, dragged onto a square or tapped once a square is chosen. An empty digit
-/// erases.
+/// A digit tile of the number bar, dragged onto an open square.
 class DragNumber : public Component {
 public:
     explicit DragNumber(std::string tileDigit) : digit(std::move(tileDigit)) {}
@@ -23,7 +22,6 @@ protected:
 private:
     void dragged(const Pointer& pointer);
     void dropped();
-    void tapped();
     Task reset();
     int target() const;
 

@@ -7,7 +7,6 @@
 
 #include "core/scene_names.h"
 #include "core/sound_manager_ms.h"
-#include "games/puzzles/sudoku/rules/solution_count.h"
 #include "platform/base/numbers.h"
 #include "platform/base/random.h"
 #include "platform/input/input.h"
@@ -44,6 +43,11 @@ float winPercentage(int wins, int attempts) {
     return static_cast<float>(percentOf(wins, attempts));
 }
 
+Sudoku::Sudoku(Settings settings)
+    : SudokuGenerator(chance(), {.clueGeneratorType = settings.clueGeneratorType,
+                                 .simpleClueGeneratorMinClues = settings.simpleClueGeneratorMinClues}),
+      settings_(settings) {}
+
 void Sudoku::onStart() {
     IsCorrectLabelon = prefs().getInt(kCheckLabelKey);
     if (IsCorrectLabelon == 1) IsCheckCorrectLabelsONToggle->setOn(!IsCheckCorrectLabelsONToggle->isOn());
@@ -63,8 +67,7 @@ void Sudoku::onStart() {
     maxCluesText->text = limitText(maxClues);
     maxCluesHandle->color = handleColour(maxClues);
 
-    solution_ = generate(chance());
-    start(loadGrid());
+    generate();
 }
 
 void Sudoku::showScores() {
@@ -76,8 +79,19 @@ void Sudoku::showScores() {
     SudokuPercentScore->text = percentText(prefs().getFloat(kPercentKey));
 }
 
-Task Sudoku::loadGrid() {
+void Sudoku::generate() {
     cells.assign(kSquares, {});
+    fillSolution();
+    for (int index = 0; index < kSquares; ++index) {
+        cell& record = cells[static_cast<std::size_t>(index)];
+        record.solution = solutionGrid()[index];
+        record.clue = true;
+        record.gridIndex = boxOf(index);
+    }
+    start(loadGrid());
+}
+
+Task Sudoku::loadGrid() {
     for (int box = 0; box < 9; ++box) {
         Node& boxNode = node().addChild("Box" + std::to_string(box));
         boxNode.add<qh::Grid>(qh::Grid::Settings{.columns = 3, .rows = 3, .gap = 3});
@@ -91,9 +105,6 @@ Task Sudoku::loadGrid() {
             made.label = square->children()[0]->get<Text>();
             made.cover = square->children()[1];
             made.outline = square->children()[2];
-            made.solution = solution_[index];
-            made.clue = true;
-            made.gridIndex = box;
         }
     }
     co_await seconds(0.2f);
@@ -101,16 +112,12 @@ Task Sudoku::loadGrid() {
 }
 
 void Sudoku::getClues() {
-    const GeneratorSettings generator{.maxClues = maxClues,
-                                      .clueGeneratorType = settings_.clueGeneratorType,
-                                      .simpleClueGeneratorMinClues = settings_.simpleClueGeneratorMinClues};
-    const Puzzle puzzle = sudoku::getClues(solution_, generator, chance());
-    solution_ = puzzle.solution;
-    given_ = puzzle.given;
+    SudokuGenerator::getClues();
+    const Puzzle made = puzzle();
     for (int index = 0; index < kSquares; ++index) {
         cell& square = cells[static_cast<std::size_t>(index)];
-        square.solution = puzzle.solution[index];
-        square.clue = puzzle.clue(index);
+        square.solution = made.solution[index];
+        square.clue = made.clue(index);
         if (square.clue) {
             colourClue(square);
         } else {
@@ -123,10 +130,6 @@ void Sudoku::getClues() {
     if (cluesCount) cluesCount->text = std::to_string(clues);
     generated_ = true;
     fade = true;
-}
-
-bool Sudoku::newSolution() const {
-    return checkSolutions(given_) > 0;
 }
 
 void Sudoku::colourClue(cell& square) const {
@@ -181,12 +184,7 @@ std::pair<int, float> Sudoku::nearestSquare(Vec2 scenePoint) const {
 void Sudoku::outline(int square) {
     if (!ready()) return;
     for (int index = 0; index < static_cast<int>(cells.size()); ++index)
-        cells[static_cast<std::size_t>(index)].outline->setActive(index == square || index == selected_);
-}
-
-void Sudoku::select(int square) {
-    selected_ = square >= 0 && takesDigit(square) ? square : -1;
-    outline(-1);
+        cells[static_cast<std::size_t>(index)].outline->setActive(index == square);
 }
 
 void Sudoku::enter(int square, const std::string& digit) {
@@ -230,7 +228,7 @@ Task Sudoku::solution() {
 
 Task Sudoku::boardcheckforwin(bool solved) {
     co_await seconds(settings_.verdictDelay);
-    if (!solved || won_) co_return;
+    if (!solved || won_ || answersShown_) co_return;
     won_ = true;
     playGameSound(&SoundManagerMS::MakeGameClearSound);
     prefs().setInt(kWinsKey, saturatingAdd(prefs().getInt(kWinsKey), 1));
@@ -240,6 +238,7 @@ Task Sudoku::boardcheckforwin(bool solved) {
 
 void Sudoku::showSolutionAnswers() {
     if (!ready()) return;
+    answersShown_ = true;
     playGameSound(&SoundManagerMS::MakeClickSound);
     SolutionGamePanel->setActive(true);
     newGameWinPanel->setActive(false);

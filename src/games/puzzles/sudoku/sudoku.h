@@ -23,9 +23,9 @@ struct cell {
 /// usually ends well under the limit.
 inline constexpr const char* kLimitMeaning = "New puzzles keep at most this many clues, often fewer.";
 
-/// The sudoku screen: builds the board square by square, has a puzzle made, and checks or fills in the
+/// The sudoku screen: builds the board square by square, makes a puzzle, and checks or fills in the
 /// player's digits.
-class Sudoku : public Component {
+class Sudoku : public Component, public SudokuGenerator {
 public:
     struct Settings {
         /// The pace of building, colouring and the number bar.
@@ -44,7 +44,7 @@ public:
         int simpleClueGeneratorMinClues = 30;
     };
 
-    explicit Sudoku(Settings settings) : settings_(settings) {}
+    explicit Sudoku(Settings settings);
 
     // Scene content.
     Handle<Node> cellGrid;
@@ -67,7 +67,6 @@ public:
     Handle<Toggle> IsCheckCorrectLabelsONToggle;
 
     std::vector<cell> cells;
-    int maxClues = kDefaultClueLimit;
     int IsCorrectLabelon = 0;
     bool GameisOver = true;
     bool fade = false;
@@ -79,8 +78,6 @@ public:
     void restart();
     void updateMaxClues();
     void Toggle_CheckCorrectLabelsON(bool on);
-    /// Whether the search from the puzzle's clues reaches a complete grid.
-    bool newSolution() const;
 
     // For the digit tiles.
     bool ready() const { return generated_; }
@@ -89,21 +86,23 @@ public:
     bool takesDigit(int square) const { return ready() && !cells[static_cast<std::size_t>(square)].clue; }
     /// Outlines one square, or none for −1.
     void outline(int square);
+    /// A digit dropped on an open square, which replaces what it held.
     void enter(int square, const std::string& digit);
-    int selected() const { return selected_; }
-    void select(int square);
 
 protected:
     void onStart() override;
     void onUpdate() override;
 
 private:
+    /// New records and a complete solution grid; then the board is built.
+    void generate();
     Task loadGrid();
     Task showNumbers();
     Task solution();
     Task boardcheckforwin(bool solved);
     Task solutionwithAnswers();
 
+    /// The clue-limit loop, then the squares coloured as clues or open squares.
     void getClues();
     void showScores();
     void colourClue(cell& square) const;
@@ -111,12 +110,10 @@ private:
     bool boardSolved() const;
 
     Settings settings_;
-    Grid solution_;
-    /// The clues of the puzzle in play.
-    Grid given_;
     bool generated_ = false;
     bool won_ = false;
-    int selected_ = -1;
+    /// A puzzle whose answers were shown is not won by checking them.
+    bool answersShown_ = false;
 };
 
 /// The percentage of games won, as a whole number with halves to the even neighbour.

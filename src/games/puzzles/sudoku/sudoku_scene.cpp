@@ -24,11 +24,6 @@ void defineCell(Scene& scene) {
         Node& outline = kit::area(square, "Outline");
         outline.add<Image>(kit::kTeal, Box{6, 3});
         outline.setActive(false);
-        auto& area = square.add<DragArea>();
-        area.draggable = false;
-        area.tapped.subscribe(area, [&square](const Pointer&) {
-            if (auto* sudoku = square.getInParents<Sudoku>()) sudoku->select(std::stoi(square.name));
-        });
     });
 }
 
@@ -37,18 +32,17 @@ Node& digitTile(Node& pad, std::string name, std::string digit) {
     tile.add<Image>(kit::kInk, Box{14});
     tile.add<DragArea>();
     tile.add<kit::ControlFeedback>(14.0f);
-    if (digit.empty())
-        kit::glyph(tile, "Text", kit::icon::kBackspace, 30, kWhite);
-    else
-        kit::label(tile, "Text", digit, {.size = 26, .face = Typeface::Bold, .wraps = false}, kWhite);
+    kit::label(tile, "Text", digit, {.size = 26, .face = Typeface::Bold, .wraps = false}, kWhite);
     tile.add<DragNumber>(std::move(digit));
     return tile;
 }
 
-/// Digits 1 to 9 in two rows, with the eraser, which is the bar's first child, at the end.
+/// Digits 1 to 9 in two rows. The bar's first child, which shows last, is the sign that says how the digits
+/// are played, in the place after the 9.
 Node& numberBar(Node& parent) {
     Node& pad = kit::area(parent, "numbers");
-    digitTile(pad, "Erase", "");
+    Node& sign = kit::area(pad, "DragSign");
+    kit::glyph(sign, "Icon", kit::icon::kTouchApp, 30, kit::kMuted);
     for (int digit = 1; digit <= 9; ++digit)
         digitTile(pad, "Digit" + std::to_string(digit), std::to_string(digit));
     pad.add<CustomLayout>([](Node& self) {
@@ -117,7 +111,7 @@ void addHelp(Node& canvas, Button& open) {
     const kit::HelpOverlay help = kit::helpOverlay(
         canvas, "Sudokututorial",
         {.lines = {
-             {kit::icon::kTouchApp, "Drag a number onto an empty square, or tap a square, then a number."},
+             {kit::icon::kTouchApp, "Drag a number onto an empty square. Drop another on it to change it."},
              {kit::icon::kGridOn, "Each row, column and box holds 1 to 9 once."},
              {kit::icon::kCheck, "Check colours your squares: green is right, red is wrong."}}});
     auto& tutorial = canvas.add<SudokuTutorial>();
@@ -179,9 +173,13 @@ void buildSudoku(Scene& scene, const Sudoku::Settings& settings) {
     kit::button(answeredButtons, "NewGame", {"New game", {}, kit::Emphasis::Primary})
         .onClick(sudoku, [&sudoku] { sudoku.showNewGamePanel(); });
 
-    kit::button(page.actions, "NewGame", {"New game"}).onClick(sudoku, &Sudoku::showNewGamePanel);
-    kit::button(page.actions, "Answers", {"Answers"}).onClick(sudoku, &Sudoku::showSolutionAnswers);
-    kit::button(page.actions, "Check", {"Check", {}, kit::Emphasis::Primary})
+    // Beside a landscape board the three share a narrow column, each as wide as its label needs.
+    Button& newGame = kit::sized(kit::button(page.actions, "NewGame", {"New game"}), 0, 1.3f);
+    kit::labelOf(newGame).style.wraps = false;
+    newGame.onClick(sudoku, &Sudoku::showNewGamePanel);
+    kit::sized(kit::button(page.actions, "Answers", {"Answers"}), 0, 1.1f)
+        .onClick(sudoku, &Sudoku::showSolutionAnswers);
+    kit::sized(kit::button(page.actions, "Check", {"Check", {}, kit::Emphasis::Primary}), 0, 0.9f)
         .onClick(sudoku, &Sudoku::showSolution);
 
     addPanels(canvas, sudoku);

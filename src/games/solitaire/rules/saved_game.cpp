@@ -29,6 +29,7 @@ public:
     bool null() override { return true; }
     bool boolean(bool value) override {
         if (depth() == 1 && key_ == "IsCountable") data.IsCountable = value;
+        if (depth() == 1 && key_ == "Won") data.Won = value;
         if (depth() == 7 && key_ == "IsDraggable") card().IsDraggable = value;
         return true;
     }
@@ -140,6 +141,15 @@ bool isWholeState(UndoStates& state) {
 
 }  // namespace
 
+bool UndoData::won() const {
+    if (Won) return true;
+    if (States.empty() || States.back().DecksRecord.size() != kPileCount) return false;
+    std::size_t onFoundations = 0;
+    for (int ace = pile::kFirstAce; ace < pile::kFirstBottom; ++ace)
+        onFoundations += States.back().DecksRecord[static_cast<std::size_t>(ace)].Cards.size();
+    return onFoundations == CARD_NUMS;
+}
+
 UndoStates snapshot(const Table& table) {
     UndoStates state;
     state.DecksRecord.resize(kPileCount);
@@ -211,8 +221,8 @@ std::string toJson(const UndoData& data) {
         }
         fmt::format_to(to, "]}}");
     }
-    fmt::format_to(to, R"(],"CardsNums":[{}],"Rule":{}}})", fmt::join(data.CardsNums, ","),
-                   static_cast<int>(data.Rule));
+    fmt::format_to(to, R"(],"CardsNums":[{}],"Rule":{},"Won":{}}})", fmt::join(data.CardsNums, ","),
+                   static_cast<int>(data.Rule), data.Won);
     return fmt::to_string(out);
 }
 

@@ -48,6 +48,11 @@ struct UndoData {
     std::vector<UndoStates> States;
     std::array<int, CARD_NUMS> CardsNums{};
     DeckRule Rule = DeckRule::ONE_RULE;
+    /// The deal was won: it counts no second win, and is not offered to continue.
+    bool Won = false;
+
+    /// Won, or left with every card on its foundation by a game that kept no such mark.
+    bool won() const;
 };
 
 /// The cards and piles; drawing order and places are left at zero for the screen to fill in.

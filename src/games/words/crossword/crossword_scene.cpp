@@ -28,6 +28,12 @@ constexpr float kClueHeight = 52;
 constexpr float kClueHeadingHeight = 26;
 constexpr float kClueGap = 6;
 constexpr float kClueListBottom = 8;
+/// The controls as a column beside a portrait grid, where the screen is wide enough for both.
+constexpr float kSideControlsWidth = 200;
+constexpr float kTurnButtonWidth = 72;
+constexpr float kClearButtonWidth = 130;
+/// The letter stands in the square below this share of its height.
+constexpr float kLetterTop = 0.72f;
 // The number and the best time of a solved puzzle's button, side by side.
 constexpr float kNumberWidth = 34;
 constexpr float kTimeWidth = 76;
@@ -61,7 +67,8 @@ Node& gridCell(Node& parent) {
     frame.add<Image>(kit::kTeal, Box{5, 3});
     view.selectedObj = frame;
     view.characterText = kit::label(node, "Letter", "", {32, Typeface::Bold});
-    view.characterText->node().anchors = Anchors::fill({0, 6, 0, 0});
+    // The lower part of the square, so that a letter keeps clear of the clue number in the corner.
+    view.characterText->node().anchors = {{{0, 0}, {1, kLetterTop}}, {}};
     view.numberText = kit::label(node, "Number", "", kit::aligned({13, Typeface::SemiBold}, align::kTopLeft));
     view.numberText->node().anchors = Anchors::pinned({0, 1}, {26, 16}, {3, -1});
     view.numberText->node().pivot = {0, 1};
@@ -179,6 +186,21 @@ void buildSections(Node& canvas, UIScreenController& screens, CrosswordControlle
     game.crosswordButtonUIPrefab = puzzleButton;
 }
 
+/// The controls in a row under the grid, or in a column beside it.
+void arrangeControls(Node& controls, bool column) {
+    auto* stack = controls.get<Stack>();
+    if (!stack) return;
+    stack->settings.axis = column ? Axis::Vertical : Axis::Horizontal;
+    const auto& buttons = controls.children();
+    const std::array<float, 3> rowLengths{kTurnButtonWidth, 0, kClearButtonWidth};
+    for (std::size_t index = 0; index < buttons.size() && index < rowLengths.size(); ++index) {
+        auto* extent = buttons[index]->get<Extent>();
+        if (!extent) continue;
+        extent->length = column ? kControlsHeight : rowLengths[index];
+        extent->share = column || rowLengths[index] > 0 ? 0 : 1;
+    }
+}
+
 /// Portrait: banner, grid, controls, clues and keyboard from the top. Landscape: the grid at the left.
 void arrangeGame(Node& self, Node& bar, Node& banner, Node& grid, Node& controls, Node& clues, Node& keys,
                  float bannerShown) {
@@ -206,6 +228,7 @@ void arrangeGame(Node& self, Node& bar, Node& banner, Node& grid, Node& controls
         const float bottom = whole.min.y + kit::kMargin;
         put(keys, {{left, bottom}, {right, bottom + keyboardSide}});
         put(clues, {{left, bottom + keyboard}, {right, top}});
+        arrangeControls(controls, false);
         return;
     }
     put(bar, {{whole.min.x, whole.max.y - kit::kTopBarHeight}, whole.max});
@@ -218,10 +241,22 @@ void arrangeGame(Node& self, Node& bar, Node& banner, Node& grid, Node& controls
     put(keys, {{left, bottom}, {right, bottom + keyboardSide}});
     // The clue list keeps room for its heading and two whole clues.
     const float minimumClues = kClueHeadingHeight + 2 * kClueHeight + 3 * kClueGap + kClueListBottom;
-    const float room = top - bottom - keyboard - kControlsHeight - kit::kGap * 2 - minimumClues;
-    const float side = std::min(right - left, room);
-    put(grid, {{whole.center().x - side / 2, top - side}, {whole.center().x + side / 2, top}});
-    top -= side + kit::kGap;
+    const float room = top - bottom - keyboard - kit::kGap - minimumClues;
+    const float sideUnder = std::min(right - left, room - kControlsHeight - kit::kGap);
+    // A wide portrait screen, a tablet's, gives the grid the controls' row as well.
+    const bool column = right - left - sideUnder >= kSideControlsWidth + kit::kGap;
+    arrangeControls(controls, column);
+    if (column) {
+        const float side = std::min(right - left - kSideControlsWidth - kit::kGap, room);
+        put(grid, {{left, top - side}, {left + side, top}});
+        const float controlsHeight = 3 * kControlsHeight + 2 * kit::kGap;
+        put(controls, {{left + side + kit::kGap, top - controlsHeight}, {right, top}});
+        top -= side + kit::kGap;
+        put(clues, {{left, bottom + keyboard}, {right, top}});
+        return;
+    }
+    put(grid, {{whole.center().x - sideUnder / 2, top - sideUnder}, {whole.center().x + sideUnder / 2, top}});
+    top -= sideUnder + kit::kGap;
     put(controls, {{left, top - kControlsHeight}, {right, top}});
     top -= kControlsHeight + kit::kGap;
     put(clues, {{left, bottom + keyboard}, {right, top}});
@@ -263,7 +298,7 @@ void buildGame(Node& canvas, UIScreenController& screens, CrosswordController& g
     game.gridCellPrefab = gridCell;
 
     Node& controls = kit::row(page, "Controls", kit::kGap);
-    Button& turn = kit::sized(kit::button(controls, "SwitchDirection", {"↔"}), 72);
+    Button& turn = kit::sized(kit::button(controls, "SwitchDirection", {"↔"}), kTurnButtonWidth);
     game.switchDirectionIconImage = kit::labelOf(turn);
     game.switchDirectionAcrossIcon = "↔";
     game.switchDirectionDownIcon = "↕";
@@ -271,9 +306,11 @@ void buildGame(Node& canvas, UIScreenController& screens, CrosswordController& g
     turn.onClick(game, &CrosswordController::OnSwitchDirectionsButtonClicked);
     Button& incorrect = kit::button(controls, "ShowIncorrect",
                                     {"SHOW INCORRECT", {}, kit::Emphasis::Secondary, {18, Typeface::Bold}});
+    kit::sized(incorrect, 0, 1);
     incorrect.onClick(game, &CrosswordController::OnShowIncorrectButtonClicked);
     game.showIncorrectButtonText = kit::labelOf(incorrect);
-    Button& clear = kit::sized(kit::button(controls, "Clear", {"Clear", kit::icon::kBackspace}), 130);
+    Button& clear =
+        kit::sized(kit::button(controls, "Clear", {"Clear", kit::icon::kBackspace}), kClearButtonWidth);
     clear.onClick(game, &CrosswordController::OnClearButtonClicked);
 
     Node& clueFrame = kit::area(page, "ClueList");

@@ -1,7 +1,6 @@
 #include "games/words/scramble/scramble_scene.h"
 
 #include "core/scene_names.h"
-#include "core/sound_manager_ms.h"
 #include "games/words/scramble/scramble_screens.h"
 #include "games/words/screens/screen_parts.h"
 #include "kit/help_overlay.h"
@@ -199,16 +198,6 @@ void buildGame(Node& canvas, UIScreenController& controller, GameManager& manage
     manager.wordGrid = grid;
     board.OnSelectedWordChanged.subscribe(
         screen, [&screen](const std::string& word) { screen.selectedWordText->text = word; });
-
-    // Quiet cues: a tick for each tile taken, a chime for a word, a fanfare for the board.
-    SoundManagerMS& sound = addGameSound(page.bar.node);
-    board.OnSelectedWordChanged.subscribe(sound, [&sound](const std::string& word) {
-        if (!word.empty()) sound.MakeClickSound();
-    });
-    board.OnWordFound.subscribe(
-        sound, [&sound](const std::string&, const std::vector<Handle<LetterTile>>&, bool allFound) {
-            allFound ? sound.MakeGameClearSound() : sound.MakeBingoSound();
-        });
 
     kit::button(page.actions, "Restart", {"Restart", kit::icon::kRefresh})
         .onClick(manager, &GameManager::RestartBoard);

@@ -1,5 +1,6 @@
 #include "games/words/wordsearch/line_drawer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -83,11 +84,19 @@ void LineDrawer::undo() {
     if (lines.empty() || !wordSearch || wordSearch->levelDone) return;
     Handle<Node> line = lines.back();
     lines.pop_back();
-    const auto dash = line->name.find('-');
-    const int start = std::stoi(line->name.substr(0, dash));
-    const int end = std::stoi(line->name.substr(dash + 1));
-    wordSearch->drewNewLine(start, end, true);
+    const auto [start, end] = ends(*line);
+    // A word stays found while another kept line still runs between its ends, either way round.
+    const bool covered = std::ranges::any_of(lines, [&](const Handle<Node>& kept) {
+        const auto [from, to] = ends(*kept);
+        return (from == start && to == end) || (from == end && to == start);
+    });
+    if (!covered) wordSearch->drewNewLine(start, end, true);
     line->destroyNow();
+}
+
+std::pair<int, int> LineDrawer::ends(const Node& line) {
+    const auto dash = line.name.find('-');
+    return {std::stoi(line.name.substr(0, dash)), std::stoi(line.name.substr(dash + 1))};
 }
 
 }  // namespace qh::wordsearch

@@ -45,6 +45,8 @@ private:
     void finish();
     int cellUnder(const Pointer& pointer) const;
     void stretch(Node& line, int from, int to) const;
+    /// The cells a kept line joins, from its name.
+    static std::pair<int, int> ends(const Node& line);
 
     float reach_;
 };

@@ -122,6 +122,42 @@ TEST_F(BallsVsBlocksTest, AVolleySpedUpFiveTimesKeepsItsSpeedAndStaysInTheField)
     EXPECT_EQ(appClock().timeScale, 1);
 }
 
+TEST_F(BallsVsBlocksTest, TheAimingGuideStaysInsideTheFieldWhereverTheFingerIs) {
+    driver.resize({960, 540});
+    driver.click("playButton");
+    driver.wait(1.5);
+    ASSERT_TRUE(launcher().canShoot);
+    const Bitmap still = driver.picture();
+    // The field, with the launcher that stands on its bottom line.
+    const Vec2 corner = pixelOf({-field::kWallX, field::kCeilingY});
+    const Vec2 opposite = pixelOf({field::kWallX, field::kLaunchY - 2 * field::kBallRadius});
+    const Rect field{glm::min(corner, opposite), glm::max(corner, opposite)};
+    // Held low in either side margin, and in the field's lower corners: the flattest aims.
+    const float low = pixelOf({0, field::kLaunchY + 0.6f}).y;
+    for (const Vec2 finger :
+         {Vec2{20, low}, Vec2{940, low}, Vec2{field.min.x + 8, low}, Vec2{field.max.x - 8, low}}) {
+        driver.press(finger);
+        driver.move(finger + Vec2{0, -2});
+        driver.frames(2);
+        ASSERT_TRUE(driver.find("ball/lines")) << "no guide shows for a finger at " << finger.x;
+        const Bitmap aiming = driver.picture();
+        int outside = 0;
+        for (int y = 0; y < aiming.height; ++y) {
+            for (int x = 0; x < aiming.width; ++x) {
+                const bool changed = aiming.at(x, y) != still.at(x, y);
+                outside +=
+                    changed && !field.grown(2).contains({static_cast<float>(x), static_cast<float>(y)});
+            }
+        }
+        EXPECT_EQ(outside, 0) << "pixels of the guide outside the field, for a finger at " << finger.x;
+        // Lifted back in the margin's upper part, above where a shot is taken, the aim ends unshot.
+        driver.move({finger.x, 4});
+        driver.release();
+        driver.frames(2);
+        ASSERT_TRUE(launcher().canShoot);
+    }
+}
+
 TEST_F(BallsVsBlocksTest, TheShopSellsSkinsForStarsAndWhiteIsOwnedFromTheStart) {
     driver.engine().prefs.setInt("numberOfStars", 199);
     driver.click("numberOfStarsMainMenu");

@@ -295,6 +295,46 @@ TEST_F(ColourBlocksTest, AGameThatEndsWhilePausedShowsTheGameOverCardAlone) {
     EXPECT_EQ(score(), 0);
 }
 
+TEST_F(ColourBlocksTest, ADeadEndThatComesDueWhilePausedShowsItsNoticeOverThePausePanel) {
+    startGame();
+    // Plays on, pausing straight after each placement, until the check for a dead end comes due paused.
+    bool paused = false;
+    for (int placed = 0; placed < 300 && !game().NoMoreMovesGO; ++placed) {
+        const auto tray = pieces();
+        const bool any =
+            std::ranges::any_of(tray, [&](PentominoHolder* piece) { return placeAnywhere(*piece); });
+        if (!any) break;
+        if (game().NoMoreMovesGO) break;
+        driver.click("pauseBtn");
+        for (int frame = 0; frame < 60 && !game().NoMoreMovesGO; ++frame) driver.frames();
+        paused = game().NoMoreMovesGO;
+        if (!paused) {
+            driver.click("Resume");
+            driver.wait(0.4);
+        }
+    }
+    ASSERT_TRUE(paused) << "no dead end came due under the pause panel";
+    driver.frames(20);
+    ASSERT_TRUE(driver.find("pauseDialog"));
+    const auto items = driver.screen();
+    const auto notice =
+        std::ranges::find_if(items, [](const ScreenItem& item) { return item.text == "No more moves"; });
+    ASSERT_NE(notice, items.end());
+    const auto lastOfThePanel = std::ranges::find_if(
+        items.rbegin(), items.rend(),
+        [](const ScreenItem& item) { return item.path.find("pauseDialog") != std::string::npos; });
+    EXPECT_GT(notice - items.begin(), items.rend() - lastOfThePanel - 1)
+        << "the notice is drawn under the panel";
+    const Bitmap frame = driver.picture();
+    const Rect plate = driver.item("NoMoreMovesBlockUI").rect;
+    const Pixel seen = frame.at(static_cast<int>(plate.min.x) + 12, static_cast<int>(plate.center().y));
+    EXPECT_EQ(seen, kit::kRed.bytes()) << "the notice's plate is not what shows at its place";
+    // Then the game ends, and the game-over card follows the notice.
+    driver.wait(1.6);
+    EXPECT_EQ(game().gameState(), GameStateBlocks::GameOver);
+    EXPECT_FALSE(driver.shows("No more moves"));
+}
+
 TEST_F(ColourBlocksTest, EndingAGameFromThePausePanelShowsTheBoardClearlyThroughTheNotice) {
     startGame();
     driver.click("pauseBtn");

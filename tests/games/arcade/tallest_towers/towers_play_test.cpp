@@ -6,7 +6,10 @@
 #include "games/arcade/tallest_towers/level_manager_towers.h"
 #include "games/arcade/tallest_towers/rules/challenges.h"
 #include "platform/graphics/camera.h"
+#include "platform/graphics/canvas.h"
+#include "platform/graphics/image.h"
 #include "platform/graphics/particles.h"
+#include "platform/graphics/text.h"
 
 namespace qh::towers {
 namespace {
@@ -33,11 +36,11 @@ protected:
         return (camera.toPixels() * block.toScene()).bounds(block.rect());
     }
 
-    /// Starts the next visit on the given challenge of the first level, with a best score of 6.
-    void enterAt(int challenge) {
+    /// Starts the next visit on the given challenge of the first level, with that best score.
+    void enterAt(int challenge, int best = 6) {
         driver.open(scene_name::kHome);
         PlayerData saved;
-        saved.highestPosition = 6;
+        saved.highestPosition = best;
         saved.setCurrentChallengeIndex(challenge);
         driver.engine().dataFolder.write("playerInfo.db", saved.encode());
         enter();
@@ -198,8 +201,57 @@ TEST_F(TowersTest, TheBestScoreLineMarksTheTopOfTheBestTower) {
     for (int i = 0; i < 6; ++i) dropOnTarget();
     miss();
     ASSERT_EQ(game().bestScore, 7);
-    const Rect line = driver.item("Highest Point/Renderer").rect;
+    const Rect line = driver.item("Highest Point/Renderer/Piece1").rect;
     EXPECT_NEAR(line.min.y, onScreen(*game().oldBlock).min.y, 2) << "the line is not on the seventh block";
+}
+
+TEST_F(TowersTest, TheBestScoreMarkerKeepsOffTheScoreTheHeadingAndTheSlidingBlock) {
+    // With the best far above, the line comes down the screen through the score and the heading as the
+    // tower climbs to it, and the sliding block then passes the tag's height.
+    const auto inPixels = [](const Node& node, const Rect& rect) {
+        const Camera& camera = *scenes().active().find("Main Camera")->get<Camera>();
+        return (camera.toPixels() * node.toScene()).bounds(rect);
+    };
+    const auto inkInPixels = [](const char* name) {
+        Node* node = scenes().active().find("Canvas/" + std::string(name));
+        if (!node || !node->activeInScene()) return Rect{};
+        Text& text = *node->get<Text>();
+        return (Canvas::toPixels() * node->toScene()).bounds(text.inkRect());
+    };
+    for (const Vec2 size : {Vec2{540, 960}, Vec2{960, 540}}) {
+        driver.resize(size);
+        enterAt(0, 14);
+        int linesThroughText = 0;
+        int tagsOnTheBlock = 0;
+        int linesSeen = 0;
+        for (int block = 0; block < 16; ++block) {
+            for (int frame = 0; frame < 40; ++frame) {
+                driver.frames();
+                const Node& marker = *scenes().active().find("Highest Point");
+                // The line, drawn whole or in pieces.
+                const Node& drawn = *marker.find("Renderer");
+                std::vector<const Node*> pieces{&drawn};
+                pieces.insert(pieces.end(), drawn.children().begin(), drawn.children().end());
+                for (const Node* piece : pieces) {
+                    if (!piece->activeInScene() || !piece->get<Image>()) continue;
+                    const Rect line = inPixels(*piece, piece->rect());
+                    linesSeen += line.overlaps(Rect{{0, 0}, size});
+                    for (const char* text : {"counterText", "Heading/levelText", "Heading/challengeText"}) {
+                        linesThroughText += line.overlaps(inkInPixels(text));
+                    }
+                }
+                const Node& tag = *marker.find("Tag");
+                if (tag.get<Image>()->enabled() && game().activeBlock) {
+                    tagsOnTheBlock += inPixels(tag, tag.rect()).overlaps(onScreen(*game().activeBlock));
+                }
+            }
+            dropOnTarget();
+        }
+        EXPECT_GT(linesSeen, 100);
+        EXPECT_EQ(linesThroughText, 0)
+            << "frames with the line through a text at " << size.x << "x" << size.y;
+        EXPECT_EQ(tagsOnTheBlock, 0) << "frames with the tag on the block at " << size.x << "x" << size.y;
+    }
 }
 
 TEST_F(TowersTest, TheBestScoreTagKeepsOffTheNotice) {

@@ -94,10 +94,23 @@ TEST_F(ConnectMenus, PagesTurnByArrowsDotsAndFlicksAndASlowDragReturns) {
     driver.click("GoRight");
     driver.wait(0.4);
     EXPECT_EQ(menu.page, 1);
-    driver.tap(driver.item("dot_5").rect.center());
+    driver.tap(driver.item("dot_5/Dot").rect.center());
     driver.wait(0.4);
     EXPECT_EQ(menu.page, 5);
     EXPECT_NEAR(menu.gContainer[5]->scenePosition().x, menu.mainContainer->scenePosition().x, 0.5f);
+    // The dots are one strip as tall as a button: a tap above a dot, inside the strip, picks it too,
+    // and a slide along the strip follows the finger.
+    const Rect strip = driver.item("GoLeft").rect;
+    const Vec2 twelfth = driver.item("dot_12/Dot").rect.center();
+    driver.tap({twelfth.x, strip.min.y + 3});
+    driver.wait(0.4);
+    EXPECT_EQ(menu.page, 12);
+    driver.press(driver.item("dot_20/Dot").rect.center());
+    driver.move(driver.item("dot_14/Dot").rect.center());
+    driver.move(driver.item("dot_5/Dot").rect.center());
+    driver.release();
+    driver.wait(0.4);
+    EXPECT_EQ(menu.page, 5);
 
     const Rect pages = driver.item("mainContainer").rect;
     const Vec2 middle = pages.center();
@@ -169,10 +182,8 @@ TEST_F(ConnectMenus, EveryScreenFitsEachWindowWithNothingCutOff) {
                 EXPECT_FALSE(item.overflows) << item.path;
                 if (!item.pressable || item.path.find("/page_") != std::string::npos) continue;
                 EXPECT_TRUE(Rect({0, 0}, size).contains(item.rect.max)) << item.path;
-                const bool dot = item.path.find("/dot_") != std::string::npos;
-                const Vec2 least = dot ? Vec2{11, kit::kSmallestButton} : Vec2{kit::kSmallestButton};
-                EXPECT_GE(item.rect.size().x + 0.5f, least.x * pixelsPerUnit) << item.path;
-                EXPECT_GE(item.rect.size().y + 0.5f, least.y * pixelsPerUnit) << item.path;
+                EXPECT_GE(item.rect.size().x + 0.5f, kit::kSmallestButton * pixelsPerUnit) << item.path;
+                EXPECT_GE(item.rect.size().y + 0.5f, kit::kSmallestButton * pixelsPerUnit) << item.path;
             }
         }
     }

@@ -214,18 +214,63 @@ TEST_F(ChimpTest, SwitchingTheModeRecoloursTheLevelInPlayAndKeepsIt) {
     EXPECT_EQ(*driver.item("ButtonScore/Line/Badge/Face").color, kWhite);
     EXPECT_EQ(*driver.item("ButtonScore/Line/Badge/Face/Number").color, kBlack);
 
-    // The taps still count from where they were, and the cleared level is scored as the new mode scores it.
+    // The taps still count from where they were, and the growing level is judged as a growing level.
     for (int number = 2; number <= 5; ++number) tapNumber(number);
-    EXPECT_EQ(prefs().getInt(FifteenControler::kWinsKey), 1);
+    EXPECT_EQ(prefs().getInt(FifteenControler::kWinsKey), 0) << "a level that counted no attempt wins none";
     driver.wait(3 + 1.1);
-    EXPECT_EQ(numbers().size(), 5u) << "the classic mode deals five numbers again";
-    EXPECT_EQ(prefs().getInt(FifteenControler::kAttemptsKey), 1) << "and starts them itself";
+    EXPECT_EQ(numbers().size(), 6u) << "the cleared growing level grows the next";
+    EXPECT_EQ(prefs().getInt(FifteenControler::kAttemptsKey), 1) << "the classic mode starts it itself";
 
     driver.click("Growing");
     driver.frames(2);
     for (const auto& [number, item] : numbers()) {
         EXPECT_EQ(face(item), growingColors(number).button) << number;
         EXPECT_EQ(*item.color, growingColors(number).button) << "hidden in its face's colour";
+    }
+}
+
+TEST_F(ChimpTest, ALevelIsJudgedUnderTheModeThatDealtItWhateverTheSwitchSaysSince) {
+    struct Case {
+        const char* scene;
+        const char* toggle;
+        bool cleared;
+        int attempts;
+        int wins;
+        float average;
+    };
+    // One classic level won before, of one attempt.
+    const Case cases[] = {
+        {"Challenge", "ClassicMode", true, 1, 1, 100},
+        {"Challenge", "ClassicMode", false, 1, 1, 100},
+        {"Classic", "Growing", true, 2, 2, 100},
+        {"Classic", "Growing", false, 2, 1, 50},
+    };
+    for (const Case& c : cases) {
+        const std::string label = std::string(c.scene) + (c.cleared ? " cleared" : " lost");
+        prefs().setInt(FifteenControler::kModeKey, std::string_view(c.scene) == "Classic" ? 1 : 0);
+        prefs().setInt(FifteenControler::kAttemptsKey, 1);
+        prefs().setInt(FifteenControler::kWinsKey, 1);
+        prefs().setFloat(FifteenControler::kAverageKey, 100);
+        Common::currentValue = 1;
+        open(c.scene);
+        driver.wait(0.4);
+        driver.click("Start");
+        driver.wait(1.1);  // a classic level hides its numbers itself
+        driver.click(c.toggle);
+        driver.frames(2);
+        if (c.cleared) {
+            playLevel();
+        } else {
+            tapNumber(2);
+        }
+        EXPECT_EQ(over(), !c.cleared) << label;
+        driver.wait(0.5);
+        const int attempts = prefs().getInt(FifteenControler::kAttemptsKey);
+        const int wins = prefs().getInt(FifteenControler::kWinsKey);
+        EXPECT_EQ(attempts, c.attempts) << label;
+        EXPECT_EQ(wins, c.wins) << label;
+        EXPECT_LE(wins, attempts) << label;
+        EXPECT_EQ(prefs().getFloat(FifteenControler::kAverageKey), c.average) << label;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "driver/driver.h"
+#include "platform/graphics/text.h"
 #include "platform/storage/preferences.h"
 
 namespace qh::sudoku {
@@ -27,8 +28,7 @@ protected:
     }
 
     void dragDigit(int digit, int square) {
-        const std::string tile = digit == 0 ? "numbers/Erase" : "numbers/Digit" + std::to_string(digit);
-        driver.drag(driver.item(tile).rect.center(),
+        driver.drag(driver.item("numbers/Digit" + std::to_string(digit)).rect.center(),
                     driver.item("Board/Box" + std::to_string(square / 9) + "/" + std::to_string(square))
                         .rect.center());
         driver.wait(0.5);
@@ -58,11 +58,9 @@ TEST_F(SudokuTest, APuzzleSolvedByDraggingWinsOnceAndCountsInTheFigures) {
 
     const std::vector<int> squares = openSquares();
     ASSERT_FALSE(squares.empty());
+    // A wrong digit first, which the right one dropped on it replaces.
+    dragDigit(solutionAt(squares.front()) % 9 + 1, squares.front());
     for (const int square : squares) dragDigit(solutionAt(square), square);
-    // The eraser empties a square.
-    dragDigit(0, squares.front());
-    EXPECT_EQ(entry(squares.front()), "");
-    dragDigit(solutionAt(squares.front()), squares.front());
 
     driver.click("Check");
     driver.wait(3);
@@ -92,7 +90,7 @@ TEST_F(SudokuTest, ACheckJudgesTheBoardAsItWasWhenPressed) {
     EXPECT_EQ(prefs().getInt("SudokuWinScore"), 0);
 }
 
-TEST_F(SudokuTest, DigitsGoOnlyOntoOpenSquaresByDragOrByTap) {
+TEST_F(SudokuTest, DigitsGoOnlyOntoOpenSquaresAndOnlyByDrag) {
     open();
     const auto clue = std::ranges::find_if(sudoku->cells, &cell::clue) - sudoku->cells.begin();
     const std::string before = entry(static_cast<int>(clue));
@@ -103,12 +101,45 @@ TEST_F(SudokuTest, DigitsGoOnlyOntoOpenSquaresByDragOrByTap) {
     driver.wait(0.5);
     EXPECT_EQ(driver.item("numbers/Digit5").rect.center(), home);
 
+    // A square and then a digit tapped enter nothing, and the bar holds the nine digits alone.
     const int open = openSquares().front();
-    driver.click("Box" + std::to_string(open / 9) + "/" + std::to_string(open));
+    const std::string square = "Box" + std::to_string(open / 9) + "/" + std::to_string(open);
+    driver.tap(driver.item(square).rect.center());
     driver.click("numbers/Digit7");
-    EXPECT_EQ(entry(open), "7");
-    driver.click("numbers/Erase");
     EXPECT_EQ(entry(open), "");
+    dragDigit(7, open);
+    driver.tap(driver.item(square).rect.center());
+    driver.click("numbers/Digit3");
+    EXPECT_EQ(entry(open), "7");
+    std::vector<std::string> tiles;
+    for (const auto& item : driver.screen())
+        if (item.path.find("numbers/") != std::string::npos && item.pressable) tiles.push_back(item.path);
+    EXPECT_EQ(tiles.size(), 9u) << testing::PrintToString(tiles);
+    EXPECT_FALSE(driver.find("numbers/Erase"));
+}
+
+TEST_F(SudokuTest, APuzzleWhoseAnswersWereShownCountsNoWin) {
+    open();
+    for (const int square : openSquares()) dragDigit(solutionAt(square), square);
+    driver.click("Answers");
+    driver.wait(2);
+    driver.click("Keep playing");
+    driver.click("Check");
+    driver.wait(6.5);
+    EXPECT_FALSE(driver.shows("Solved!"));
+    EXPECT_EQ(prefs().getInt("SudokuWinScore"), 0);
+    EXPECT_EQ(driver.item("Wins/Text").text, "0");
+    // Shown while the verdict of a check was still to come.
+    driver.open("Sudoku");
+    driver.wait(3);
+    sudoku = scenes().active().findComponent<Sudoku>();
+    for (const int square : openSquares()) dragDigit(solutionAt(square), square);
+    driver.click("Check");
+    driver.wait(1);
+    driver.click("Answers");
+    driver.wait(6);
+    EXPECT_FALSE(driver.shows("Solved!"));
+    EXPECT_EQ(prefs().getInt("SudokuWinScore"), 0);
 }
 
 TEST_F(SudokuTest, ShowAnswersFillsInTheSolutionAndTheSliderSetsTheNextLimit) {
@@ -121,7 +152,7 @@ TEST_F(SudokuTest, ShowAnswersFillsInTheSolutionAndTheSliderSetsTheNextLimit) {
     EXPECT_TRUE(driver.shows("These are the answers."));
     // The panel hides the whole keypad, corners included.
     const ScreenItem panel = driver.item("SolutionGamePanel");
-    for (const char* key : {"numbers/Digit1", "numbers/Erase"}) {
+    for (const char* key : {"numbers/Digit1", "numbers/Digit9"}) {
         const Rect keyRect = driver.item(key).rect;
         EXPECT_TRUE(panel.rect.contains(keyRect.min) && panel.rect.contains(keyRect.max - Vec2{1, 1})) << key;
     }
@@ -178,6 +209,27 @@ TEST_F(SudokuTest, TheHelpShowsUntilItIsFirstClosedAndItsExampleOpens) {
     EXPECT_FALSE(driver.shows("How to play"));
     driver.click("Help");
     EXPECT_TRUE(driver.shows("How to play"));
+}
+
+TEST_F(SudokuTest, EachActionLabelStaysOnOneLineAtEverySize) {
+    for (const Vec2 size :
+         {Vec2{360, 800}, Vec2{540, 960}, Vec2{960, 540}, Vec2{768, 1024}, Vec2{1280, 720}}) {
+        driver.resize(size);
+        open();
+        std::vector<float> heights;
+        for (const char* action : {"NewGame", "Answers", "Check"}) {
+            Text& label =
+                *scenes().active().find("Canvas/Page/Actions/" + std::string(action) + "/Text")->get<Text>();
+            const float oneLine = label.style.size * label.style.lineSpacing;
+            heights.push_back(label.inkRect().size().y);
+            EXPECT_LT(heights.back(), 1.5f * oneLine) << action << " wraps at " << size.x << "x" << size.y;
+            EXPECT_FALSE(label.overflows()) << action << " at " << size.x << "x" << size.y;
+        }
+        EXPECT_NEAR(heights[0], heights[1], 0.5f)
+            << "the labels differ in size at " << size.x << "x" << size.y;
+        EXPECT_NEAR(heights[1], heights[2], 0.5f)
+            << "the labels differ in size at " << size.x << "x" << size.y;
+    }
 }
 
 TEST(SudokuFigures, ThePercentageRoundsHalvesToEven) {

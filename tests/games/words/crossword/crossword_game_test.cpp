@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -6,6 +7,7 @@
 #include "games/words/crossword/crossword_scene.h"
 #include "kit/theme.h"
 #include "platform/graphics/canvas.h"
+#include "platform/graphics/text.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/preferences.h"
 
@@ -213,21 +215,53 @@ TEST_F(CrosswordTest, ADamagedSaveIsSetAsideAndBadEntriesCostNoOthers) {
     EXPECT_THAT(dataFolder().read("/save_data.json.damaged-2").value_or(""), testing::HasSubstr("gone_0"));
 }
 
-TEST_F(CrosswordTest, ASaveWithWrongTypesIsSetAsideWhileWhatCanBeReadIsKept) {
+/// A field that cannot be read costs that field alone, and the file is kept aside as it was.
+TEST_F(CrosswordTest, AFieldThatCannotBeReadCostsItselfAloneAndTheFileIsKeptAside) {
     const std::string mine = R"({"key":"mine","timer":12.5,"sectionUniqueId":"quick","levelIndex":1})";
-    for (const char* wrong : {R"({"key":"other","timer":"12","sectionUniqueId":"quick","levelIndex":2})",
-                              R"({"key":"other","showIncorrect":1,"sectionUniqueId":"quick","levelIndex":2})",
-                              R"({"key":"other","sectionUniqueId":"quick","levelIndex":2,"setCharacters":5})",
-                              R"({"key":7,"sectionUniqueId":"quick","levelIndex":2})"}) {
-        SCOPED_TRACE(wrong);
-        const std::string text = R"({"savedCrosswords":[)" + std::string(wrong) + "," + mine +
-                                 R"(],"savedCompletedTimes":[{"key":"grand_0","time":61}]})";
+    struct Case {
+        const char* entry;
+        const char* key;
+        bool showIncorrect;
+        float timer;
+        char16_t firstLetter;
+    };
+    for (
+        const auto& [entry, key, showIncorrect, timer, firstLetter] :
+        {Case{R"({"key":"other","showIncorrect":"no","timer":50,"setCharacters":"0,0,q,0,1,w",)"
+              R"("sectionUniqueId":"quick","levelIndex":2})",
+              "other", false, 50, u'q'},
+         Case{
+             R"({"key":"other","timer":"12","sectionUniqueId":"quick","levelIndex":2,"setCharacters":"0,0,q"})",
+             "other", false, 12, u'q'},
+         Case{
+             R"({"key":"other","timer":-3,"setCharacters":"0,0,q","sectionUniqueId":"quick","levelIndex":2})",
+             "other", false, 0, u'q'},
+         Case{R"({"key":"other","timer":1e30,"showIncorrect":true,"sectionUniqueId":"quick","levelIndex":2})",
+              "other", true, 0, 0},
+         Case{R"({"key":"other","showIncorrect":1,"timer":50,"sectionUniqueId":"quick","levelIndex":2})",
+              "other", true, 50, 0},
+         Case{R"({"key":"other","timer":50,"sectionUniqueId":"quick","levelIndex":2,"setCharacters":5})",
+              "other", false, 50, 0},
+         Case{R"({"key":7,"timer":50,"sectionUniqueId":"quick","levelIndex":2,"setCharacters":"0,0,q"})",
+              "quick_2", false, 50, u'q'}}) {
+        SCOPED_TRACE(entry);
+        const std::string text = R"({"savedCrosswords":[)" + std::string(entry) + "," + mine +
+                                 R"(],"savedCompletedTimes":[{"key":"grand_0","time":61}],)" +
+                                 R"("savedActiveCrosswordKey":")" + key + R"("})";
         dataFolder().remove("/save_data.json.damaged");
         dataFolder().write(kSaveFile, text);
         CrosswordController& loaded = open();
-        EXPECT_EQ(loaded.savedCrosswords.size(), 1u);
+        ASSERT_EQ(loaded.savedCrosswords.size(), 2u);
         EXPECT_EQ(loaded.savedCrosswords.at("mine").timer, 12.5f);
+        ASSERT_TRUE(loaded.savedCrosswords.contains(key));
+        const Crossword& other = loaded.savedCrosswords.at(key);
+        EXPECT_EQ(other.showIncorrect, showIncorrect);
+        EXPECT_EQ(other.timer, timer);
+        EXPECT_EQ(other.cells[0][0].setCharacter, firstLetter);
         EXPECT_EQ(dataFolder().read("/save_data.json.damaged"), text);
+        driver.click("Continue");
+        driver.wait(0.5);
+        EXPECT_EQ(loaded.activeCrossword, &other);
         driver.open("CS_StartMenu");
         EXPECT_THAT(dataFolder().read(kSaveFile).value_or(""), testing::HasSubstr("grand_0"));
     }
@@ -243,9 +277,31 @@ TEST_F(CrosswordTest, ASaveWithWrongTypesIsSetAsideWhileWhatCanBeReadIsKept) {
 
     // A file read whole stays where it is.
     dataFolder().remove("/save_data.json.damaged");
-    dataFolder().write(kSaveFile, R"({"savedCrosswords":[)" + mine + "]}");
+    dataFolder().write(kSaveFile,
+                       R"({"savedCrosswords":[)" + mine + R"(],"savedActiveCrosswordKey":"mine"})");
     EXPECT_EQ(open().savedCrosswords.size(), 1u);
+    EXPECT_TRUE(driver.find("Continue"));
     EXPECT_FALSE(dataFolder().exists("/save_data.json.damaged"));
+}
+
+TEST_F(CrosswordTest, ContinueIsOfferedOnlyForAPuzzleThatIsThereAndBestTimesOnlyWhenTheyCanBe) {
+    dataFolder().write(kSaveFile,
+                       R"({"savedCrosswords":[{"key":"x","sectionUniqueId":"gone","levelIndex":0}],)"
+                       R"("savedCompletedTimes":[{"key":"quick_0","time":1e30},{"key":"quick_1","time":-3},)"
+                       R"({"key":"quick_2","time":"x"},{"key":"quick_3","time":61}],)"
+                       R"("savedCompletedCount":[{"key":"quick","count":4}],"savedActiveCrosswordKey":"x"})");
+    CrosswordController& loaded = open();
+    EXPECT_TRUE(loaded.savedActiveCrosswordKey.empty());
+    EXPECT_FALSE(driver.find("Continue"));
+    EXPECT_EQ(loaded.savedCompletedTimes, (std::map<std::string, float>{{"quick_3", 61}}));
+    EXPECT_TRUE(dataFolder().exists("/save_data.json.damaged"));
+    driver.click("Puzzles");
+    driver.wait(0.5);
+    std::vector<std::string> times;
+    for (const ScreenItem& item : driver.screen())
+        if (item.path.ends_with("Time/Text") && item.text) times.push_back(*item.text);
+    EXPECT_THAT(times, testing::Contains("1:01"));
+    for (const std::string& time : times) EXPECT_THAT(time, testing::MatchesRegex("[0-9:]+")) << time;
 }
 
 TEST_F(CrosswordTest, BesideTheGridTheControlsGiveWayToTheBannerAsItSlidesIn) {
@@ -465,6 +521,80 @@ TEST(CrosswordOnAPhone, TheLargestGridKeepsReadableNumbersAndTwoWholeCluesAboveT
         }
         EXPECT_GT(numbers, 30);
         EXPECT_GE(whole, 2) << size.x << "x" << size.y;
+    }
+}
+
+}  // namespace
+}  // namespace qh::crossword
+
+namespace qh::crossword {
+namespace {
+
+/// The bounds of the pixels in `area` whose colour is mostly `channel` (0 red, 2 blue).
+Rect inkOf(const Bitmap& picture, const Rect& area, int channel) {
+    Rect ink{Vec2{1e9f}, Vec2{-1e9f}};
+    for (int y = std::max(0, int(area.min.y)); y < std::min(picture.height, int(area.max.y)); ++y) {
+        for (int x = std::max(0, int(area.min.x)); x < std::min(picture.width, int(area.max.x)); ++x) {
+            const Pixel& pixel = picture.at(x, y);
+            if (pixel[channel] > 140 && pixel[2 - channel] < 110 && pixel[1] < 110) {
+                ink = {glm::min(ink.min, Vec2(x, y)), glm::max(ink.max, Vec2(x + 1, y + 1))};
+            }
+        }
+    }
+    return ink;
+}
+
+TEST(CrosswordGrids, LettersKeepClearOfTheNumbersAndATabletGridUsesItsRoom) {
+    struct Screen {
+        Vec2 size;
+        DeviceKind device;
+    };
+    for (const Screen screen :
+         {Screen{{540, 960}, DeviceKind::Desktop}, Screen{{360, 800}, DeviceKind::Phone},
+          Screen{{540, 960}, DeviceKind::Phone}, Screen{{768, 1024}, DeviceKind::Tablet},
+          Screen{{960, 540}, DeviceKind::Desktop}}) {
+        for (const char* section : {"quick", "classic", "grand"}) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", section, screen.size.x, screen.size.y));
+            Driver driver(AppOptions{.windowSize = screen.size, .device = screen.device});
+            driver.engine();
+            driver.open("Crossword");
+            driver.wait(0.5);
+            auto& game = *scenes().active().findComponent<CrosswordController>();
+            Crossword puzzle = *game.ParseCrosswordFile(*game.GetSectionInfo(section), 0);
+            game.SetActiveCrossword(puzzle);
+            driver.wait(0.5);
+            // Every square gets the widest letter, drawn in blue, and its number in red.
+            for (const auto& row : game.gridCells) {
+                for (const auto& cell : row) {
+                    cell->characterText->text = "W";
+                    cell->characterText->color = Color::hex(0x0000FF);
+                    cell->numberText->color = Color::hex(0xFF0000);
+                }
+            }
+            driver.frames(2);
+            const Bitmap picture = driver.picture();
+            int numbered = 0;
+            for (const auto& row : game.gridCells) {
+                for (const auto& cell : row) {
+                    if (cell->numberText->text.empty() || cell->blockObj->active()) continue;
+                    ++numbered;
+                    const Rect square =
+                        (Canvas::toPixels() * cell->node().toScene()).bounds(cell->node().rect());
+                    const Rect number = inkOf(picture, square, 0);
+                    const Rect letter = inkOf(picture, square, 2);
+                    ASSERT_FALSE(number.empty() || letter.empty()) << "number " << cell->numberText->text;
+                    EXPECT_FALSE(number.grown(4).overlaps(letter))
+                        << "the letter touches number " << cell->numberText->text;
+                }
+            }
+            EXPECT_GT(numbered, 5);
+            if (screen.device == DeviceKind::Tablet) {
+                const Rect grid = driver.item("Grid").rect;
+                EXPECT_GE(grid.size().x, 0.6f * screen.size.x) << "the grid leaves a tablet's room unused";
+                EXPECT_FALSE(driver.item("ShowIncorrect").overflows);
+                EXPECT_FALSE(driver.item("ShowIncorrect").rect.overlaps(grid));
+            }
+        }
     }
 }
 

@@ -77,7 +77,24 @@ TEST_F(WordSearchTest, OnlyLinesBetweenAWordsEndsAreKeptAndUndoTakesBackTheNewes
     EXPECT_FALSE(game.allWordData[1].found);
     EXPECT_TRUE(game.allWordData[0].found);
     driver.click("Undo");
+    EXPECT_TRUE(game.allWordData[0].found) << "the first line still covers the word";
+    EXPECT_TRUE(driver.find("WordLabel/Mark/labelCheckmark"));
+    driver.click("Undo");
     EXPECT_FALSE(game.allWordData[0].found);
+    EXPECT_FALSE(driver.find("WordLabel/Mark/labelCheckmark"));
+}
+
+TEST_F(WordSearchTest, ALineUndoneOverAWordAnotherLineCoversLeavesItFoundAndTheLevelEnds) {
+    for (const bool backwards : {false, true}) {
+        WordSearch& game = open(3);
+        const std::vector<wordData> words = game.allWordData;
+        find(words[0]);
+        find(words[0], backwards);
+        driver.click("Undo");
+        EXPECT_TRUE(game.allWordData[0].found) << backwards;
+        for (std::size_t i = 1; i < words.size(); ++i) find(words[i]);
+        EXPECT_TRUE(game.levelDone) << "every word is found once each is drawn once";
+    }
 }
 
 TEST_F(WordSearchTest, AfterACategorysLastPuzzleTheListReturnsAndTheLastPuzzleCanBePlayedAgain) {

@@ -19,14 +19,19 @@ bool colourAccepted(std::span<const PieceUnit> earlier, Cell at, int color, int 
     return std::ssize(template5.groupAt(at)) < groupMinimum;
 }
 
-int settleColour(std::span<const PieceUnit> earlier, Cell at, int first, int colours, int groupMinimum) {
+int settleColour(int first, int colours, const std::function<bool(int)>& accepted) {
     constexpr int kMostChecks = 101;
     int color = first;
     for (int check = 0; check < kMostChecks; ++check) {
-        if (colourAccepted(earlier, at, color, groupMinimum)) return color;
+        if (accepted(color)) return color;
         color = color >= colours ? 1 : color + 1;
     }
     return color;
+}
+
+int settleColour(std::span<const PieceUnit> earlier, Cell at, int first, int colours, int groupMinimum) {
+    return settleColour(first, colours,
+                        [&](int color) { return colourAccepted(earlier, at, color, groupMinimum); });
 }
 
 std::vector<PieceUnit> colourShape(const PentominoInfor::Entry& shape, int colours, int groupMinimum,

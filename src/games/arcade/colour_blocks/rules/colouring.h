@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -21,8 +22,10 @@ int coloursInPlay(const ColouringSettings& settings, int score);
 /// Whether a unit of that colour at `at` keeps its group below the clearing minimum.
 bool colourAccepted(std::span<const PieceUnit> earlier, Cell at, int color, int groupMinimum);
 
-/// Starting from `first`, the first colour of the cycle 1 .. colours that is accepted. When none is,
-/// after 101 tries, the colour one step past the last tried.
+/// Starting from `first`, the first colour of the cycle 1 .. colours that `accepted` takes. When it takes
+/// none, after 101 tries, the colour one step past the last tried.
+int settleColour(int first, int colours, const std::function<bool(int)>& accepted);
+/// The same, for a unit at `at` beside the earlier units of its piece.
 int settleColour(std::span<const PieceUnit> earlier, Cell at, int first, int colours, int groupMinimum);
 
 /// The units of a shape, each coloured at random and then settled.

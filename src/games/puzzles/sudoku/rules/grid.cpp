@@ -5,11 +5,11 @@
 
 namespace qh::sudoku {
 
-int Grid::clues() const {
+int Grid::filled() const {
     return kSquares - static_cast<int>(std::ranges::count(digits_, 0));
 }
 
-int Grid::surroundingClueCount(int square) const {
+int Grid::filledAround(int square) const {
     return std::popcount(rows_[rowOf(square)]) + std::popcount(columns_[columnOf(square)]) +
            std::popcount(boxes_[boxOf(square)]);
 }

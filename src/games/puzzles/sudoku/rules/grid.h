@@ -37,9 +37,11 @@ public:
     }
 
     // Whether no other square of the row, the column or the box of `square` holds `number`.
-    bool horizontal(int number, int square) const { return freeIn(rows_[rowOf(square)], number, square); }
-    bool vertical(int number, int square) const { return freeIn(columns_[columnOf(square)], number, square); }
-    bool box(int number, int square) const { return freeIn(boxes_[boxOf(square)], number, square); }
+    bool freeInRow(int number, int square) const { return freeIn(rows_[rowOf(square)], number, square); }
+    bool freeInColumn(int number, int square) const {
+        return freeIn(columns_[columnOf(square)], number, square);
+    }
+    bool freeInBox(int number, int square) const { return freeIn(boxes_[boxOf(square)], number, square); }
 
     /// The digits that an empty square could take.
     DigitSet candidates(int square) const {
@@ -47,9 +49,9 @@ public:
     }
 
     /// The number of filled squares.
-    int clues() const;
+    int filled() const;
     /// The filled squares of the row, plus those of the column, plus those of the box.
-    int surroundingClueCount(int square) const;
+    int filledAround(int square) const;
 
     bool operator==(const Grid&) const = default;
 

@@ -6,8 +6,6 @@
 #include <bitset>
 #include <climits>
 
-#include "games/puzzles/sudoku/rules/solution_count.h"
-
 namespace qh::sudoku {
 namespace {
 
@@ -79,11 +77,14 @@ private:
 
 Puzzle puzzleFor(std::uint64_t seed, const GeneratorSettings& settings) {
     Random random(seed);
-    return getClues(generate(random), settings, random);
+    SudokuGenerator generator(random, settings);
+    generator.fillSolution();
+    generator.getClues();
+    return generator.puzzle();
 }
 
 void expectSound(const Puzzle& puzzle) {
-    EXPECT_EQ(puzzle.solution.clues(), kSquares);
+    EXPECT_EQ(puzzle.solution.filled(), kSquares);
     EXPECT_EQ(ReferenceSolver::count(puzzle.solution), 1);
     EXPECT_EQ(ReferenceSolver::count(puzzle.given), 1);
     for (int square = 0; square < kSquares; ++square)
@@ -96,7 +97,7 @@ TEST(SudokuGenerator, BothStrategiesMeetTheLimitWithExactlyOneSolution) {
         for (const int limit : {24, 25, 25, 25, 30, 50, 60}) {
             SCOPED_TRACE(++seed);
             const Puzzle puzzle = puzzleFor(seed, {.maxClues = limit, .clueGeneratorType = strategy});
-            EXPECT_LE(puzzle.given.clues(), limit);
+            EXPECT_LE(puzzle.given.filled(), limit);
             expectSound(puzzle);
         }
     }
@@ -108,13 +109,13 @@ TEST(SudokuGenerator, TheSeedDecidesThePuzzle) {
 }
 
 TEST(SudokuGenerator, ALimitOf81NeedsNoPass) {
-    EXPECT_EQ(puzzleFor(1, {.maxClues = 81}).given.clues(), 81);
+    EXPECT_EQ(puzzleFor(1, {.maxClues = 81}).given.filled(), 81);
 }
 
 TEST(SudokuGenerator, AnUnreachableLimitEndsWithTheFewestCluesFound) {
     std::vector<int> clues;
     for (int passes = 1; passes <= 8; ++passes)
-        clues.push_back(puzzleFor(3, {.maxClues = 5, .maxPasses = passes}).given.clues());
+        clues.push_back(puzzleFor(3, {.maxClues = 5, .maxPasses = passes}).given.filled());
     EXPECT_TRUE(std::is_sorted(clues.rbegin(), clues.rend()));
     EXPECT_LT(clues.back(), clues.front());
 }
@@ -123,7 +124,9 @@ TEST(SudokuGenerator, OnlyTheEfficientStrategyMovesOnToAFreshSolution) {
     // With this seed, the thirtieth pass finds fewer clues than all before it.
     constexpr std::uint64_t kSeed = 132;
     Random random(kSeed);
-    const Grid first = generate(random);
+    SudokuGenerator generator(random);
+    generator.fillSolution();
+    const Grid first = generator.solutionGrid();
     const auto after = [&](int passes, clueGenerator strategy) {
         return puzzleFor(kSeed, {.maxClues = 5, .clueGeneratorType = strategy, .maxPasses = passes});
     };
@@ -135,10 +138,12 @@ TEST(SudokuGenerator, OnlyTheEfficientStrategyMovesOnToAFreshSolution) {
 }
 
 TEST(SudokuGenerator, AutomaticIsEfficientOnlyBelowTheThreshold) {
-    EXPECT_EQ((GeneratorSettings{.maxClues = 40, .simpleClueGeneratorMinClues = 40}.strategy()),
-              clueGenerator::simple);
-    EXPECT_EQ((GeneratorSettings{.maxClues = 39, .simpleClueGeneratorMinClues = 40}.strategy()),
-              clueGenerator::efficient);
+    Random random;
+    const auto strategy = [&](int limit) {
+        return SudokuGenerator(random, {.maxClues = limit, .simpleClueGeneratorMinClues = 40}).strategy();
+    };
+    EXPECT_EQ(strategy(40), clueGenerator::simple);
+    EXPECT_EQ(strategy(39), clueGenerator::efficient);
 }
 
 TEST(SudokuGenerator, AStoredLimitIsClampedToTheSlider) {
@@ -148,21 +153,21 @@ TEST(SudokuGenerator, AStoredLimitIsClampedToTheSlider) {
 
 TEST(SudokuSolutionCount, AgreesWithTheReferenceOnNoneOneAndMany) {
     const Puzzle puzzle = puzzleFor(7, {});
-    EXPECT_EQ(checkSolutions(puzzle.solution), 1);
-    EXPECT_EQ(checkSolutions(puzzle.given), 1);
-    EXPECT_EQ(checkSolutions(Grid()), 2);
+    EXPECT_EQ(countSolutions(puzzle.solution), 1);
+    EXPECT_EQ(countSolutions(puzzle.given), 1);
+    EXPECT_EQ(countSolutions(Grid()), 2);
 
     for (int square = 0; square < kSquares; ++square) {
         Grid changed = puzzle.given;
         if (puzzle.clue(square)) {
             // A pass leaves no clue that could still go.
             changed.erase(square);
-            EXPECT_EQ(checkSolutions(changed), 2) << square;
+            EXPECT_EQ(countSolutions(changed), 2) << square;
             EXPECT_EQ(ReferenceSolver::count(changed), 2) << square;
         } else if (const int wrong = puzzle.solution[square] % 9 + 1;
                    changed.candidates(square) >> wrong & 1) {
             changed.place(square, wrong);
-            EXPECT_EQ(checkSolutions(changed), 0) << square;
+            EXPECT_EQ(countSolutions(changed), 0) << square;
         }
     }
 }
@@ -172,15 +177,15 @@ TEST(SudokuGrid, RowsColumnsAndBoxesFollowTheBoxByBoxNumbering) {
     grid.place(4, 7);
     std::vector<int> row, column, box;
     for (int square = 0; square < kSquares; ++square) {
-        if (!grid.horizontal(7, square)) row.push_back(square);
-        if (!grid.vertical(7, square)) column.push_back(square);
-        if (!grid.box(7, square)) box.push_back(square);
+        if (!grid.freeInRow(7, square)) row.push_back(square);
+        if (!grid.freeInColumn(7, square)) column.push_back(square);
+        if (!grid.freeInBox(7, square)) box.push_back(square);
     }
     EXPECT_EQ(row, (std::vector{3, 5, 12, 13, 14, 21, 22, 23}));
     EXPECT_EQ(column, (std::vector{1, 7, 28, 31, 34, 55, 58, 61}));
     EXPECT_EQ(box, (std::vector{0, 1, 2, 3, 5, 6, 7, 8}));
-    EXPECT_EQ(grid.surroundingClueCount(4), 3);
-    EXPECT_EQ(grid.surroundingClueCount(12), 1);
+    EXPECT_EQ(grid.filledAround(4), 3);
+    EXPECT_EQ(grid.filledAround(12), 1);
 }
 
 }  // namespace
