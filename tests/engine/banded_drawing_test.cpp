@@ -42,8 +42,8 @@ TEST(BandedDrawing, DrawsThePictureOfOneThread) {
     ASSERT_TRUE(samePicture(banded.capture(stretched), single.capture(stretched)));
 
     int compared = 0;
-    for (const char* scene :
-         {"CS_StartMenu", "Sudoku", "Solitaire", "CS_GameCategoryChallenge", "Crossword"}) {
+    for (const char* scene : {"CS_StartMenu", "Sudoku", "Solitaire", "CS_GameCategoryChallenge", "Crossword",
+                              "Hangman", "Game"}) {
         for (const Vec2 size : {Vec2{540, 960}, Vec2{1080, 1920}}) {
             Driver driver({.windowSize = size, .firstScene = scene});
             driver.engine().prefs.setInt("VuzidoredoraConsent", 1);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <condition_variable>
+#include <cstring>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -90,26 +91,30 @@ struct Turn {
     int icos = 0;
     SDL_FPoint center;
     bool flipY = false;
+    /// For a whole number of quarter turns, how many (0 to 3), which SDL copies pixel for pixel; else -1.
+    int quarters = -1;
 };
 
-/// How SDL turns a picture of this size placed by this command, or nothing when SDL takes another way:
-/// for a quarter turn, or for a picture that it stretches first.
-std::optional<Turn> turnOf(Size picture, const DrawCommand& command) {
+/// How SDL turns a picture of this size placed over `rect` by this command, or nothing when SDL takes
+/// another way: for a picture that it copies plainly, or that it stretches first.
+std::optional<Turn> turnOf(Size picture, const Rect& rect, const DrawCommand& command) {
     const Affine& transform = command.toPixels;
-    const Vec2 exactSize = command.rect.size() * transform.scale();
-    SDL_Rect destination = snapped(Rect::around(transform * command.rect.center(), exactSize));
+    const Vec2 exactSize = rect.size() * transform.scale();
+    SDL_Rect destination = snapped(Rect::around(transform * rect.center(), exactSize));
     if (glm::distance(exactSize, Vec2{picture}) < 1) {
         destination.w = picture.x;
         destination.h = picture.y;
     }
     const double angle = angleOf(transform.xAxis);
     const bool flipY = transform.determinant() >= 0;
-    if (static_cast<int>(angle / 90) == angle / 90 || destination.w != picture.x ||
+    if ((!flipY && static_cast<int>(angle / 360) == angle / 360) || destination.w != picture.x ||
         destination.h != picture.y || command.sweep < 1)
         return std::nullopt;
 
     Turn turn;
     turn.flipY = flipY;
+    if (static_cast<int>(angle / 90) == angle / 90)
+        turn.quarters = (static_cast<int>(angle / 90) % 4 + 4) % 4;
     turn.center = {static_cast<float>(destination.w) / 2.0f, static_cast<float>(destination.h) / 2.0f};
     const double radians = angle * (M_PI / 180.0);
     const double sine = std::sin(radians);
@@ -128,6 +133,12 @@ std::optional<Turn> turnOf(Size picture, const DrawCommand& command) {
     turn.minY = static_cast<int>(std::floor(std::min({y0, y1, y2, y3})));
     const int maxY = static_cast<int>(std::ceil(std::max({y0, y1, y2, y3})));
     turn.copy = {destination.x + turn.minX, destination.y + turn.minY, maxX - turn.minX, maxY - turn.minY};
+    // SDL's sums are off a pixel at quarter turns, so it takes the picture's own sides there.
+    if (turn.quarters >= 0) {
+        const bool across = turn.quarters % 2 == 1;
+        turn.copy.w = across ? picture.y : picture.x;
+        turn.copy.h = across ? picture.x : picture.y;
+    }
     // Our turns are clockwise, so the sine goes the other way.
     turn.isin = static_cast<int>(-sine * 65536.0);
     turn.icos = static_cast<int>(cosine * 65536.0);
@@ -147,6 +158,33 @@ void turnRows(const SDL_Surface& picture, const Turn& turn, bool smooth, int fir
                                                 static_cast<std::ptrdiff_t>(picture.pitch) * y) +
                  x);
     };
+    if (turn.quarters >= 0) {
+        // SDL walks the picture by fixed steps for each pixel and each row of the copy.
+        constexpr int kBytes = 4;
+        const int pitchIn = turn.flipY ? -picture.pitch : picture.pitch;
+        int stepX = 0;
+        int stepRow = 0;
+        int signX = 1;
+        int signY = 1;
+        switch (turn.quarters) {
+            case 0: stepX = kBytes, stepRow = pitchIn - picture.w * stepX; break;
+            case 1: stepX = -pitchIn, stepRow = kBytes - stepX * picture.h, signY = -1; break;
+            case 2: stepX = -kBytes, stepRow = -picture.w * stepX - pitchIn, signX = signY = -1; break;
+            default: stepX = pitchIn, stepRow = -stepX * picture.h - kBytes, signX = -1; break;
+        }
+        if (turn.flipY) signY = -signY;
+        const auto* start = static_cast<const Uint8*>(picture.pixels);
+        if (signX < 0) start += static_cast<std::ptrdiff_t>(picture.w - 1) * kBytes;
+        if (signY < 0) start += static_cast<std::ptrdiff_t>(picture.h - 1) * picture.pitch;
+        const std::ptrdiff_t perRow = static_cast<std::ptrdiff_t>(turn.copy.w) * stepX + stepRow;
+        for (int y = firstRow; y < endRow; ++y) {
+            const Uint8* from = start + perRow * y;
+            auto* pixel =
+                reinterpret_cast<Uint32*>(out + static_cast<std::ptrdiff_t>(pitch) * (y - firstRow));
+            for (int x = 0; x < turn.copy.w; ++x, from += stepX) std::memcpy(pixel + x, from, kBytes);
+        }
+        return;
+    }
     const int cx = static_cast<int>(turn.center.x * 65536.0);
     const int cy = static_cast<int>(turn.center.y * 65536.0);
     constexpr int kHalf = 1 << 15;
@@ -199,7 +237,7 @@ constexpr Uint32 kAlpha = 0xff000000;
 
 }  // namespace
 
-constexpr std::uint64_t kFramesKeptInBand = 30;
+constexpr std::uint64_t kFramesKeptInBand = 8;
 
 /// Threads that take turns at the jobs of one call, with the caller among them.
 class Renderer::Crew {
@@ -398,7 +436,8 @@ void Renderer::placeLayers(const DrawList& list, const SDL_Rect& within) {
         const bool still =
             std::ranges::find(picture->placedBefore, command.toPixels) != picture->placedBefore.end();
         if (!still) roughNow_.push_back(reach(command));
-        const auto turn = still ? turnOf({picture->pixels->w, picture->pixels->h}, command) : std::nullopt;
+        const auto turn =
+            still ? turnOf({picture->pixels->w, picture->pixels->h}, command.rect, command) : std::nullopt;
         if (!turn) continue;
         auto& turned = *picture->turned;
         const auto kept = std::ranges::find_if(turned, [&](const LayerPicture::Turned& each) {
@@ -553,10 +592,15 @@ void Renderer::draw(const Box& box, const DrawCommand& command) {
     // A clear pixel all round smooths the turned edges.
     const Box shape = inPixels(box, command.density);
     const int margin = static_cast<int>(std::ceil(shape.softness)) + 1;
-    const auto& entry =
-        cache_.box(shape, textureSize(command.rect.size() * command.density) + 2 * margin, margin);
-    place(entry.texture.get(), whole(entry), command.rect.grown(static_cast<float>(margin) / command.density),
-          command);
+    const Size size = textureSize(command.rect.size() * command.density) + 2 * margin;
+    const Rect rect = command.rect.grown(static_cast<float>(margin) / command.density);
+    // A band turns only its own rows of the box, from the picture that all bands share.
+    if (whole_ && command.sweep >= 1) {
+        const SDL_Surface* picture = cache_.boxPicture(shape, size, margin);
+        if (picture && turnWithinBand(*picture, true, rect, command, nullptr)) return;
+    }
+    const auto& entry = cache_.box(shape, size, margin);
+    place(entry.texture.get(), whole(entry), rect, command);
 }
 
 /// One small mask serves a box of any size: its corners as they are, its middle row and column stretched.
@@ -700,7 +744,7 @@ void Renderer::draw(const Layer& layer, const DrawCommand& command) {
             own = std::prev(layers_.end());
         }
         texture = own->texture.get();
-        if (turnWithinBand(*source, still, command)) return;
+        if (turnWithinBand(*source->pixels, still, command.rect, command, &*source)) return;
     } else {
         LayerPicture* picture = layerFor(layer);
         if (!picture) return;
@@ -778,10 +822,10 @@ void Renderer::place(SDL_Texture* texture, const SDL_Rect& source, const Rect& r
 /// place. A band makes only the rows of that copy that its clip lets through, as SDL would, and blends
 /// them with SDL's own blit: the same pixels at a band's share of the cost. The copy is kept while the
 /// layer holds still, so that then it costs no more than a blend of it.
-bool Renderer::turnWithinBand(const LayerPicture& layer, bool smooth, const DrawCommand& command) {
-    const SDL_Surface& picture = *layer.pixels;
+bool Renderer::turnWithinBand(const SDL_Surface& picture, bool smooth, const Rect& rect,
+                              const DrawCommand& command, const LayerPicture* layer) {
     const auto turn = picture.format->format == SDL_PIXELFORMAT_ARGB8888
-                          ? turnOf({picture.w, picture.h}, command)
+                          ? turnOf({picture.w, picture.h}, rect, command)
                           : std::nullopt;
     SDL_Rect clip;
     SDL_RenderGetClipRect(target_.get(), &clip);
@@ -795,13 +839,17 @@ bool Renderer::turnWithinBand(const LayerPicture& layer, bool smooth, const Draw
     SDL_RenderFlush(target_.get());
 
     // The whole picture made room for the copy; each band fills in its own rows of it.
-    auto kept = std::ranges::find_if(*layer.turned, [&](const LayerPicture::Turned& each) {
-        return each.placed == command.toPixels && each.smooth == smooth && each.copy &&
-               each.copy->w == copy.w && each.copy->h == copy.h;
-    });
+    LayerPicture::Turned* kept = nullptr;
+    if (layer) {
+        const auto found = std::ranges::find_if(*layer->turned, [&](const LayerPicture::Turned& each) {
+            return each.placed == command.toPixels && each.smooth == smooth && each.copy &&
+                   each.copy->w == copy.w && each.copy->h == copy.h;
+        });
+        if (found != layer->turned->end()) kept = &*found;
+    }
     Uint8* rowsAt = nullptr;
     int pitch = 0;
-    if (kept != layer.turned->end()) {
+    if (kept) {
         pitch = kept->copy->pitch;
         rowsAt = static_cast<Uint8*>(kept->copy->pixels) + static_cast<std::ptrdiff_t>(pitch) * firstRow;
         for (int row = firstRow; row < endRow;) {

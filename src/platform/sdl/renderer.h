@@ -61,9 +61,10 @@ private:
     /// Maps `source` of the texture onto `rect` of the command's space.
     void place(SDL_Texture* texture, const SDL_Rect& source, const Rect& rect, const DrawCommand& command);
     struct LayerPicture;
-    /// In a band, turns a layer's picture onto the rows of the band alone, as SDL turns it whole; false
-    /// where SDL would take another way, which is left to it.
-    bool turnWithinBand(const LayerPicture& layer, bool smooth, const DrawCommand& command);
+    /// In a band, turns a picture onto the rows of the band alone, as SDL turns it whole; false where SDL
+    /// would take another way, which is left to it. A layer keeps the copy while it holds still.
+    bool turnWithinBand(const SDL_Surface& picture, bool smooth, const Rect& rect, const DrawCommand& command,
+                        const LayerPicture* layer);
     void placeSector(SDL_Texture* texture, const SDL_Rect& source, const Rect& rect,
                      const DrawCommand& command);
 

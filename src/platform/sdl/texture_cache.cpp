@@ -71,6 +71,16 @@ const TextureCache::Entry& TextureCache::box(const Box& box, Size size, int marg
                  [&] { return rasterise(box, size, margin); });
 }
 
+const SDL_Surface* TextureCache::boxPicture(const Box& box, Size size, int margin) {
+    const SDL_Surface* found = nullptr;
+    if (shared_) {
+        shared_->fetch(
+            BoxKey{box.radius, box.stroke, box.softness, size.x, size.y, margin},
+            [&] { return rasterise(box, size, margin); }, [&](SDL_Surface* surface) { found = surface; });
+    }
+    return found;
+}
+
 const TextureCache::Entry& TextureCache::picture(const std::shared_ptr<const Picture>& picture, Size size) {
     return fetch(PictureKey{picture, size.x, size.y}, [&] { return rasterise(*picture, size); });
 }

@@ -63,6 +63,9 @@ public:
     const Entry& box(const Box& box, Size size, int margin);
     const Entry& picture(const std::shared_ptr<const Picture>& picture, Size size);
     const Entry& glyphs(const GlyphRun& run, float pixelSize);
+    /// The rasterised box itself, shared with other renderers, until the store's frame ends; null where
+    /// there is no store or it could not be made.
+    const SDL_Surface* boxPicture(const Box& box, Size size, int margin);
 
     void endFrame();
     void clear();
