@@ -66,7 +66,7 @@ std::optional<Store::Field> fieldNamed(std::string_view name, std::string_view s
 
 std::optional<sqlite::Cell> nameIn(const json& value) {
     const auto* name = value.get_ptr<const std::string*>();
-    if (name == nullptr || !isPlainText(*name, kMaxNameLength)) return std::nullopt;
+    if (name == nullptr || !isShowableName(*name, kMaxNameLength)) return std::nullopt;
     return *name;
 }
 

@@ -19,6 +19,7 @@ enum class Status {
     MethodNotAllowed = 405,
     TooLarge = 413,
     TooMany = 429,
+    HeadersTooLarge = 431,
     Failed = 500,
 };
 
@@ -33,6 +34,9 @@ struct Request {
     std::string key;
     /// The client's address, or its IPv6 network: for limits, and never kept.
     std::string clientAddress;
+    /// The `Origin` and `Content-Type` headers as sent, empty when absent.
+    std::string origin;
+    std::string contentType;
     std::string body;
 
     std::string field(const std::string& name) const {

@@ -2,7 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <CLI/CLI.hpp>
 #include <algorithm>
+#include <fstream>
 #include <future>
 #include <thread>
 
@@ -20,7 +22,12 @@ using Clock = std::chrono::steady_clock;
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
 constexpr int kConnections = 8;
-constexpr std::chrono::seconds kLoadTime{3};
+
+struct Settings {
+    std::vector<std::int64_t> records{1'000, 1'000'000};
+    /// How long each load lasts.
+    double seconds = 3;
+};
 
 struct Load {
     double perSecond = 0;
@@ -30,6 +37,8 @@ struct Load {
 struct Figures {
     Load reads;
     Load writes;
+    /// The same writes made straight to the store, with its statements and settings, in the same run.
+    double directWritesPerSecond = 0;
     double peakMegabytes = 0;
 };
 
@@ -46,8 +55,9 @@ void fillBoard(const std::filesystem::path& dataFolder, std::int64_t records) {
 }
 
 /// Repeats `request`, which says whether it was answered as it should be, on every connection.
-Load measure(int port, const std::function<bool(TestClient&, size_t)>& request) {
-    const auto end = Clock::now() + kLoadTime;
+Load measure(int port, const std::function<bool(TestClient&, size_t)>& request, double seconds) {
+    const auto end =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
     const auto runConnection = [&] {
         TestClient client(port);
         client.signIn();
@@ -64,8 +74,7 @@ Load measure(int port, const std::function<bool(TestClient&, size_t)>& request) 
     std::vector<double> latencies;
     for (auto& connection : connections) std::ranges::copy(connection.get(), std::back_inserter(latencies));
     std::ranges::sort(latencies);
-    return {static_cast<double>(latencies.size()) / kLoadTime.count(),
-            latencies.at(latencies.size() * 99 / 100)};
+    return {static_cast<double>(latencies.size()) / seconds, latencies.at(latencies.size() * 99 / 100)};
 }
 
 bool readTopFifty(TestClient& client, size_t) {
@@ -83,23 +92,60 @@ bool writeField(TestClient& client, size_t number) {
     return answer.status == 204;
 }
 
-double peakMegabytes(pid_t process) {
+/// "VmHWM" for the peak, "VmRSS" for now.
+double megabytes(pid_t process, std::string_view figure = "VmHWM") {
     std::ifstream status(fmt::format("/proc/{}/status", process));
     for (std::string word; status >> word;) {
-        if (double kilobytes = 0; word == "VmHWM:" && status >> kilobytes) return kilobytes / 1024;
+        if (double kilobytes = 0; word == fmt::format("{}:", figure) && status >> kilobytes)
+            return kilobytes / 1024;
     }
     throw std::runtime_error("cannot read the server's memory use");
 }
 
-Figures measureBoard(std::int64_t records) {
+/// The writes of `writeField`, on as many threads, each with an account of its own, straight to a store.
+double measureDirectWrites(const std::filesystem::path& dataFolder, double seconds) {
+    Store store(dataFolder / "direct.db");
+    const auto end =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    const auto runThread = [&] {
+        const auto uid = store.createAccount().uid;
+        size_t number = 0;
+        for (; Clock::now() < end; ++number) {
+            const auto board = fmt::format("group{}", number / 2);
+            const bool isName = number % 2 == 0;
+            const auto name = fmt::format("Player{}", number * 7919 % 999983);
+            const sqlite::Cell value = isName
+                                           ? sqlite::Cell(std::string_view(name))
+                                           : sqlite::Cell(-static_cast<std::int64_t>(number * 7919 % 1000));
+            if (!store.write(uid, {"DQ-2030-03-01", board}, uid,
+                             isName ? Store::Field::Name : Store::Field::Score, value))
+                throw std::runtime_error("a direct write failed");
+        }
+        return number;
+    };
+    std::vector<std::future<size_t>> threads(kConnections);
+    for (auto& thread : threads) thread = std::async(std::launch::async, runThread);
+    size_t writes = 0;
+    for (auto& thread : threads) writes += thread.get();
+    return static_cast<double>(writes) / seconds;
+}
+
+Figures measureBoard(std::int64_t records, double seconds) {
     const TemporaryFolder data;
     fillBoard(data.path(), records);
     const ServerProcess server(data.path());
-    const Figures figures{measure(server.port(), readTopFifty), measure(server.port(), writeField),
-                          peakMegabytes(server.id())};
-    fmt::print("{:>7} records: {:.0f} reads/s (p99 {:.2f} ms), {:.0f} writes/s (p99 {:.2f} ms), {:.0f} MB\n",
-               records, figures.reads.perSecond, figures.reads.p99Milliseconds, figures.writes.perSecond,
-               figures.writes.p99Milliseconds, figures.peakMegabytes);
+    Figures figures;
+    figures.reads = measure(server.port(), readTopFifty, seconds);
+    figures.writes = measure(server.port(), writeField, seconds);
+    figures.directWritesPerSecond = measureDirectWrites(data.path(), seconds);
+    figures.peakMegabytes = megabytes(server.id());
+    fmt::print(
+        "{:>7} records: {:.0f} reads/s (p99 {:.2f} ms), {:.0f} writes/s (p99 {:.2f} ms), {:.2f} of the "
+        "{:.0f} "
+        "direct writes/s to the store, {:.0f} MB\n",
+        records, figures.reads.perSecond, figures.reads.p99Milliseconds, figures.writes.perSecond,
+        figures.writes.p99Milliseconds, figures.writes.perSecond / figures.directWritesPerSecond,
+        figures.directWritesPerSecond, figures.peakMegabytes);
     return figures;
 }
 
@@ -117,25 +163,52 @@ void measureEmbedding() {
                Milliseconds(Clock::now() - stopping).count());
 }
 
-/// How long a new client waits for a page while 600 kept-alive connections sit idle, from one address
-/// and from six.
-void measureIdleClients() {
-    for (const int addresses : {1, 6}) {
-        const TemporaryFolder data;
-        const ServerProcess server(data.path());
-        std::vector<RawConnection> idle;
-        for (int i = 0; i < 600; ++i) {
-            idle.emplace_back(server.port(), fmt::format("127.0.0.{}", 2 + i % addresses));
-            idle.back().send(RawConnection::get("/XML/pingtest.html"));
+/// How long a new client waits for a page, from a crowded address, while 600 connections wait on their
+/// clients, from one address or from six: kept alive and idle, with a request begun and never finished, or
+/// with a request refused before its end.
+void measureWaitingClients() {
+    const std::pair<const char*, std::string> kinds[] = {
+        {"idle", RawConnection::get("/XML/pingtest.html")},
+        {"slow", "GET /XML/pingtest.html HTTP/1.1\r\nHost: 127.0.0.1\r\n"},
+        {"refused", "GET /XML/pingtest.html HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 100000\r\n\r\n{"},
+    };
+    for (const auto& [kind, request] : kinds) {
+        for (const int addresses : {1, 6}) {
+            const TemporaryFolder data;
+            const ServerProcess server(data.path());
+            const auto waiting = RawConnection::crowd(server.port(), 600, addresses, request);
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            const auto start = Clock::now();
+            RawConnection newcomer(server.port(), "127.0.0.2");
+            const int status =
+                newcomer.exchange(RawConnection::get("/XML/pingtest.html"), std::chrono::seconds(20));
+            fmt::print("600 {} connections from {} address{}: a new client answered {} in {:.1f} ms\n", kind,
+                       addresses, addresses == 1 ? "" : "es", status,
+                       Milliseconds(Clock::now() - start).count());
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        const auto start = Clock::now();
-        RawConnection newcomer(server.port(), "127.0.0.2");
-        const int status =
-            newcomer.exchange(RawConnection::get("/XML/pingtest.html"), std::chrono::seconds(20));
-        fmt::print("600 idle connections from {} address{}: a new client answered {} in {:.1f} ms\n",
-                   addresses, addresses == 1 ? "" : "es", status, Milliseconds(Clock::now() - start).count());
     }
+}
+
+/// 500 connections from four addresses each send 24,000 tiny header fields and never end their requests.
+void measureHeaderFlood() {
+    const TemporaryFolder data;
+    const ServerProcess server(data.path());
+    const double before = megabytes(server.id(), "VmRSS");
+    std::string flood = "GET /XML/pingtest.html HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    for (int i = 0; i < 24'000; ++i) flood += fmt::format("a:{}\r\n", i % 10);
+    {
+        std::vector<RawConnection> flooders;
+        for (int i = 0; i < 500; ++i) {
+            flooders.emplace_back(server.port(), fmt::format("127.0.0.{}", 2 + i % 4));
+            flooders.back().sendSome(flood);
+        }
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    fmt::print(
+        "500 connections sending 24,000 header fields each: {:.0f} MB before, {:.0f} MB at most, {:.0f} MB "
+        "once they have gone\n",
+        before, megabytes(server.id()), megabytes(server.id(), "VmRSS"));
 }
 
 /// One client without a token posts as fast as it can for a second: what is stored, what is refused, and
@@ -176,11 +249,13 @@ void measureFloods() {
 }
 
 bool meetsTargets(const Figures& small, const Figures& large) {
+    const double directShare = large.writes.perSecond / large.directWritesPerSecond;
     const std::pair<const char*, bool> targets[] = {
         {"5,000 reads a second", large.reads.perSecond >= 5000},
         {"reads' p99 within 10 ms", large.reads.p99Milliseconds <= 10},
         {"half the small board's read rate", large.reads.perSecond >= small.reads.perSecond / 2},
         {"2,000 writes a second", large.writes.perSecond >= 2000},
+        {"a third of the direct write rate", directShare >= 1.0 / 3},
         {"under 100 MB", large.peakMegabytes < 100},
     };
     for (const auto& [name, met] : targets) fmt::print("{:<6} {}\n", met ? "met" : "MISSED", name);
@@ -190,14 +265,29 @@ bool meetsTargets(const Figures& small, const Figures& large) {
 }  // namespace
 }  // namespace qh::server
 
-int main() try {
+int main(int argc, char** argv) try {
     using namespace qh::server;
+    Settings settings;
+    CLI::App app("Loads the server program over loopback, and fails if it misses one of its targets.",
+                 "server_bench");
+    app.set_version_flag("--version", "server_bench " QH_VERSION);
+    app.add_option("--records", settings.records,
+                   "Board sizes to load; the targets compare the first with the last")
+        ->type_name("N ...")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    app.add_option("--seconds", settings.seconds, "How long each load lasts")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    CLI11_PARSE(app, argc, argv);
+
     measureEmbedding();
-    measureIdleClients();
+    measureWaitingClients();
+    measureHeaderFlood();
     measureFloods();
-    const auto small = measureBoard(1'000);
-    const auto large = measureBoard(1'000'000);
-    return meetsTargets(small, large) ? EXIT_SUCCESS : EXIT_FAILURE;
+    std::vector<Figures> boards;
+    for (const auto records : settings.records) boards.push_back(measureBoard(records, settings.seconds));
+    return meetsTargets(boards.front(), boards.back()) ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& error) {
     fmt::print(stderr, "server_bench: {}\n", error.what());
     return EXIT_FAILURE;

@@ -35,21 +35,33 @@ void logSignIn(const SignInResult& result) {
 }
 
 void logFailedWrite(const WriteResult& result) {
-    if (!result.ok()) log::warning("A score was not posted: {}", result.error);
+    if (result.kept) {
+        log::warning("A score was not posted yet ({}); it is kept and sent again", result.error);
+    } else if (!result.ok()) {
+        log::warning("A score was not posted: {}", result.error);
+    }
 }
 
 /// Sets one field of the player's record. The player id may be another account's, one that this device no
 /// longer has: the field is then set again under the id that this account owns, which later quizzes use too.
+/// `writes` counts the write, and its second try, until the server has answered.
 void postField(const DatabaseReference& board, const std::string& player, std::string_view field,
-               const DatabaseValue& value) {
+               const DatabaseValue& value, const std::shared_ptr<PostingWrites>& writes) {
+    writes->begin();
     board.child(player).child(field).set(
-        value, [board, player, field = std::string(field), value](const WriteResult& result) {
+        value, [board, player, field = std::string(field), value, writes](const WriteResult& result) {
             logFailedWrite(result);
             constexpr int kOwnedByAnother = 403;
             const auto& user = network().auth().currentUser();
-            if (result.status != kOwnedByAnother || !user || user->id == player) return;
-            prefs().setString(qh::key::kPlayerId, user->id);
-            board.child(user->id).child(field).set(value, logFailedWrite);
+            if (result.status == kOwnedByAnother && user && user->id != player) {
+                prefs().setString(qh::key::kPlayerId, user->id);
+                writes->begin();
+                board.child(user->id).child(field).set(value, [writes](const WriteResult& again) {
+                    logFailedWrite(again);
+                    writes->end();
+                });
+            }
+            writes->end();
         });
 }
 
@@ -112,11 +124,12 @@ void PlayerScores::writeRecords(const std::string& boardNode) {
         log::info("No nickname is saved yet, so no score is posted");
         return;
     }
+    if (!posting_) posting_ = std::make_shared<PostingWrites>();
     const StoredScores scores = readStoredScores(prefs());
     for (const RecordWrite& write : recordsAfterQuiz(scores, isWeekly_)) {
         const DatabaseReference board = mDatabaseRef->child(write.node()).child(boardNode);
-        postField(board, player, kNameField, snapshot.playerName);
-        postField(board, player, sortField(write.period), toDatabase(write.value));
+        postField(board, player, kNameField, snapshot.playerName, posting_);
+        postField(board, player, sortField(write.period), toDatabase(write.value), posting_);
     }
 }
 
@@ -130,6 +143,8 @@ void PlayerScores::writeGroupsOfCode() {
 }
 
 void PlayerScores::SubmitScore() {
+    // The writes of this quiz, group records and all; the ranks are read once the last is answered.
+    posting_ = std::make_shared<PostingWrites>();
     checkFriendGroupBTN();
     if (inScene(scene_name::kDailyQuiz)) {
         isWeekly_ = false;
@@ -160,15 +175,26 @@ void PlayerScores::OnSubmit() {
 void PlayerScores::PostToDatabase() {
     authenticateUSERforDB();
     UpdateAllDBFields();
-    if (inScene(scene_name::kDailyQuiz)) {
-        isWeekly_ = false;
-        writeRecords(kAllPlayers);
-        LoadLeaderboard();
-    } else if (inScene(scene_name::kWeeklyQuiz)) {
-        isWeekly_ = true;
-        writeRecords(kAllPlayers);
-        LoadWeekQScoreData();
-        LoadWeekQYearScoreData();
+    const bool daily = inScene(scene_name::kDailyQuiz);
+    if (!daily && !inScene(scene_name::kWeeklyQuiz)) return;
+    isWeekly_ = !daily;
+    writeRecords(kAllPlayers);
+    // A write refused for another account's id is made again under this account's, after the reads that
+    // would follow it at once; so the boards are read when the server has answered every write.
+    const auto writes = std::exchange(posting_, nullptr);
+    auto readBoards = guarded([this, daily] {
+        if (daily) {
+            isWeekly_ = false;
+            LoadLeaderboard();
+        } else {
+            LoadWeekQScoreData();
+            LoadWeekQYearScoreData();
+        }
+    });
+    if (writes) {
+        writes->whenAnswered(readBoards);
+    } else {
+        readBoards();
     }
 }
 

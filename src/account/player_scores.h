@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "account/group_editor.h"
@@ -12,6 +13,24 @@
 #include "platform/scene/task.h"
 
 namespace qh::account {
+
+/// The writes of one posting that still wait for the server's answer, and what runs after the last.
+class PostingWrites {
+public:
+    void begin() { ++outstanding_; }
+    void end() {
+        if (--outstanding_ == 0 && then_) std::exchange(then_, nullptr)();
+    }
+    /// At once if no write is waiting.
+    void whenAnswered(std::function<void()> then) {
+        if (outstanding_ == 0) return then();
+        then_ = std::move(then);
+    }
+
+private:
+    int outstanding_ = 0;
+    std::function<void()> then_;
+};
 
 /// The scores component of the quiz scenes and of the home screen: quiz launch, posting after a quiz, the
 /// eight leaderboards, the results screens, the compete button and the friend-group editor.
@@ -176,6 +195,8 @@ private:
 
     int PosttoDB_ = 0;
     std::optional<DatabaseReference> mDatabaseRef;
+    /// The writes of the quiz being posted.
+    std::shared_ptr<PostingWrites> posting_;
     bool isWeekly_ = false;
     bool isDay = false;
     std::string GroupResultforFB;

@@ -8,6 +8,7 @@
 #include "platform/device/alerts.h"
 #include "platform/graphics/image.h"
 #include "platform/net/network.h"
+#include "platform/scene/clock.h"
 #include "platform/scene/scene.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/scroll_view.h"
@@ -58,7 +59,7 @@ void PlayerScores::LoadLeaderboardWeekQ() {
 }
 
 void PlayerScores::load(Board board) {
-    const auto query = boardQuery(board, readBoardKeys(prefs()), GroupResultforFB);
+    const auto query = boardQuery(board, readBoardKeys(prefs(), appClock().now()), GroupResultforFB);
     const bool inList = showing_ == board;
     if (inList) {
         CleanUpCards();

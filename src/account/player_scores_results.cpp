@@ -8,6 +8,7 @@
 #include "platform/audio/speech.h"
 #include "platform/device/alerts.h"
 #include "platform/input/input.h"
+#include "platform/scene/clock.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/storage/preferences.h"
 
@@ -50,7 +51,7 @@ void PlayerScores::openResults(ResultsKind kind) {
 }
 
 void PlayerScores::fillResults(ResultsKind kind) {
-    const ResultsLines lines = resultsLines(kind, readQuizResult(prefs(), kind));
+    const ResultsLines lines = resultsLines(kind, readQuizResult(prefs(), kind, appClock().now()));
     resultsTitle_ = lines.title;
     const std::pair<Handle<Text>&, const std::string&> texts[] = {
         {views.LeadboardTitletext, lines.title}, {views.DatePlayed, lines.date},

@@ -79,10 +79,8 @@ void QHNewUser::SubmitBTN() {
                 log::info("User signed in successfully: {} ({})", result.user.nameForLog(), result.user.id);
             }
         });
-        if (const auto& user = auth.currentUser()) {
-            QHUserIDnum = user->id;
-            store.setString(qh::key::kPlayerId, user->id);
-        }
+        // The player id stays: the boards know the player by it, and it changes only with the account.
+        if (const auto& user = auth.currentUser()) QHUserIDnum = user->id;
     }
     if (store.getInt(qh::key::kSignupDone) == 0) {
         network().analytics().log("New User Created");

@@ -1,7 +1,9 @@
 #include "account/stored_scores.h"
 
 #include "account/account_keys.h"
+#include "core/quiz_calendar.h"
 #include "core/stored_keys.h"
+#include "platform/base/numbers.h"
 #include "platform/storage/preferences.h"
 
 namespace qh::account {
@@ -29,14 +31,15 @@ StoredScores readStoredScores(const Preferences& store) {
             .yearly = store.getFloat(qh::key::kYearlyScore)};
 }
 
-BoardKeys readBoardKeys(const Preferences& store) {
+BoardKeys readBoardKeys(const Preferences& store, DateTime today) {
+    const auto lastWeek = lastWeeksResult(store, today);
     return {.yesterday = store.getInt(qh::key::kPlayingYesterday) == 1,
             .lastWeek = store.getInt(key::kPlayingLastWeek) == 1,
             .ids = readPeriodIds(store),
-            .previousWeekly = store.getInt(qh::key::kPreviousWeekly)};
+            .previousWeekly = lastWeek ? lastWeek->week : 0};
 }
 
-QuizResult readQuizResult(const Preferences& store, ResultsKind kind) {
+QuizResult readQuizResult(const Preferences& store, ResultsKind kind, DateTime today) {
     const auto read = [&](const qh::key::Result& keys, std::string date, const char* periodTotal,
                           const char* lifetime) {
         return QuizResult{std::move(date),
@@ -56,7 +59,10 @@ QuizResult readQuizResult(const Preferences& store, ResultsKind kind) {
         case ResultsKind::ThisWeek:
             return read(qh::key::kWeekResult, {}, qh::key::kYearlyScore, qh::key::kLifetimeWeeklyScore);
         case ResultsKind::LastWeek:
-            return read(qh::key::kLastWeekResult, {}, qh::key::kYearlyScore, qh::key::kLifetimeWeeklyScore);
+            if (const auto lastWeek = lastWeeksResult(store, today))
+                return read(lastWeek->keys, {}, qh::key::kYearlyScore, qh::key::kLifetimeWeeklyScore);
+            return {.periodTotal = store.getFloat(qh::key::kYearlyScore),
+                    .lifetime = store.getFloat(qh::key::kLifetimeWeeklyScore)};
     }
     return {};
 }
@@ -72,7 +78,7 @@ bool optedOut(const Preferences& store) {
 
 void updateGroupCode(Preferences& store) {
     int sum = 0;
-    for (const char* weight : key::kGroupWeights) sum += store.getInt(weight);
+    for (const char* weight : key::kGroupWeights) sum = saturatingAdd(sum, store.getInt(weight));
     if (const auto code = groupCode(sum)) store.setInt(key::kGroupCode, *code);
 }
 

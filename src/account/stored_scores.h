@@ -5,6 +5,7 @@
 
 #include "account/rules/boards.h"
 #include "account/rules/results.h"
+#include "platform/base/date_time.h"
 
 namespace qh {
 class Preferences;
@@ -14,8 +15,9 @@ class Preferences;
 namespace qh::account {
 
 StoredScores readStoredScores(const Preferences& store);
-BoardKeys readBoardKeys(const Preferences& store);
-QuizResult readQuizResult(const Preferences& store, ResultsKind kind);
+/// `today` chooses the week that "Last week" stands for.
+BoardKeys readBoardKeys(const Preferences& store, DateTime today);
+QuizResult readQuizResult(const Preferences& store, ResultsKind kind, DateTime today);
 std::array<std::string, 3> readGroups(const Preferences& store);
 
 bool optedOut(const Preferences& store);

@@ -8,6 +8,7 @@
 #include "platform/base/numbers.h"
 #include "platform/base/strings.h"
 #include "platform/device/links.h"
+#include "platform/scene/clock.h"
 
 namespace qh {
 namespace {
@@ -52,11 +53,14 @@ void addAppOptions(CLI::App& parser, AppOptions& options) {
 void addDriverOptions(CLI::App& parser, AppOptions& options) {
     parser.add_option("--seed", options.seed, "The seed of all chance");
     parser.add_option("--scene", options.firstScene, "The first scene (default Launch)");
-    addChecked(parser, "--now", "YYYY-MM-DDTHH:MM:SS", "The local time to start at",
-               [&](const std::string& text) {
-                   options.now = DateTime::parse(text, kMomentFormat);
-                   return options.now.has_value();
-               });
+    addChecked(
+        parser, "--now", "YYYY-MM-DDTHH:MM:SS", "The local time to start at", [&](const std::string& text) {
+            options.now = DateTime::parse(text, kMomentFormat);
+            if (options.now && !Clock::holds(*options.now))
+                throw CLI::ValidationError(fmt::format("--now: the clock holds the years {} to {}, not {}",
+                                                       Clock::kFirstYear, Clock::kLastYear, text));
+            return options.now.has_value();
+        });
 }
 
 }  // namespace

@@ -238,5 +238,34 @@ TEST_F(HomeBoards, FriendGroupsAreSavedWrittenAndInvitedTo) {
     EXPECT_THAT(effects.links[0], testing::HasSubstr("Quillharbor.%0A%0AIf"));
 }
 
+TEST(LastWeek, OnTheFridayAfterTwoWeekliesShowsTheWeekJustGoneWithItsBoard) {
+    const TemporaryFolder data;
+    {
+        Device device({.dataFolder = data.path(), .now = DateTime(2030, 3, 21, 12)});
+        device.keepDaily("Ada", "20300314093000-1", 10, 10);
+        for (const auto& [week, score] : {std::pair{20300315, 1000.0f}, std::pair{20300322, 800.0f}}) {
+            Preferences& keys = device.store();
+            keys.setInt(key::kPreviousWeekly, keys.getInt(key::kNextWeekly));
+            keys.setFloat(key::kLastWeekResult.score, keys.getFloat(key::kWeekResult.score));
+            keys.setInt(key::kWeekliesFinished, keys.getInt(key::kWeekliesFinished) + 1);
+            keys.setInt(key::kNextWeekly, week);
+            keys.setFloat(key::kWeekResult.score, score);
+            keys.setString(key::kYear, "2030");
+            device.open(scene_name::kWeeklyQuiz);
+            device.scores->SubmitScore();
+            device.driver.wait(0.2);
+        }
+    }
+    Device device({.dataFolder = data.path(), .now = DateTime(2030, 3, 22, 9)});
+    device.open(scene_name::kHome);
+    device.scores->BTNWeekQPriorResults();
+    device.driver.wait(2);
+    EXPECT_EQ(device.text("DatePlayed"), "DATE: LAST WEEK");
+    EXPECT_EQ(device.text("scoreText"), "SCORE: 800");
+    EXPECT_EQ(device.text("userRank"), "RANK(W): 1");
+    device.press("Week");
+    EXPECT_EQ(device.text("LeaderBoardCard(Clone)/Cells/score"), "800");
+}
+
 }  // namespace
 }  // namespace qh::account

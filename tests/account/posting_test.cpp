@@ -122,10 +122,13 @@ TEST(Posting, AQuizRefusedForAnotherAccountsIdIsPostedUnderThisAccountsOwn) {
 
         Device device({.dataFolder = data.path()});
         for (const char* day : {"2030-03-15", "2030-03-16"}) {
+            SCOPED_TRACE(day);
             device.store().setString(key::kDailyPlayedOn, day);
             device.open(scene_name::kDailyQuiz);
             device.scores->SubmitScore();
             device.driver.wait(0.2);
+            // The day's board is read once the writes made again under this account's id are taken.
+            EXPECT_EQ(device.text("userRank"), "RANK(D): 1");
         }
         const std::string id = device.driver.net().auth().currentUser().value().id;
         EXPECT_EQ(device.store().getString(qh::key::kPlayerId), id);

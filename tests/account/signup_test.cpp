@@ -92,5 +92,78 @@ TEST(SignUp, ChangesTheNicknameAndTheRankingChoiceLater) {
     EXPECT_FALSE(device.shows("FirstSignup"));
 }
 
+TEST(SignUp, TheNameFieldsTakeLettersAndDigitsOfEveryScript) {
+    struct Case {
+        std::string typed;
+        std::string saved;
+    };
+    for (const auto& [typed, saved] :
+         {Case{"ÄÖÜéßçñ", "ÄÖÜéßçñ"}, Case{"日本語テスト", "日本語テスト"}, Case{"١٢٣", "١٢٣"},
+          Case{"Ωmega", "Ωmega"}, Case{"\u200b\u202eمرحبا\u2066", "مرحبا"}}) {
+        Device device;
+        device.store().setInt(key::kSignupDone, 1);
+        device.store().setInt(key::kRulesRead, 1);
+        device.store().setString(key::kNickname, "");
+        device.open(scene_name::kHome);
+        device.signup->node().setActive(true);
+        device.driver.frames();
+        device.press("textName");
+        device.driver.type(typed);
+        device.press("SubmitBTN");
+        EXPECT_EQ(device.store().getString(key::kNickname), saved) << typed;
+        expectAlert(device, "Hello " + saved);
+    }
+
+    // A name of nothing that shows is refused, even where it is long enough.
+    Device device;
+    device.store().setString(key::kPlayerId, "20300314093000-1");
+    device.open(scene_name::kHome);
+    device.press("Get started");
+    device.press("textName");
+    device.driver.type("\u200b\u200b\u200b\u3164\u3164\u3164");
+    device.press("SubmitBTN");
+    expectAlert(device, "Invalid Name");
+    device.press("textName");
+    device.driver.type("Zoë");
+    device.press("SubmitBTN");
+    expectAlert(device, "Hello Zoë");
+    device.press("Got it");
+    ASSERT_TRUE(device.shows("friendgroupsetup"));
+    device.press("FriendGroup1");
+    device.driver.type("東京クラブ");
+    device.press("BTNSaveGroup1");
+    expectAlert(device, "SAVED");
+    EXPECT_EQ(device.store().getString(key::kFriendGroups[0]), "東京クラブ");
+}
+
+TEST(SignUp, ANewNicknameKeepsThePlayerIdSoTheBoardsListThePlayerOnce) {
+    Device device;
+    device.keepDaily("tester", "20300314093000-1", 1000, 1000);
+    device.store().setInt(key::kRulesRead, 1);
+    device.open(scene_name::kDailyQuiz);
+    device.scores->SubmitScore();
+    device.driver.wait(0.2);
+    ASSERT_TRUE(device.driver.net().auth().currentUser());
+
+    device.open(scene_name::kHome);
+    device.signup->node().setActive(true);
+    device.driver.frames();
+    device.press("textName");
+    device.driver.type("2");
+    device.press("SubmitBTN");
+    expectAlert(device, "Hello tester2");
+    EXPECT_EQ(device.store().getString(key::kPlayerId), "20300314093000-1");
+
+    device.store().setString(key::kDailyPlayedOn, "2030-03-15");
+    device.store().setFloat(key::kMonthlyScore, 1900);
+    device.open(scene_name::kDailyQuiz);
+    device.scores->SubmitScore();
+    device.driver.wait(0.2);
+    const auto month = device.read("MQ-203003/all", "userScoreMonthlySort");
+    ASSERT_EQ(month.size(), 1u);
+    EXPECT_EQ(month[0].key, "20300314093000-1");
+    EXPECT_EQ(month[0].text("userName"), "tester2");
+}
+
 }  // namespace
 }  // namespace qh::account

@@ -38,39 +38,55 @@ const BadValues kBadValues[] = {
 
 class EverySceneWithBadKeys : public testing::TestWithParam<std::string> {};
 
-/// The keys that the scene writes as it is played are given each kind of bad value, and the scene is
-/// opened and played again: nothing may throw, and the app must still answer.
+void give(const std::set<std::string, std::less<>>& keys, const Preferences::Value& bad) {
+    for (const std::string& key : keys) {
+        std::visit(
+            [&](const auto& value) {
+                using T = std::decay_t<decltype(value)>;
+                if constexpr (std::is_same_v<T, int>)
+                    prefs().setInt(key, value);
+                else if constexpr (std::is_same_v<T, float>)
+                    prefs().setFloat(key, value);
+                else
+                    prefs().setString(key, value);
+            },
+            bad);
+    }
+}
+
+/// Every key that the scene reads or writes as it is played is given each kind of bad value, and the scene
+/// is opened and played again: nothing may throw, and the app must still answer. Keys that are first read
+/// with bad values in place (a level key named by a stored category) get their turn in a further round.
 TEST_P(EverySceneWithBadKeys, OpensAndPlays) {
     log::printFrom(log::Level::Error);
-    std::set<std::string> keys;
+    std::set<std::string, std::less<>> keys;
     {
         Driver driver({.firstScene = GetParam()});
+        prefs().noteReadsIn(&keys);
         driver.frames();
         Monkey(driver, 1).play(60);
         for (const auto& [key, value] : prefs().all()) keys.insert(key);
+        prefs().noteReadsIn(nullptr);
     }
-    for (const BadValues& bad : kBadValues) {
-        SCOPED_TRACE(bad.name);
-        Driver driver({.firstScene = scene_name::kLaunch});
-        for (const std::string& key : keys) {
-            std::visit(
-                [&](const auto& value) {
-                    using T = std::decay_t<decltype(value)>;
-                    if constexpr (std::is_same_v<T, int>)
-                        prefs().setInt(key, value);
-                    else if constexpr (std::is_same_v<T, float>)
-                        prefs().setFloat(key, value);
-                    else
-                        prefs().setString(key, value);
-                },
-                bad.value);
+    std::set<std::string, std::less<>> fresh = keys;
+    for (int round = 0; round < 3 && !fresh.empty(); ++round) {
+        std::set<std::string, std::less<>> seen;
+        for (const BadValues& bad : kBadValues) {
+            SCOPED_TRACE(testing::Message() << bad.name << " in round " << round);
+            Driver driver({.firstScene = scene_name::kLaunch});
+            give(keys, bad.value);
+            prefs().noteReadsIn(&seen);
+            driver.open(GetParam());
+            driver.frames(3);
+            Monkey(driver, 2).play(25);
+            prefs().noteReadsIn(nullptr);
+            if (!driver.hasQuit()) {
+                EXPECT_NO_THROW(driver.screen());
+            }
         }
-        driver.open(GetParam());
-        driver.frames(3);
-        Monkey(driver, 2).play(25);
-        if (!driver.hasQuit()) {
-            EXPECT_NO_THROW(driver.screen());
-        }
+        fresh.clear();
+        for (const std::string& key : seen)
+            if (keys.insert(key).second) fresh.insert(key);
     }
     log::printFrom(log::Level::Info);
 }

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/options.h"
 #include "core/menu_animation.h"
 #include "core/sound_manager_ms.h"
 #include "driver/commands.h"
@@ -94,6 +95,22 @@ TEST_F(EngineTest, TheDriverAnswersEveryLine) {
         EXPECT_THAT(runCommand(driver, bad), testing::StartsWith(R"({"ok":false)")) << bad;
     }
     EXPECT_EQ(runCommand(driver, "quit"), R"({"ok":true,"quit":true})");
+}
+
+/// The system's clock counts nanoseconds from 1970, which run out in 2262.
+TEST_F(EngineTest, TheClockRefusesYearsThatItCannotHold) {
+    for (const char* bad : {"9999-12-31T23:59:50", "2262-04-12T00:00:00", "1677-01-01T00:00:00"}) {
+        const char* argv[] = {"quillharbor-drive", "--now", bad};
+        EXPECT_EQ(std::get<int>(parseOptions(Program::Driver, 3, argv)), 2) << bad;
+        EXPECT_THAT(runCommand(driver, std::string("clock ") + bad),
+                    testing::HasSubstr("the clock holds the years 1678 to 2261"));
+    }
+    const char* argv[] = {"quillharbor-drive", "--now", "2261-12-31T23:59:50"};
+    EXPECT_EQ(std::get<AppOptions>(parseOptions(Program::Driver, 3, argv)).now,
+              DateTime(2261, 12, 31, 23, 59, 50));
+    EXPECT_EQ(runCommand(driver, "clock 2261-12-31T23:59:50"), R"({"ok":true})");
+    driver.wait(20);
+    EXPECT_EQ(appClock().now().format("yyyy-MM-dd HH:mm"), "2262-01-01 00:00");
 }
 
 TEST(Preferences, KeepTheirTypesAndADamagedStoreIsSetAside) {

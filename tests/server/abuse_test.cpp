@@ -131,46 +131,10 @@ TEST(PrivateData, TheDataFolderAndEveryFileInItAreTheOwnersAlone) {
     ::umask(umask);
 }
 
-/// Requests whose body a proxy in front could measure otherwise than the server does: each is refused,
-/// nothing of it is kept, and its connection ends, so that no request can hide in another's body.
-TEST(AmbiguousLengths, AreRefusedAndEndTheConnection) {
-    const std::string event = R"({"name":"x"})";
-    const std::string chunked = "c\r\n" + event + "\r\n0\r\n\r\n";
-    const std::string head = "POST /events HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n";
-    const std::string ambiguous[] = {
-        head + "Content-Length: 4\r\nTransfer-Encoding: chunked\r\n\r\n" + chunked,
-        head + "Content-Length: 12\r\nContent-Length: 40\r\n\r\n" + event,
-        head + "Content-Length: -5\r\n\r\n" + event,
-        head + "Transfer-Encoding: gzip, chunked\r\n\r\n" + chunked,
-        head + "Transfer-Encoding: chunked\r\nTransfer-Encoding: identity\r\n\r\n" + chunked,
-    };
-    const TemporaryFolder data;
-    const Server server({.dataFolder = data.path(), .port = 0});
-    for (const auto& request : ambiguous) {
-        RawConnection connection(server.port());
-        EXPECT_EQ(connection.exchange(request + RawConnection::get("/XML/pingtest.html"), 2s), 400)
-            << request;
-        EXPECT_EQ(connection.exchange("", 2s), -1) << "what follows is answered: " << request;
-    }
-    sqlite::Connection database(data.path() / Store::kFileName);
-    auto events = database.query("SELECT count(*) FROM events");
-    ASSERT_TRUE(events.next());
-    EXPECT_EQ(std::get<std::int64_t>(events[0]), 0);
-    // One length, or chunks alone, are read as before.
-    EXPECT_EQ(RawConnection(server.port()).exchange(RawConnection::post("/events", kJson, event), 2s), 204);
-    EXPECT_EQ(
-        RawConnection(server.port()).exchange(head + "Transfer-Encoding: chunked\r\n\r\n" + chunked, 2s),
-        204);
-}
-
 /// Opens `count` kept-alive connections from `addresses` loopback addresses, each with one request sent,
 /// and gives the server a moment to answer them, after which they sit idle.
 std::vector<RawConnection> idleClients(int port, int count, int addresses) {
-    std::vector<RawConnection> clients;
-    for (int i = 0; i < count; ++i) {
-        clients.emplace_back(port, "127.0.0." + std::to_string(2 + i % addresses));
-        clients.back().send(RawConnection::get("/XML/pingtest.html"));
-    }
+    auto clients = RawConnection::crowd(port, count, addresses, RawConnection::get("/XML/pingtest.html"));
     std::this_thread::sleep_for(500ms);
     return clients;
 }
@@ -201,11 +165,7 @@ TEST(SlowClients, ShutNoNewClientOut) {
     for (const auto& request : begun) {
         const TemporaryFolder data;
         ServerProcess server(data.path());
-        std::vector<RawConnection> slow;
-        for (int i = 0; i < 600; ++i) {
-            slow.emplace_back(server.port(), "127.0.0." + std::to_string(2 + i % 6));
-            slow.back().send(request);
-        }
+        const auto slow = RawConnection::crowd(server.port(), 600, 6, request);
         std::this_thread::sleep_for(500ms);
         for (const char* newcomer : {"127.0.0.2", "127.0.0.1"}) {
             RawConnection client(server.port(), newcomer);

@@ -85,7 +85,10 @@ TEST_F(Services, TakesEveryKindOfPeriodAndOddButHarmlessNames) {
              "DQ-/';DROP%20TABLE%20records;--%2Fb" + me + "userScoreDailySort"}) {
         EXPECT_EQ(client.put("/db/" + path, "-0.0").status, 204) << path;
     }
-    EXPECT_EQ(client.put(kBoard + me + "userName", R"("éééééééééééééé")").status, 204);
+    for (const char* name : {R"("éééééééééééééé")", R"("日本語テスト")", R"("مرحبا بالعالم")", R"("हिन्दी")",
+                             R"("Ada Lovelace")", R"("🦊🏛️")"}) {
+        EXPECT_EQ(client.put(kBoard + me + "userName", name).status, 204) << name;
+    }
     EXPECT_THAT(stored("SELECT board FROM records WHERE period = 'DQ-' ORDER BY board"),
                 ElementsAre("';DROP TABLE records;--/b", "all"));
 }
@@ -111,6 +114,14 @@ TEST_F(Services, RefusesWhatIsNotALeaderboardWriteAndChangesNothing) {
         {record + "/userName", "7", 400},
         {record + "/userName", R"("")", 400},
         {record + "/userName", R"("fifteen letters")", 400},
+        // Names that show nothing or turn a board's row around.
+        {record + "/userName", R"("\u200b")", 400},
+        {record + "/userName", R"("Ada\u202e")", 400},
+        {record + "/userName", R"("\u0085Ada")", 400},
+        {record + "/userName", R"("A\u2066B")", 400},
+        {record + "/userName", R"("Ada\u2028")", 400},
+        {record + "/userName", R"("   ")", 400},
+        {record + "/userName", R"("\u3164\u3164")", 400},
         {record + kScore, "1" + std::string(16 * 1024, ' '), 413},
         {record + kScore, "1" + std::string(1024 * 1024, ' '), 413},
     };

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace qh::server {
 
@@ -49,14 +50,20 @@ public:
 
     /// Sends a request and reads its answer: its status, or -1 if none came within `wait`.
     int exchange(const std::string& request, std::chrono::milliseconds wait) {
+        const auto answer = answerTo(request, wait);
+        return answer.empty() ? -1 : std::stoi(answer.substr(9, 3));
+    }
+
+    /// Sends a request and reads its whole answer, head and body; empty if none came within `wait`.
+    std::string answerTo(const std::string& request, std::chrono::milliseconds wait) {
         const timeval limit{.tv_sec = wait.count() / 1000, .tv_usec = wait.count() % 1000 * 1000};
         ::setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
-        if (!send(request)) return -1;
+        if (!send(request)) return {};
         std::string answer;
         for (size_t end = 0;;) {
             char bytes[4096];
             const auto got = ::recv(socket_, bytes, sizeof bytes, 0);
-            if (got <= 0) return -1;
+            if (got <= 0) return {};
             answer.append(bytes, static_cast<size_t>(got));
             if (end == 0 && (end = answer.find("\r\n\r\n")) == std::string::npos) {
                 end = 0;
@@ -64,7 +71,7 @@ public:
             }
             const auto length = answer.find("Content-Length: ");
             const size_t body = length == std::string::npos ? 0 : std::stoul(answer.substr(length + 16));
-            if (answer.size() >= end + 4 + body) return std::stoi(answer.substr(9, 3));
+            if (answer.size() >= end + 4 + body) return answer;
         }
     }
 
@@ -75,6 +82,16 @@ public:
             if (got > 0) continue;
             return connected_ && got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
         }
+    }
+
+    /// `count` connections from `addresses` loopback addresses, 127.0.0.2 and on, each having sent `request`.
+    static std::vector<RawConnection> crowd(int port, int count, int addresses, const std::string& request) {
+        std::vector<RawConnection> connections;
+        for (int i = 0; i < count; ++i) {
+            connections.emplace_back(port, "127.0.0." + std::to_string(2 + i % addresses));
+            connections.back().send(request);
+        }
+        return connections;
     }
 
     static std::string get(const std::string& path, const std::string& headers = "") {

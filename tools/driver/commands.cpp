@@ -139,8 +139,11 @@ void resize(Call& call) {
 }
 
 void setClock(Call& call) {
-    call.driver.engine().clock.setCalendar(
-        Call::need(DateTime::parse(trim(call.rest), kMomentFormat), "YYYY-MM-DDTHH:MM:SS"));
+    const DateTime moment =
+        Call::need(DateTime::parse(trim(call.rest), kMomentFormat), "YYYY-MM-DDTHH:MM:SS");
+    if (!call.driver.engine().clock.setCalendar(moment))
+        throw std::runtime_error(
+            fmt::format("the clock holds the years {} to {}", Clock::kFirstYear, Clock::kLastYear));
 }
 
 const std::map<std::string_view, void (*)(Call&)> kCommands{

@@ -3,24 +3,24 @@
 #include <algorithm>
 
 #include "platform/base/strings.h"
+#include "server/text.h"
 
 namespace qh::account {
 
 bool isNameCharacter(char32_t character) {
-    return (character >= U'a' && character <= U'z') || (character >= U'A' && character <= U'Z') ||
-           (character >= U'0' && character <= U'9');
+    return server::isNameCharacter(character);
 }
 
 std::string filterName(std::string_view text) {
-    std::string kept;
+    std::u32string kept;
     for (const char32_t character : decodeUtf8(text)) {
-        if (isNameCharacter(character) && kept.size() < kLongestName) kept += static_cast<char>(character);
+        if (isNameCharacter(character) && kept.size() < kLongestName) kept += character;
     }
-    return kept;
+    return encodeUtf8(kept);
 }
 
 bool isSavableName(std::string_view name) {
-    return decodeUtf8(name).size() > 2 && name != "    ";
+    return decodeUtf8(name).size() > 2 && isPostableName(name);
 }
 
 bool isKeepableName(std::string_view name) {
@@ -28,10 +28,7 @@ bool isKeepableName(std::string_view name) {
 }
 
 bool isPostableName(std::string_view name) {
-    const std::u32string characters = decodeUtf8(name);
-    const auto isControl = [](char32_t character) { return character < U' ' || character == U'\x7f'; };
-    return !characters.empty() && characters.size() <= kLongestName &&
-           std::ranges::none_of(characters, isControl) && encodeUtf8(characters) == name;
+    return server::isShowableName(name, kLongestName);
 }
 
 std::string invitationLink(std::string_view siteAddress, const std::array<std::string, 3>& groups) {
@@ -43,8 +40,7 @@ std::string invitationLink(std::string_view siteAddress, const std::array<std::s
     link +=
         "%0A%0AIf%20you%20download%20it%2C%20please%20add%20one%20of%20my%20friend%20groups%20so%20that%"
         "20we%20can%20play%20each%20other%3A%0A%0AGroup%201:%20";
-    // The names hold only letters and digits, which encoding leaves as they are; anything else that a
-    // damaged store might hold cannot break out of the body.
+    // Each name is percent-encoded, so that nothing a damaged store might hold can break out of the body.
     link += percentEncode(groups[0]);
     link += "%0AGroup%202:%20";
     link += percentEncode(groups[1]);

@@ -4,6 +4,7 @@
 
 #include "games/connect/localization.h"
 #include "platform/base/log.h"
+#include "platform/base/numbers.h"
 #include "platform/storage/preferences.h"
 
 namespace qh::connect {
@@ -37,7 +38,7 @@ void GameManager2::init() {
     int sum = 0;
     for (int level = 0; level < totalLevel; ++level) {
         data.lvStar.push_back(std::clamp(prefs().getInt(keys::levelStar(level)), 0, 3));
-        sum += prefs().getInt(keys::levelScore(level));
+        sum = saturatingAdd(sum, prefs().getInt(keys::levelScore(level)));
     }
     log::info("bestScore is:{}", sum);
     // A stored level from elsewhere may lie outside the course.

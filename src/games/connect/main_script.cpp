@@ -14,6 +14,7 @@
 #include "kit/buttons.h"
 #include "platform/animation/named_tween.h"
 #include "platform/base/log.h"
+#include "platform/base/numbers.h"
 #include "platform/graphics/particles.h"
 #include "platform/input/input.h"
 #include "platform/scene/scene_manager.h"
@@ -195,7 +196,7 @@ void MainScript::gameWin() {
         data.lvStar[static_cast<std::size_t>(data.cLevel)] = stars;
         data.bestScore = 0;
         for (int level = 0; level < totalLevel; ++level)
-            data.bestScore += prefs().getInt(keys::levelScore(level));
+            data.bestScore = saturatingAdd(data.bestScore, prefs().getInt(keys::levelScore(level)));
     }
 }
 

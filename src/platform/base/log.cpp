@@ -5,6 +5,8 @@
 
 #include <mutex>
 
+#include "platform/base/strings.h"
+
 namespace qh::log {
 namespace {
 
@@ -42,6 +44,10 @@ void write(Level level, const std::string& text) {
 void listen(std::function<void(Level, const std::string&)> listener) {
     const std::scoped_lock lock(outlets().mutex);
     outlets().listener = std::move(listener);
+}
+
+std::string quoted(std::string_view text) {
+    return shortened(text, kMostQuoted);
 }
 
 void printFrom(Level level) {

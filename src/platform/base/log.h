@@ -20,6 +20,11 @@ void listen(std::function<void(Level, const std::string&)> listener);
 /// Lines below this level still reach the listener but stay off standard error.
 void printFrom(Level level);
 
+/// The most characters of outside text that a line quotes.
+inline constexpr std::size_t kMostQuoted = 200;
+/// Outside text (a download, a stored value, a name from a server) as a line quotes it: cut short.
+std::string quoted(std::string_view text);
+
 template <class... Args>
 void info(fmt::format_string<Args...> format, Args&&... args) {
     write(Level::Info, fmt::format(format, std::forward<Args>(args)...));

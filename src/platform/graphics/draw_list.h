@@ -25,6 +25,10 @@ struct GlyphRun {
     std::string text;
     Typeface face = Typeface::Medium;
     float size = 0;
+    /// Which of the fonts that stand in for the text faces draws it, counted from 1; 0 for `face` itself.
+    std::uint16_t fallback = 0;
+    /// Shaped right to left, its first character drawn rightmost.
+    bool rightToLeft = false;
 
     bool operator==(const GlyphRun&) const = default;
 };

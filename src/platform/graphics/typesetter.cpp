@@ -1,5 +1,9 @@
 #include "platform/graphics/typesetter.h"
 
+#include <fribidi.h>
+#include <hb.h>
+
+#include <algorithm>
 #include <limits>
 
 #include "platform/base/strings.h"
@@ -9,6 +13,7 @@ namespace {
 
 constexpr char32_t kShowAsEmoji = 0xFE0F;
 constexpr char32_t kJoiner = 0x200D;
+constexpr char32_t kNonJoiner = 0x200C;
 constexpr float kShrinkStep = 0.94f;
 constexpr float kSlack = 1.001f;
 constexpr std::size_t kMostCachedWidths = 8192;
@@ -21,7 +26,121 @@ bool isIcon(char32_t character) {
     return character >= 0xE000 && character <= 0xF8FF;
 }
 
+/// The zero-width characters that only steer how text joins, breaks, runs or looks, and show nothing
+/// themselves.
+bool isInvisible(char32_t character) {
+    return (character >= 0x200B && character <= 0x200F) || (character >= 0x202A && character <= 0x202E) ||
+           (character >= 0x2060 && character <= 0x2069) || character == 0xFEFF ||
+           (character >= 0xFE00 && character <= 0xFE0E) || (character >= 0xE0100 && character <= 0xE01EF);
+}
+
+/// A letter written right to left, or a mark that starts such a stretch.
+bool startsRightToLeft(char32_t character) {
+    // Every such letter and mark lies above Hebrew's first.
+    if (character < 0x590) return false;
+    const FriBidiCharType type = fribidi_get_bidi_type(character);
+    return type == FRIBIDI_TYPE_RTL || type == FRIBIDI_TYPE_AL || type == FRIBIDI_TYPE_RLE ||
+           type == FRIBIDI_TYPE_RLO || type == FRIBIDI_TYPE_RLI;
+}
+
+bool isMark(char32_t character) {
+    switch (hb_unicode_general_category(hb_unicode_funcs_get_default(), character)) {
+        case HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK:
+        case HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK:
+        case HB_UNICODE_GENERAL_CATEGORY_ENCLOSING_MARK: return true;
+        default: return false;
+    }
+}
+
+/// Chinese and Japanese, which put no spaces between words: a line may break beside any of their letters.
+bool isWide(char32_t character) {
+    return (character >= 0x2E80 && character <= 0x9FFF) || (character >= 0xF900 && character <= 0xFAFF) ||
+           (character >= 0xFF00 && character <= 0xFF60) || (character >= 0x20000 && character <= 0x3FFFF);
+}
+
+/// Where a line may break with no space: beside a wide letter, but not before a mark, a closing sign or a
+/// small kana, nor after an opening sign.
+bool breaksBetween(char32_t before, char32_t after) {
+    constexpr std::u32string_view kNoneBefore =
+        U"、。，．・：；？！）」』】〉》〕｝ー～ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ";
+    constexpr std::u32string_view kNoneAfter = U"（「『【〈《〔｛";
+    return (isWide(before) || isWide(after)) && after != U' ' && !isMark(after) &&
+           kNoneBefore.find(after) == std::u32string_view::npos &&
+           kNoneAfter.find(before) == std::u32string_view::npos;
+}
+
+/// The end of the word that starts at `word`, looked for before `stop`: a space, or a break between letters.
+std::size_t wordBreak(std::u32string_view paragraph, std::size_t word, std::size_t stop) {
+    constexpr char32_t kFirstWide = 0x2E80;
+    for (std::size_t i = word + 1; i < stop; ++i) {
+        const char32_t character = paragraph[i];
+        if (character == U' ') return i;
+        if ((character >= kFirstWide || paragraph[i - 1] >= kFirstWide) &&
+            breaksBetween(paragraph[i - 1], character))
+            return i;
+    }
+    return std::u32string_view::npos;
+}
+
+/// The levels of the bidirectional algorithm, one a character, and the paragraph's own direction; none for
+/// a paragraph with nothing in it that runs right to left, which is the most of them.
+struct Direction {
+    std::vector<std::uint8_t> levels;
+    bool rightToLeft = false;
+};
+
+Direction directionOf(std::u32string_view paragraph) {
+    if (std::ranges::none_of(paragraph, startsRightToLeft)) return {};
+    const auto length = static_cast<FriBidiStrIndex>(paragraph.size());
+    static_assert(sizeof(FriBidiChar) == sizeof(char32_t));
+    const auto* characters = reinterpret_cast<const FriBidiChar*>(paragraph.data());
+    std::vector<FriBidiCharType> types(paragraph.size());
+    std::vector<FriBidiBracketType> brackets(paragraph.size());
+    std::vector<FriBidiLevel> levels(paragraph.size());
+    fribidi_get_bidi_types(characters, length, types.data());
+    fribidi_get_bracket_types(characters, length, types.data(), brackets.data());
+    // A paragraph runs as most of its letters do, so that a sentence that starts with a name in another
+    // script still reads in its own direction; where they are even, its first letter decides.
+    const auto count = [&](auto isOfKind) { return std::ranges::count_if(types, isOfKind); };
+    const auto rightToLeft =
+        count([](FriBidiCharType type) { return FRIBIDI_IS_LETTER(type) && FRIBIDI_IS_RTL(type); });
+    const auto leftToRight =
+        count([](FriBidiCharType type) { return FRIBIDI_IS_LETTER(type) && !FRIBIDI_IS_RTL(type); });
+    FriBidiParType base = rightToLeft > leftToRight   ? FRIBIDI_PAR_RTL
+                          : leftToRight > rightToLeft ? FRIBIDI_PAR_LTR
+                                                      : FRIBIDI_PAR_ON;
+    if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), length, &base, levels.data()) == 0)
+        return {};
+    return {{levels.begin(), levels.end()}, FRIBIDI_IS_RTL(base) != 0};
+}
+
+/// From the highest level down to the lowest odd one, each stretch of runs at that level or above turns
+/// around, which puts the runs in the order in which they are seen.
+void reorder(std::vector<GlyphRun>& runs, std::vector<std::uint8_t>& levels) {
+    if (runs.empty()) return;
+    const auto [lowest, highest] = std::ranges::minmax(levels);
+    for (int level = highest; level >= (lowest | 1); --level) {
+        for (std::size_t start = 0; start < runs.size();) {
+            if (levels[start] < level) {
+                ++start;
+                continue;
+            }
+            std::size_t end = start;
+            while (end < runs.size() && levels[end] >= level) ++end;
+            std::reverse(runs.begin() + static_cast<std::ptrdiff_t>(start),
+                         runs.begin() + static_cast<std::ptrdiff_t>(end));
+            std::reverse(levels.begin() + static_cast<std::ptrdiff_t>(start),
+                         levels.begin() + static_cast<std::ptrdiff_t>(end));
+            start = end;
+        }
+    }
+}
+
 }  // namespace
+
+bool runsRightToLeft(std::u32string_view text) {
+    return directionOf(text).rightToLeft;
+}
 
 Typeface Typesetter::faceFor(char32_t character, Typeface preferred) {
     if (isIcon(character)) return Typeface::Icons;
@@ -29,21 +148,53 @@ Typeface Typesetter::faceFor(char32_t character, Typeface preferred) {
     return onlyEmoji && metrics_.hasGlyph(Typeface::Emoji, character) ? Typeface::Emoji : preferred;
 }
 
-std::vector<GlyphRun> Typesetter::splitByFace(std::u32string_view text, Typeface face) {
+std::vector<GlyphRun> Typesetter::splitByFace(std::u32string_view text, Typeface face,
+                                              std::span<const std::uint8_t> levels,
+                                              std::vector<std::uint8_t>* runLevels) {
     std::vector<GlyphRun> runs;
+    bool rightToLeft = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
         char32_t character = text[i] < U' ' ? U' ' : text[i];
         if (character == kShowAsEmoji) continue;
         const bool afterEmoji = !runs.empty() && runs.back().face == Typeface::Emoji;
-        if (character == kJoiner && !afterEmoji) continue;
-
-        const bool forced = character == kJoiner || (i + 1 < text.size() && text[i + 1] == kShowAsEmoji);
-        Typeface chosen = forced ? Typeface::Emoji : faceFor(character, face);
-        if (!metrics_.hasGlyph(chosen, character)) {
-            chosen = face;
-            character = U'?';
+        const bool afterFallback = !runs.empty() && runs.back().fallback != 0;
+        // Joiners shape the letters on either side of them, as Persian and the scripts of India ask.
+        if ((character == kJoiner || character == kNonJoiner) && afterFallback) {
+            runs.back().text += encodeUtf8({&character, 1});
+            continue;
         }
-        if (runs.empty() || runs.back().face != chosen) runs.push_back({.face = chosen});
+        if (character == kJoiner ? !afterEmoji : isInvisible(character)) continue;
+
+        Typeface chosen = face;
+        std::uint16_t fallback = 0;
+        // A mark stays with the letter that it sits on, where that letter's font has it.
+        if (afterFallback && fribidi_get_bidi_type(character) == FRIBIDI_TYPE_NSM &&
+            metrics_.fallbackHasGlyph(runs.back().fallback, character)) {
+            fallback = runs.back().fallback;
+        } else {
+            const bool forced = character == kJoiner || (i + 1 < text.size() && text[i + 1] == kShowAsEmoji);
+            chosen = forced ? Typeface::Emoji : faceFor(character, face);
+            if (!metrics_.hasGlyph(chosen, character)) {
+                chosen = face;
+                fallback = metrics_.fallbackFor(character);
+                if (fallback == 0) character = U'?';
+            }
+        }
+
+        std::uint8_t level = 0;
+        if (!levels.empty()) {
+            level = levels[i];
+            rightToLeft = (level & 1) != 0;
+        } else if (startsRightToLeft(character)) {
+            rightToLeft = true;
+        } else if (rightToLeft && FRIBIDI_IS_STRONG(fribidi_get_bidi_type(character))) {
+            rightToLeft = false;
+        }
+        if (runs.empty() || runs.back().face != chosen || runs.back().fallback != fallback ||
+            runs.back().rightToLeft != rightToLeft || (runLevels != nullptr && runLevels->back() != level)) {
+            runs.push_back({.face = chosen, .fallback = fallback, .rightToLeft = rightToLeft});
+            if (runLevels != nullptr) runLevels->push_back(level);
+        }
         runs.back().text += encodeUtf8({&character, 1});
     }
     return runs;
@@ -51,8 +202,8 @@ std::vector<GlyphRun> Typesetter::splitByFace(std::u32string_view text, Typeface
 
 float Typesetter::width(const GlyphRun& run) {
     if (widths_.size() > kMostCachedWidths) widths_.clear();
-    const auto [entry, added] = widths_.try_emplace({run.face, run.text});
-    if (added) entry->second = metrics_.width(run.face, run.text);
+    const auto [entry, added] = widths_.try_emplace({run.face, run.fallback, run.rightToLeft, run.text});
+    if (added) entry->second = metrics_.width(run);
     return entry->second;
 }
 
@@ -76,7 +227,7 @@ std::size_t Typesetter::wordEnd(std::u32string_view paragraph, std::size_t from,
     // The end of a word of a megabyte is not looked for further than a line could reach.
     for (std::size_t reach = kLongWord;; reach *= 2) {
         const std::size_t stop = std::min(paragraph.size(), word + reach);
-        const std::size_t space = paragraph.substr(0, stop).find(U' ', word);
+        const std::size_t space = wordBreak(paragraph, word, stop);
         if (space != kNone || stop == paragraph.size()) {
             const std::size_t next = space == kNone ? paragraph.size() : space;
             measured = width(paragraph.substr(from, next - from), face);
@@ -111,6 +262,8 @@ std::size_t Typesetter::lineEnd(std::u32string_view paragraph, Typeface face, fl
         const std::size_t middle = fits + (tooLong - fits) / 2;
         (width(paragraph.substr(0, middle), face) <= limit ? fits : tooLong) = middle;
     }
+    // A mark stays on the line of the letter that it belongs to.
+    while (fits > 1 && isMark(paragraph[fits])) --fits;
     return fits;
 }
 
@@ -124,8 +277,11 @@ Typesetter::Lines Typesetter::breakLines(const std::vector<std::u32string_view>&
             auto line = rest.substr(0, end);
             line = line.substr(0, line.find_last_not_of(U' ') + 1);
             lines.texts.push_back(line);
+            lines.places.emplace_back(next - 1,
+                                      static_cast<std::size_t>(line.data() - paragraphs[next - 1].data()));
             lines.widest = std::max(lines.widest, widthUpTo(line, face, limit));
-            lines.splitAWord |= end < rest.size() && rest[end] != U' ';
+            lines.splitAWord |= end < rest.size() && rest[end] != U' ' &&
+                                !(end > 0 && breaksBetween(rest[end - 1], rest[end]));
             rest.remove_prefix(std::min(rest.find_first_not_of(U' ', end), rest.size()));
         } while (!rest.empty() && lines.texts.size() < mostLines);
         lines.cut = !rest.empty() || next < paragraphs.size();
@@ -200,10 +356,32 @@ TextLayout Typesetter::layOut(std::string_view text, const TextStyle& style, Vec
         layout.overflows = true;
     }
 
+    std::vector<Direction> directions;
+    directions.reserve(paragraphs.size());
+    for (const auto paragraph : paragraphs) directions.push_back(directionOf(paragraph));
+
     float top = layout.extent.y + (box.y - layout.extent.y) * style.alignment.y;
-    for (const auto line : lines.texts) {
+    std::vector<std::uint8_t> levels;
+    std::vector<std::uint8_t> runLevels;
+    for (std::size_t i = 0; i < lines.texts.size(); ++i) {
+        const auto line = lines.texts[i];
+        const auto [paragraph, start] = lines.places[i];
+        const Direction& direction = directions[paragraph];
+        levels.clear();
+        if (!direction.levels.empty()) {
+            // An ellipsis that ends a cut line runs in the paragraph's direction, after its last word.
+            const std::size_t own =
+                !last.empty() && i + 1 == lines.texts.size() ? line.size() - 1 : line.size();
+            levels.assign(line.size(), direction.rightToLeft ? 1 : 0);
+            for (std::size_t at = 0; at < own && start + at < direction.levels.size(); ++at)
+                levels[at] = direction.levels[start + at];
+        }
         float left = (box.x - width(line, style.face) * size) * style.alignment.x;
-        for (GlyphRun& run : splitByFace(line, style.face)) {
+        runLevels.clear();
+        std::vector<GlyphRun> runs =
+            splitByFace(line, style.face, levels, levels.empty() ? nullptr : &runLevels);
+        if (!levels.empty()) reorder(runs, runLevels);
+        for (GlyphRun& run : runs) {
             const float right = left + width(run) * size;
             run.size = size;
             layout.runs.push_back({std::move(run), {{left, top - size}, {right, top}}});

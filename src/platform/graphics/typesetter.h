@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <span>
 #include <string_view>
 
 #include "platform/graphics/draw_list.h"
@@ -41,7 +42,13 @@ struct TextLayout {
     bool overflows = false;
 };
 
-/// Wraps, shrinks and aligns UTF-8 text, taking icons and emoji from their own fonts.
+/// Whether a paragraph of this text runs right to left: as most of its letters do, or where they are even,
+/// as its first letter does.
+bool runsRightToLeft(std::u32string_view text);
+
+/// Wraps, shrinks and aligns UTF-8 text, taking icons and emoji from their own fonts and other scripts from
+/// the fonts that stand in for the text face; text written right to left runs so, by the bidirectional
+/// algorithm.
 class Typesetter {
 public:
     explicit Typesetter(FontMetrics& metrics) : metrics_(metrics) {}
@@ -53,13 +60,19 @@ public:
 private:
     struct Lines {
         std::vector<std::u32string_view> texts;
+        /// Of each line, its paragraph and where it starts in it.
+        std::vector<std::pair<std::size_t, std::size_t>> places;
         float widest = 0;
         bool splitAWord = false;
         /// Text was left over after the most lines asked for.
         bool cut = false;
     };
 
-    std::vector<GlyphRun> splitByFace(std::u32string_view text, Typeface face);
+    /// Runs of one face and direction, in reading order. With no levels, each run takes the direction of
+    /// its letters, which is how it is measured.
+    std::vector<GlyphRun> splitByFace(std::u32string_view text, Typeface face,
+                                      std::span<const std::uint8_t> levels = {},
+                                      std::vector<std::uint8_t>* runLevels = nullptr);
     Typeface faceFor(char32_t character, Typeface preferred);
     float width(const GlyphRun& run);
     /// Its width, or, when that is over the limit, the width of a part of it that already is.
@@ -75,7 +88,7 @@ private:
     std::size_t lineEnd(std::u32string_view paragraph, Typeface face, float limit);
 
     FontMetrics& metrics_;
-    std::map<std::pair<Typeface, std::string>, float> widths_;
+    std::map<std::tuple<Typeface, std::uint16_t, bool, std::string>, float> widths_;
 };
 
 }  // namespace qh

@@ -1,5 +1,7 @@
 #include "platform/net/account_channel.h"
 
+#include <algorithm>
+
 namespace qh {
 namespace {
 
@@ -7,13 +9,18 @@ constexpr int kUnauthorized = 401;
 
 }  // namespace
 
-AccountChannel::AccountChannel(Transport& transport, std::string serverUrl, AccountFile file)
+AccountChannel::AccountChannel(Transport& transport, std::string serverUrl, AccountFile file,
+                               std::unique_ptr<WriteQueue> queue)
     : transport_(transport),
       serverUrl_(std::move(serverUrl)),
       file_(std::move(file)),
-      hadAccount_(file_.exists()) {
+      hadAccount_(file_.exists()),
+      queue_(std::move(queue)) {
     credentials_ = file_.load();
     if (credentials_) user_ = User{.id = credentials_->uid};
+    // What an earlier run could not send goes first.
+    const std::scoped_lock lock(mutex_);
+    sendKeptWrites();
 }
 
 void AccountChannel::signIn(std::function<void(const SignInResult&)> then) {
@@ -24,8 +31,14 @@ void AccountChannel::signIn(std::function<void(const SignInResult&)> then) {
 }
 
 void AccountChannel::write(const std::string& path, std::string body, Transport::Completion completion) {
-    enqueue({HttpRequest{.method = HttpMethod::Put, .url = serverUrl_ + path, .body = std::move(body)},
-             std::move(completion)});
+    const std::scoped_lock lock(mutex_);
+    // Kept writes go before this one, so that the server takes them in the order made.
+    sendKeptWrites();
+    WriteQueue::Write write{queue_->nextNumber(), path, body};
+    push(
+        {.request = HttpRequest{.method = HttpMethod::Put, .url = serverUrl_ + path, .body = std::move(body)},
+         .completion = std::move(completion),
+         .write = std::move(write)});
 }
 
 void AccountChannel::read(const std::string& pathAndQuery, Transport::Completion completion) {
@@ -34,16 +47,59 @@ void AccountChannel::read(const std::string& pathAndQuery, Transport::Completion
 
 void AccountChannel::enqueue(Job job) {
     const std::scoped_lock lock(mutex_);
+    push(std::move(job));
+}
+
+void AccountChannel::push(Job job) {
     jobs_.push_back(std::move(job));
     if (jobs_.size() == 1) advance();
+}
+
+void AccountChannel::sendKeptWrites() {
+    for (const WriteQueue::Write& kept : queue_->writes()) {
+        // A newer write to the same path, on its way already, would be undone by the older one after it.
+        const bool outdated = std::ranges::any_of(jobs_, [&kept](const Job& job) {
+            return job.write && job.write->path == kept.path && job.write->number > kept.number;
+        });
+        if (outdated || !sending_.insert(kept.number).second) continue;
+        push({.request =
+                  HttpRequest{.method = HttpMethod::Put, .url = serverUrl_ + kept.path, .body = kept.body},
+              .write = kept,
+              .again = true});
+    }
+}
+
+void AccountChannel::recordEnds(bool answered) {
+    std::unique_lock lock(mutex_);
+    const auto ended = std::exchange(ended_, {});
+    lock.unlock();
+    for (const auto& [write, outcome] : ended) queue_->record(write, outcome);
+    if (!answered) return;
+    lock.lock();
+    sendKeptWrites();
+}
+
+void AccountChannel::keepUnanswered() {
+    const std::scoped_lock lock(mutex_);
+    std::vector<WriteQueue::Write> unanswered;
+    for (const Job& job : jobs_) {
+        if (job.write) unanswered.push_back(*job.write);
+    }
+    queue_->keepUnanswered(unanswered);
 }
 
 void AccountChannel::onSignedIn(const HttpResponse& response) {
     // Saved before the lock is taken, so that no frame waits for the disk.
     const auto credentials = response.ok() ? parseCredentials(response.body) : std::nullopt;
     if (credentials) file_.save(*credentials);
+    {
+        const std::scoped_lock lock(mutex_);
+        takeSignIn(response, credentials);
+    }
+    recordEnds(credentials.has_value());
+}
 
-    const std::scoped_lock lock(mutex_);
+void AccountChannel::takeSignIn(const HttpResponse& response, const std::optional<Credentials>& credentials) {
     if (credentials) {
         credentials_ = credentials;
         jobs_.front().signedInAfresh = true;
@@ -60,14 +116,21 @@ void AccountChannel::onSignedIn(const HttpResponse& response) {
 }
 
 void AccountChannel::onAnswered(const HttpResponse& response) {
-    const std::scoped_lock lock(mutex_);
-    const Job& job = jobs_.front();
-    if (response.status == kUnauthorized && job.request->method == HttpMethod::Put && !job.signedInAfresh) {
-        credentials_.reset();
-    } else {
-        finishFirst(response);
+    bool answered = false;
+    {
+        const std::scoped_lock lock(mutex_);
+        const Job& job = jobs_.front();
+        // A kept write sent again is not a sign that the server is back, or a failing one would go round.
+        answered = !job.again && serverAnswered(response);
+        if (response.status == kUnauthorized && job.request->method == HttpMethod::Put &&
+            !job.signedInAfresh) {
+            credentials_.reset();
+        } else {
+            finishFirst(response);
+        }
+        advance();
     }
-    advance();
+    recordEnds(answered);
 }
 
 void AccountChannel::advance() {
@@ -91,7 +154,12 @@ void AccountChannel::advance() {
 void AccountChannel::finishFirst(const HttpResponse& response) {
     // A silent server fails the whole queue at once. One timeout each would add up to minutes.
     for (size_t count = response.timedOut ? jobs_.size() : 1; count > 0; --count) {
-        jobs_.front().completion(response);
+        Job& job = jobs_.front();
+        if (job.write) {
+            sending_.erase(job.write->number);
+            ended_.emplace_back(*job.write, writeOutcome(response));
+        }
+        if (job.completion) job.completion(response);
         jobs_.pop_front();
     }
 }

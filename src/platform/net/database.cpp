@@ -6,6 +6,7 @@
 
 #include "platform/base/strings.h"
 #include "platform/net/account_channel.h"
+#include "platform/net/write_queue.h"
 
 namespace qh {
 namespace {
@@ -34,7 +35,9 @@ void DatabaseReference::set(const DatabaseValue& value, std::function<void(const
         // Any other success is some other server's, such as a hotspot's log-in page.
         constexpr int kCommitted = 204;
         const bool unconfirmed = response.ok() && response.status != kCommitted;
-        then({unconfirmed ? "The server did not confirm the write" : response.error, response.status});
+        then({.error = unconfirmed ? "The server did not confirm the write" : response.error,
+              .status = response.status,
+              .kept = writeOutcome(response) == WriteOutcome::Passing});
     };
     AccountChannel& channel = database_->channel_;
     channel.write(path_, toJson(value), channel.transport().onMainThread(std::move(answered)));

@@ -16,6 +16,8 @@ struct WriteResult {
     std::string error;
     /// The server's answer, 0 if none came.
     int status = 0;
+    /// Not taken for a passing reason: the write is kept on the device and sent again.
+    bool kept = false;
 
     bool ok() const { return error.empty(); }
 };
@@ -49,6 +51,7 @@ public:
 
     /// Told, on the app's thread and before the write's own continuation, of each write that the server
     /// refused (an answer from 400 to 499), with its path from "/db" on. The app should make none.
+    /// A write sent again after a passing failure has no continuation, and tells nothing here.
     std::function<void(const std::string& path, int status)> onRefused;
 
 private:

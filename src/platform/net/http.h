@@ -17,6 +17,8 @@ struct HttpResponse {
     std::string contentType;
     std::string body;
     bool timedOut = false;
+    /// It was cut off at the size limit.
+    bool tooLarge = false;
 
     bool ok() const { return error.empty(); }
 };

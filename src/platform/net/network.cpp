@@ -19,7 +19,9 @@ Network::Network(const Options& options)
       transport_(std::make_unique<Transport>(options.limits, serverUrl_, options.serverKeyHeader)),
       channel_(std::make_unique<AccountChannel>(
           *transport_, serverUrl_,
-          AccountFile(options.dataFolder, options.serverId.empty() ? serverUrl_ : options.serverId))),
+          AccountFile(options.dataFolder, options.serverId.empty() ? serverUrl_ : options.serverId),
+          std::make_unique<WriteQueue>(options.dataFolder,
+                                       options.serverId.empty() ? serverUrl_ : options.serverId))),
       http_(*transport_),
       auth_(*channel_),
       database_(*channel_),
@@ -31,6 +33,7 @@ Network::Network(const Options& options)
 Network::~Network() {
     // The worker calls into the channel, so it ends first.
     transport_->stop();
+    channel_->keepUnanswered();
     if (currentNetwork == this) currentNetwork = nullptr;
 }
 

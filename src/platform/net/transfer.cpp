@@ -53,7 +53,7 @@ Transfer::Transfer(const HttpRequest& request, const NetworkLimits& limits, cons
 }
 
 HttpResponse Transfer::finish(CURLcode result) {
-    if (result == CURLE_WRITE_ERROR) return {.error = kTooLarge};
+    if (result == CURLE_WRITE_ERROR) return {.error = kTooLarge, .tooLarge = true};
     if (result != CURLE_OK)
         return {.error = curl_easy_strerror(result), .timedOut = result == CURLE_OPERATION_TIMEDOUT};
 
@@ -94,7 +94,7 @@ HttpResponse readFileAddress(const std::string& url, const NetworkLimits& limits
     const std::filesystem::path path = percentDecode(url.substr(kFileScheme.size()));
     std::error_code error;
     if (const auto size = file_size(path, error); !error && size > limits.maxDownloadBytes)
-        return {.error = kTooLarge};
+        return {.error = kTooLarge, .tooLarge = true};
     auto contents = readFile(path);
     if (!contents) return {.error = "Cannot read " + path.string()};
     return {.status = 200, .body = *std::move(contents)};

@@ -39,11 +39,18 @@ DateTime Clock::utcNow() const {
     return reading(instant());
 }
 
-void Clock::setCalendar(DateTime local) {
+bool Clock::holds(DateTime local) {
+    const int year = int(local.calendarDay().year());
+    return year >= kFirstYear && year <= kLastYear;
+}
+
+bool Clock::setCalendar(DateTime local) {
+    if (!holds(local)) return false;
     // The offset depends on the instant being looked for, so a first guess is corrected once.
     const chrono::system_clock::time_point asIfUtc(local.point().time_since_epoch());
     const auto at = asIfUtc - offsetFromUtc(asIfUtc - offsetFromUtc(asIfUtc));
     calendarMicroseconds_ = chrono::duration_cast<chrono::microseconds>(at.time_since_epoch()).count();
+    return true;
 }
 
 void Clock::beginFrame(double realSeconds) {
@@ -54,7 +61,13 @@ void Clock::beginFrame(double realSeconds) {
     realTime_ += realSeconds;
     time_ += gameSeconds;
     unstepped_ += gameSeconds;
-    if (calendarMicroseconds_ != kSystemCalendar) calendarMicroseconds_ += std::llround(realSeconds * 1e6);
+    // A calendar set near its end stops there rather than run past what the system's clock can count.
+    static const std::int64_t last = chrono::duration_cast<chrono::microseconds>(
+                                         chrono::system_clock::time_point::max().time_since_epoch())
+                                         .count() -
+                                     1;
+    if (const std::int64_t set = calendarMicroseconds_; set != kSystemCalendar)
+        calendarMicroseconds_ = std::min<std::int64_t>(set + std::llround(realSeconds * 1e6), last);
 }
 
 bool Clock::takeFixedStep() {

@@ -29,8 +29,13 @@ public:
     DateTime utcNow() const;
     /// Safe on any thread.
     std::chrono::system_clock::time_point instant() const;
-    /// Detaches the calendar from the system's: from here on it moves with the frames.
-    void setCalendar(DateTime local);
+    /// The years that the calendar can be set to, as the system's clock counts them.
+    static constexpr int kFirstYear = 1678;
+    static constexpr int kLastYear = 2261;
+    static bool holds(DateTime local);
+    /// Detaches the calendar from the system's: from here on it moves with the frames. A moment that it
+    /// cannot hold leaves it as it was, and gives false.
+    bool setCalendar(DateTime local);
 
     void beginFrame(double realSeconds);
     /// True for each fixed step that has fallen due.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/graphics/typeface.h"
+#include "platform/graphics/draw_list.h"
 #include "platform/sdl/sdl_pointers.h"
 
 namespace qh::sdl {
@@ -12,10 +12,12 @@ public:
     ~Fonts() override;
 
     bool hasGlyph(Typeface face, char32_t character) override;
-    float width(Typeface face, const std::string& text) override;
+    std::uint16_t fallbackFor(char32_t character) override;
+    bool fallbackHasGlyph(std::uint16_t fallback, char32_t character) override;
+    float width(const GlyphRun& run) override;
 
-    /// White, or in colour for emoji, as high as the font's line.
-    Surface rasterise(Typeface face, const std::string& text, float pixelSize);
+    /// White, or in colour for emoji, as high as the line of the run's face, on the same baseline.
+    Surface rasterise(const GlyphRun& run, float pixelSize);
 
 private:
     struct Faces;

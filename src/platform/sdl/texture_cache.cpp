@@ -36,8 +36,8 @@ const TextureCache::Entry& TextureCache::picture(const std::shared_ptr<const Pic
 }
 
 const TextureCache::Entry& TextureCache::glyphs(const GlyphRun& run, float pixelSize) {
-    return fetch(GlyphKey{pixelSize, run.face, run.text},
-                 [&] { return fonts_.rasterise(run.face, run.text, pixelSize); });
+    return fetch(GlyphKey{pixelSize, run.face, run.text, run.fallback, run.rightToLeft},
+                 [&] { return fonts_.rasterise(run, pixelSize); });
 }
 
 void TextureCache::endFrame() {

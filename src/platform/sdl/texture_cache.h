@@ -30,7 +30,7 @@ public:
 private:
     using BoxKey = std::tuple<float, float, float, int, int, int>;
     using PictureKey = std::tuple<std::shared_ptr<const Picture>, int, int>;
-    using GlyphKey = std::tuple<float, Typeface, std::string>;
+    using GlyphKey = std::tuple<float, Typeface, std::string, std::uint16_t, bool>;
 
     template <class Rasterise>
     const Entry& fetch(std::variant<BoxKey, PictureKey, GlyphKey> key, Rasterise rasterise);

@@ -120,16 +120,19 @@ int Preferences::open(const std::filesystem::path& file) {
 }
 
 int Preferences::getInt(std::string_view key, int fallback) const {
+    noteRead(key);
     const int* value = lookUp<int>(values_, key);
     return value ? *value : fallback;
 }
 
 float Preferences::getFloat(std::string_view key, float fallback) const {
+    noteRead(key);
     const float* value = lookUp<float>(values_, key);
     return value ? *value : fallback;
 }
 
 std::string Preferences::getString(std::string_view key, std::string_view fallback) const {
+    noteRead(key);
     const std::string* value = lookUp<std::string>(values_, key);
     return value ? *value : std::string(fallback);
 }

@@ -24,8 +24,13 @@ public:
     int getInt(std::string_view key, int fallback = 0) const;
     float getFloat(std::string_view key, float fallback = 0) const;
     std::string getString(std::string_view key, std::string_view fallback = {}) const;
-    bool has(std::string_view key) const { return values_.contains(key); }
+    bool has(std::string_view key) const {
+        noteRead(key);
+        return values_.contains(key);
+    }
     const Values& all() const { return values_; }
+    /// From now on every key asked for is also named in `into`, until this is called with null.
+    void noteReadsIn(std::set<std::string, std::less<>>* into) { readsInto_ = into; }
 
     void setInt(std::string_view key, int value) { set(key, value); }
     void setFloat(std::string_view key, float value) { set(key, value); }
@@ -45,11 +50,15 @@ private:
     int open(const std::filesystem::path& file);
     void set(std::string_view key, Value value);
     bool write(const std::string& key);
+    void noteRead(std::string_view key) const {
+        if (readsInto_) readsInto_->emplace(key);
+    }
 
     std::unique_ptr<sqlite3, Closer> database_;
     Values values_;
     std::set<std::string, std::less<>> changed_;
     bool failing_ = false;
+    std::set<std::string, std::less<>>* readsInto_ = nullptr;
 };
 
 }  // namespace qh

@@ -26,8 +26,10 @@ void TextInput::setText(std::string_view text) {
 void TextInput::onPress(const Pointer& pointer) {
     ui().setFocus(this);
     const float x = pointer.in(display_->node()).x - display_->node().rect().min.x;
+    const bool backwards = runsRightToLeft(characters_);
     caret_ = 0;
-    while (caret_ < characters_.size() && widthUpTo(caret_) + widthUpTo(caret_ + 1) < 2 * x) ++caret_;
+    while (caret_ < characters_.size() && (caretAt(caret_) + caretAt(caret_ + 1) < 2 * x) != backwards)
+        ++caret_;
     lastEdit_ = appClock().realTime();
 }
 
@@ -38,8 +40,15 @@ bool TextInput::onKey(Key key) {
             if (caret_ > 0) replace(caret_ - 1, 1, "");
             break;
         case Key::Delete: replace(caret_, 1, ""); break;
-        case Key::Left: caret_ -= caret_ > 0 ? 1 : 0; break;
-        case Key::Right: caret_ = std::min(caret_ + 1, characters_.size()); break;
+        case Key::Left:
+        case Key::Right:
+            // The arrows move the caret the way they point, whichever way the text runs.
+            if ((key == Key::Right) != runsRightToLeft(characters_)) {
+                caret_ = std::min(caret_ + 1, characters_.size());
+            } else {
+                caret_ -= caret_ > 0 ? 1 : 0;
+            }
+            break;
         case Key::Home: caret_ = 0; break;
         case Key::End: caret_ = characters_.size(); break;
         case Key::Enter:
@@ -65,7 +74,7 @@ void TextInput::onFocusLost() {
 void TextInput::paint(Painter& painter) {
     if (!focused() || std::fmod(appClock().realTime() - lastEdit_, 1.0) > 0.5) return;
     const auto [rect, toField] = display_->node().placeIn(painter.rect());
-    const Vec2 at = toField * Vec2{rect.min.x + widthUpTo(caret_) + kCaretWidth / 2, rect.center().y};
+    const Vec2 at = toField * Vec2{rect.min.x + caretAt(caret_) + kCaretWidth / 2, rect.center().y};
     painter.box(Rect::around(at, {kCaretWidth, display_->style.size * 1.2f}), {}, display_->color);
 }
 
@@ -87,6 +96,10 @@ void TextInput::replace(std::size_t from, std::size_t count, std::string_view wi
     if (characters_ == before) return;
     display_->text = text();
     changed.raise(text());
+}
+
+float TextInput::caretAt(std::size_t index) const {
+    return runsRightToLeft(characters_) ? widthUpTo(characters_.size()) - widthUpTo(index) : widthUpTo(index);
 }
 
 float TextInput::widthUpTo(std::size_t index) const {

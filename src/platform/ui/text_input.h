@@ -40,6 +40,9 @@ protected:
 private:
     void replace(std::size_t from, std::size_t count, std::string_view with);
     float widthUpTo(std::size_t index) const;
+    /// From the left of the text to the caret before that character: from its right end in text that runs
+    /// right to left.
+    float caretAt(std::size_t index) const;
 
     Handle<Text> display_;
     Settings settings_;

@@ -29,9 +29,10 @@ void KVRDynamicXML::onStart() {
     if (auth.currentUser()) return;
     auth.signInAnonymously([](const SignInResult& result) {
         if (result.ok()) {
-            log::info("Signed in as \"{}\" ({})", result.user.displayName, result.user.id);
+            log::info("Signed in as \"{}\" ({})", log::quoted(result.user.displayName),
+                      log::quoted(result.user.id));
         } else {
-            log::error("The sign-in failed: {}", result.error);
+            log::error("The sign-in failed: {}", log::quoted(result.error));
         }
     });
     if (const auto& user = auth.currentUser()) {
@@ -76,12 +77,14 @@ Task KVRDynamicXML::fetchSet(std::string type) {
     if (type == "Local") address = "file:///" + address;
     co_await request(address);
     if (!response_.ok()) {
-        fail(response_.error);
-        // A copy kept on the device, should one ever have been put there.
+        const Fault fault = response_.tooLarge ? Fault::TooLarge : Fault::Unreachable;
+        fail(response_.error, fault);
+        // A copy kept on the device, should one ever have been put there. Without one, the player is still
+        // told why the set itself did not come.
         const auto copy = "file:///" + (dataFolder().path() / (scenes().activeName() + file)).string();
         co_await request(copy);
         if (!response_.ok()) {
-            fail(response_.error);
+            fail(response_.error, response_.tooLarge ? Fault::TooLarge : fault);
             fetching_ = false;
             co_return;
         }
@@ -96,14 +99,22 @@ Task KVRDynamicXML::fetchSet(std::string type) {
 
 void KVRDynamicXML::fail(const std::string& error, Fault fault) {
     log::info("The question set could not be {} from {}: {}", fault == Fault::Unreadable ? "read" : "fetched",
-              lastAddress_, error);
+              log::quoted(lastAddress_), log::quoted(error));
     failed_ = true;
     if (!xmlLoadErrorCanvas) return;
     if (auto* message = xmlLoadErrorCanvas->body().find("Message"); message && message->get<Text>()) {
-        message->get<Text>()->text =
-            fault == Fault::Unreadable
-                ? "Its questions could not be read. Try again later: the quiz stays open for you."
-                : "Check your connection and try again. The quiz stays open for you.";
+        message->get<Text>()->text = [fault] {
+            switch (fault) {
+                case Fault::Unreadable:
+                    return "Its questions could not be read. Try again later: the quiz stays open for you.";
+                case Fault::TooLarge:
+                    return "The question set is too large to be read. Try again later: the quiz stays open "
+                           "for "
+                           "you.";
+                case Fault::Unreachable: break;
+            }
+            return "Check your connection and try again. The quiz stays open for you.";
+        }();
     }
     xmlLoadErrorCanvas->show();
     reopenQuiz(prefs(), quizKindOf(scenes().activeName()), prefs().getInt(key::kPlayingYesterday));

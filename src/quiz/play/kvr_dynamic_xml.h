@@ -48,7 +48,7 @@ protected:
 private:
     Task fetchSet(std::string type);
     Task request(std::string address);
-    enum class Fault { Unreachable, Unreadable };
+    enum class Fault { Unreachable, Unreadable, TooLarge };
     void fail(const std::string& error, Fault fault = Fault::Unreachable);
     bool read(const std::string& document);
 

@@ -47,9 +47,8 @@ void KVRGameController::onCreate() {
 
 void KVRGameController::onStart() {
     speech().initialise(node(), "OnTTSInit");
-    if (kind_ == QuizKind::Daily) {
-        startDailyQuiz(prefs(), appClock().now(), prefs().getInt(key::kPlayingYesterday));
-    }
+    quizDay_ = appClock().now();
+    if (kind_ == QuizKind::Daily) startDailyQuiz(prefs(), quizDay_, prefs().getInt(key::kPlayingYesterday));
     whichTimer_ = kind_ == QuizKind::Other ? 15 : 30;
     if (device().handHeld()) ui().keyboardNavigation = false;
     for (const auto& panel : {views.gameOverCanvas, views.victoryCanvas, views.largerImageCanvas}) {
@@ -226,15 +225,19 @@ Task KVRGameController::askQuestion(bool animate) {
     }
     if (step == QuizRound::Advance::End) {
         askingQuestion_ = false;
+        // The questions that the round passed over have no tab.
+        setProgressTabCount(questionLimitCount_);
         Victory(0);
         co_return;
     }
     showQuestion(questions_[static_cast<std::size_t>(round_.currentQuestion())]);
     if (!isGameOver_ && questionLimit_ > 0) {
         ++questionLimitCount_;
+        // A tier won passes over its other questions, so the strip shrinks to what can still be asked.
+        const int after = static_cast<int>(questions_.size()) - 1 - round_.currentQuestion();
+        setProgressTabCount(questionLimitCount_ + after);
         if (views.progressText) {
-            views.progressText->text =
-                std::to_string(questionLimitCount_) + "/" + std::to_string(questionLimit_);
+            views.progressText->text = std::to_string(questionLimitCount_) + "/" + std::to_string(tabCount_);
         }
         if (questionLimitCount_ > questionLimit_) Victory(0);
     }
@@ -508,6 +511,7 @@ void KVRGameController::UserExitedGame() {
     if (kind_ == QuizKind::Other || isGameOver_) return;
     if (round_.questionCount() != 0 || questionShown_) {
         // A quit with a question showing ends the quiz like any other; its result is kept once.
+        leftEarly_ = true;
         Victory(0);
     } else if (views.canvasError) {
         // Left before its first question: nothing was played, so the quiz waits no longer for its set

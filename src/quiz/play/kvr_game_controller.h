@@ -73,6 +73,8 @@ struct QuizViews {
     Handle<Dialog> canvasError;
     /// Shown in place of the game-over panel when the player leaves a weekly quiz.
     Handle<Dialog> leftCanvas;
+    /// On the victory panel of a daily quiz: says that the quiz was left early and its score so far kept.
+    Handle<Text> leftNote;
     /// The close button of the bar, which asks before the quiz is left.
     Handle<Button> quitButton;
     Handle<Node> startCanvas;
@@ -206,7 +208,9 @@ private:
     Task gameOverStep(float delay);
     void keepResult();
     void rankPlayers(Dialog& panel);
+    void sayLeftEarly(Dialog& panel);
     void buildProgressTabs();
+    void setProgressTabCount(int count);
 
     // Presentation.
     void speak(const std::string& text, bool isQuestion);
@@ -251,8 +255,14 @@ private:
     std::string currentCategory_;
     std::chrono::milliseconds playTime_{0};
     DateTime startTime_;
+    /// When the scene started the quiz: its day is "today" for every result it keeps, however late it ends.
+    DateTime quizDay_;
+    /// The player quit before the last question.
+    bool leftEarly_ = false;
     Handle<AudioSource> soundSource_;
     std::vector<Handle<Node>> tabs_;
+    /// The tabs of the strip: as many as the quiz can still ask, within the limit.
+    int tabCount_ = 0;
     float progressScroll_ = 0;
     /// How the last question ended, for its explanation.
     enum class Ending { Right, Wrong, TimeUp } ending_ = Ending::Wrong;

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <cmath>
 
 #include "core/stored_keys.h"
@@ -33,6 +35,10 @@ void setText(const Dialog& panel, std::string_view path, std::string text) {
     }
 }
 
+std::string day(DateTime date) {
+    return date.format(key::kDayFormat);
+}
+
 }  // namespace
 
 void KVRGameController::Victory(float delay) {
@@ -62,6 +68,7 @@ Task KVRGameController::victoryStep(float delay) {
         keepResult();
         if (kind_ == QuizKind::Other) setText(panel, "ScoreTexts/QuizDate", toUpper(category));
     }
+    if (leftEarly_ && kind_ == QuizKind::Daily) sayLeftEarly(panel);
     if (findWithin(panel, "ScoreTexts/Players")) rankPlayers(panel);
     if (questionLimit_ > 0) {
         setText(panel, "ScoreTexts/TextProgress",
@@ -78,22 +85,19 @@ void KVRGameController::keepResult() {
     const QuizResult result{round_.correctAnswers(), round_.totalQuestions(), player.score};
     setText(panel, "ScoreTexts/TextScore", scoreText(result.score));
     const std::string tally = std::to_string(result.correct) + " / " + std::to_string(result.total);
-    const DateTime now = appClock().now();
     if (!resultKept_) {
         resultKept_ = true;
         if (kind_ == QuizKind::Daily) {
             const int playing = prefs().getInt(key::kPlayingYesterday);
             setText(panel, "ScoreTexts/Correct", tally);
-            keepDailyResult(prefs(), now, playing, result);
-            if (playing == 0)
-                setText(panel, "ScoreTexts/QuizDate", "DATE: " + prefs().getString(key::kToday));
-            if (playing == 1)
-                setText(panel, "ScoreTexts/QuizDate", "DATE: " + now.plusDays(-1).format(key::kDayFormat));
+            keepDailyResult(prefs(), quizDay_, playing, result);
+            if (playing == 0) setText(panel, "ScoreTexts/QuizDate", "DATE: " + day(quizDay_));
+            if (playing == 1) setText(panel, "ScoreTexts/QuizDate", "DATE: " + day(quizDay_.plusDays(-1)));
             resultKept.raise();
         } else if (kind_ == QuizKind::Weekly) {
-            setText(panel, "ScoreTexts/QuizDate", "DATE: " + prefs().getString(key::kToday));
+            setText(panel, "ScoreTexts/QuizDate", "DATE: " + day(quizDay_));
             setText(panel, "ScoreTexts/Correct", tally);
-            keepWeeklyResult(prefs(), now, result);
+            keepWeeklyResult(prefs(), quizDay_, result);
             resultKept.raise();
         } else {
             setText(panel, "ScoreTexts/Correct", tally);
@@ -101,6 +105,17 @@ void KVRGameController::keepResult() {
         highScore_ = keepHighScore(prefs(), scenes().activeName(), result.score);
     }
     setText(panel, "ScoreTexts/TextHighScore", scoreText(highScore_));
+}
+
+void KVRGameController::sayLeftEarly(Dialog& panel) {
+    setText(panel, "Title", "You left the quiz");
+    if (Node* icon = panel.body().find("Icon"); icon && icon->get<Text>())
+        icon->get<Text>()->text = "\U0001F6AA";
+    if (!views.leftNote) return;
+    const int answered = round_.totalQuestions();
+    views.leftNote->text = fmt::format("You left after {} of {} {}. Your score so far is kept.", answered,
+                                       questionLimit_, questionLimit_ == 1 ? "question" : "questions");
+    views.leftNote->node().setActive(true);
 }
 
 void KVRGameController::rankPlayers(Dialog& panel) {
@@ -143,15 +158,14 @@ Task KVRGameController::gameOverStep(float delay) {
             std::to_string(round_.correctAnswers()) + " / " + std::to_string(round_.totalQuestions()));
     // Yesterday's quiz carries yesterday's date, lost as well as won.
     const bool yesterdays = kind_ == QuizKind::Daily && prefs().getInt(key::kPlayingYesterday) == 1;
-    const std::string date =
-        yesterdays ? appClock().now().plusDays(-1).format(key::kDayFormat) : prefs().getString(key::kToday);
+    const std::string date = day(yesterdays ? quizDay_.plusDays(-1) : quizDay_);
     setText(panel, "ScoreTexts/QuizDate",
             kind_ == QuizKind::Other ? toUpper(currentCategory_) : "DATE: " + date);
     playEffect(soundGameOver);
 }
 
 void KVRGameController::CalculateWeekQScores() {
-    calculateWeekQScores(prefs(), appClock().now());
+    calculateWeekQScores(prefs(), quizDay_);
 }
 
 }  // namespace qh::quiz

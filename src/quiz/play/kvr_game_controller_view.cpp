@@ -154,9 +154,24 @@ void KVRGameController::buildProgressTabs() {
     }
     tabs_.clear();
     progressScroll_ = kRingOverhang;
+    tabCount_ = 0;
     if (views.progressText) views.progressText->text = "0/" + std::to_string(questionLimit_);
+    setProgressTabCount(questionLimit_);
+}
+
+void KVRGameController::setProgressTabCount(int count) {
+    count = std::clamp(count, 0, questionLimit_);
+    if (count == tabCount_) return;
+    tabCount_ = count;
+    if (views.progressText) {
+        views.progressText->text = std::to_string(questionLimitCount_) + "/" + std::to_string(tabCount_);
+    }
     if (!views.progress || !views.makeTab) return;
-    for (int number = 1; number <= questionLimit_; ++number) {
+    while (static_cast<int>(tabs_.size()) > count) {
+        if (tabs_.back()) tabs_.back()->destroyNow();
+        tabs_.pop_back();
+    }
+    for (int number = static_cast<int>(tabs_.size()) + 1; number <= count; ++number) {
         Node& tab = views.makeTab(*views.progress, number);
         tab.anchors = Anchors::pinned({0, 0.5f}, {kTabWidth, kTabWidth},
                                       {static_cast<float>(number - 1) * (kTabWidth + kTabGap), 0});

@@ -75,6 +75,13 @@ KVRGameController& buildNewsQuiz(Scene& scene, QuizKind kind, const std::string&
         kind == QuizKind::Weekly ? "A new weekly quiz comes every Friday." : "Your result is saved.");
     addHomeButton(controller, victory, true);
     views.victoryCanvas = victory;
+    if (kind == QuizKind::Daily) {
+        Text& note = kit::paragraph(victory.body(), "LeftNote", "", kit::aligned(kit::kBody, align::kCenter));
+        if (Node* message = victory.body().find("Message"))
+            note.node().setSiblingIndex(message->siblingIndex());
+        note.node().setActive(false);
+        views.leftNote = note;
+    }
 
     Dialog& gameOver = resultPanel(canvas, "GameOverCanvas", "\U0001F494", "Out of lives",
                                    kind == QuizKind::Weekly ? "You can try this week\u2019s quiz again."

@@ -44,7 +44,8 @@ bool isMarkedCorrect(pugi::xml_node answer) {
     const auto value = trim(mark.value());
     if (equalsIgnoringCase(value, "true")) return true;
     if (equalsIgnoringCase(value, "false")) return false;
-    throw UnreadableRecord(fmt::format("its {} is marked neither true nor false", answer.name()));
+    throw UnreadableRecord(
+        fmt::format("its {} is marked neither true nor false", log::quoted(answer.name())));
 }
 
 std::string resourceName(std::string_view text) {
@@ -52,7 +53,7 @@ std::string resourceName(std::string_view text) {
     if (name.empty()) return {};
     // A backslash separates folders on some systems.
     if (name.starts_with('/') || name.find('\\') != std::string_view::npos || !pathInside({}, name)) {
-        log::warning("The name \"{}\" leads outside the resources and is ignored", name);
+        log::warning("The name \"{}\" leads outside the resources and is ignored", log::quoted(name));
         return {};
     }
     return std::string(name);
@@ -64,7 +65,7 @@ std::string webLink(std::string_view text) {
     if (link.empty() || lower.starts_with("http://") || lower.starts_with("https://")) {
         return std::string(link);
     }
-    log::warning("The source link \"{}\" is not a web address and is ignored", link);
+    log::warning("The source link \"{}\" is not a web address and is ignored", log::quoted(link));
     return {};
 }
 
@@ -102,13 +103,14 @@ private:
                 if (child.type() == pugi::node_element) readField(child, question);
             }
         } catch (const UnreadableRecord& fault) {
-            log::warning("The question \"{}\" is skipped: {}", question.question, fault.what());
+            log::warning("The question \"{}\" is skipped: {}", log::quoted(question.question), fault.what());
             return;
         }
         if (std::ranges::any_of(question.answers, &Answer::isCorrect)) {
             questions_.push_back(std::move(question));
         } else {
-            log::warning("The question \"{}\" has no right answer and is skipped", question.question);
+            log::warning("The question \"{}\" has no right answer and is skipped",
+                         log::quoted(question.question));
         }
     }
 
@@ -121,7 +123,8 @@ private:
         } else if (name == "Sound") {
             question.sound = resourceName(textOf(field));
         } else if (name == "Video" && !textOf(field).empty()) {
-            log::warning("The question \"{}\" has a video, and videos are not played", question.question);
+            log::warning("The question \"{}\" has a video, and videos are not played",
+                         log::quoted(question.question));
         } else if (name == "Followup") {
             question.followup = textOf(field);
             question.followupImage = resourceName(field.attribute("image").value());

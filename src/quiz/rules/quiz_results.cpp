@@ -56,24 +56,23 @@ void reopenQuiz(Preferences& store, QuizKind kind, int playing) {
 }
 
 void cleanMonthlyScores(Preferences& store, DateTime now) {
+    const std::string heldMonth = store.getString(key::kMonth);
+    const float heldTotal = store.getFloat(key::kMonthlyScore);
     const std::string month = now.format(key::kMonthFormat);
-    if (store.getString(key::kMonth) != month) {
+    if (heldMonth != month) {
         store.setString(key::kMonth, month);
         store.setFloat(key::kMonthlyScore, 0);
     }
+    // Yesterday's month keeps its own total: on a month's first day that is the month before, whose total
+    // the current month's key held until a moment ago.
     const std::string yesterdaysMonth = now.plusDays(-1).format(key::kMonthFormat);
     if (store.getString(key::kMonthYesterday) != yesterdaysMonth) {
-        store.setFloat(key::kMonthlyScoreYesterday, store.getFloat(key::kMonthlyScore));
-        store.setString(key::kMonthYesterday, store.getString(key::kMonth));
-    } else {
-        store.setString(key::kMonthYesterday, yesterdaysMonth);
+        store.setFloat(key::kMonthlyScoreYesterday, yesterdaysMonth == month
+                                                        ? store.getFloat(key::kMonthlyScore)
+                                                    : heldMonth == yesterdaysMonth ? heldTotal
+                                                                                   : 0.0f);
     }
-}
-
-int nextWeeklyQuizDay(DateTime now) {
-    const unsigned weekday = now.weekday().c_encoding();  // Sunday 0 … Saturday 6
-    const int daysToFriday = weekday == 5 ? 7 : static_cast<int>((5 + 7 - weekday) % 7);
-    return now.plusDays(daysToFriday).dayNumber();
+    store.setString(key::kMonthYesterday, yesterdaysMonth);
 }
 
 void calculateWeekQScores(Preferences& store, DateTime now) {
@@ -87,8 +86,12 @@ void calculateWeekQScores(Preferences& store, DateTime now) {
 
 void keepDailyResult(Preferences& store, DateTime now, int playing, const QuizResult& result) {
     cleanMonthlyScores(store, now);
-    add(store, key::kMonthlyScore, result.score);
-    add(store, key::kMonthlyScoreYesterday, result.score);
+    // A score counts in the month of its quiz's own day alone, which differs from today's on a month's first
+    // day for yesterday's quiz.
+    const std::string quizMonth = (playing == 1 ? now.plusDays(-1) : now).format(key::kMonthFormat);
+    if (store.getString(key::kMonth) == quizMonth) add(store, key::kMonthlyScore, result.score);
+    if (store.getString(key::kMonthYesterday) == quizMonth)
+        add(store, key::kMonthlyScoreYesterday, result.score);
     add(store, key::kLifetimeScore, result.score);
     if (playing == 0) {
         write(store, key::kTodayResult, result);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/quiz_calendar.h"
 #include "platform/base/date_time.h"
 
 namespace qh {
@@ -36,12 +37,11 @@ void cleanMonthlyScores(Preferences& store, DateTime now);
 /// Starts the year's weekly total afresh when the year has turned, and closes the weekly quiz until the
 /// next Friday.
 void calculateWeekQScores(Preferences& store, DateTime now);
-/// The first Friday after today, as yyyyMMdd.
-int nextWeeklyQuizDay(DateTime now);
 
-/// Writes a won daily quiz: the totals always, the day's result only for `playing` 0 or 1.
-void keepDailyResult(Preferences& store, DateTime now, int playing, const QuizResult& result);
-void keepWeeklyResult(Preferences& store, DateTime now, const QuizResult& result);
+/// Writes a won daily quiz: the totals always, the day's result only for `playing` 0 or 1. `quizDay` is the
+/// day on which the quiz began, which is "today" for every key, even for a quiz finished after midnight.
+void keepDailyResult(Preferences& store, DateTime quizDay, int playing, const QuizResult& result);
+void keepWeeklyResult(Preferences& store, DateTime quizDay, const QuizResult& result);
 
 /// The best score of a scene, kept as scene name + "HighScore"; returns the best after this one.
 float keepHighScore(Preferences& store, std::string_view sceneName, float score);

@@ -6,10 +6,26 @@
 namespace qh::account {
 namespace {
 
-TEST(Names, KeepLettersAndDigitsUpToFourteen) {
-    EXPECT_EQ(filterName("Ada Lovelace, 1815!"), "AdaLovelace181");
-    EXPECT_EQ(filterName("Zoë"), "Zo");
-    EXPECT_EQ(filterName("abcdefghijklmnop"), "abcdefghijklmn");
+TEST(Names, KeepLettersAndDigitsOfEveryScriptUpToFourteen) {
+    for (const auto& [typed, kept] : {
+             std::pair{"Ada Lovelace, 1815!", "AdaLovelace181"},
+             {"Zoë", "Zoë"},
+             {"ÄÖÜéßçñ", "ÄÖÜéßçñ"},
+             {"Ωmega", "Ωmega"},
+             {"日本語テスト", "日本語テスト"},
+             {"١٢٣", "١٢٣"},
+             {"שלום עולם", "שלוםעולם"},
+             // Vowel signs and the virama are marks that belong to their letters.
+             {"हिन्दी", "हिन्दी"},
+             {"ภาษาไทย", "ภาษาไทย"},
+             {"abcdefghijklmnop", "abcdefghijklmn"},
+             {"日本語日本語日本語日本語日本語", "日本語日本語日本語日本語日本"},
+             // Controls, format characters (zero-width, bidirectional overrides), fillers and emoji go.
+             {"A\u200bB\u202eC\u0085D\u2066E\ufeff", "ABCDE"},
+             {"\u3164\u115fx\U0001F98A", "x"},
+         }) {
+        EXPECT_EQ(filterName(typed), kept) << typed;
+    }
 }
 
 TEST(Names, AreSavedFromThreeCharactersAndKeptOnClosingFromOne) {
@@ -26,11 +42,13 @@ TEST(Names, AreSavedFromThreeCharactersAndKeptOnClosingFromOne) {
     }
 }
 
-TEST(Names, ArePostedFromOneToFourteenCharactersOfText) {
+TEST(Names, ArePostedFromOneToFourteenCharactersThatShowWithNoControlOrFormatCharacter) {
     for (const auto& [name, postable] :
-         {std::pair{"", false}, std::pair{"A", true}, std::pair{"    ", true}, std::pair{"Zo\u00eb", true},
+         {std::pair{"", false}, std::pair{"A", true}, std::pair{"    ", false}, std::pair{"Zo\u00eb", true},
           std::pair{"abcdefghijklmn", true}, std::pair{"abcdefghijklmno", false}, std::pair{"a\tb", false},
-          std::pair{"\xff\xfe", false}}) {
+          std::pair{"\xff\xfe", false}, std::pair{"日本語日本語日本語日本語日本", true},
+          std::pair{"日本語日本語日本語日本語日本語", false}, std::pair{"\u200b", false},
+          std::pair{"Ada\u202e", false}, std::pair{"\u0085Ada", false}, std::pair{"\u3164\u3164", false}}) {
         EXPECT_EQ(isPostableName(name), postable) << name;
     }
 }

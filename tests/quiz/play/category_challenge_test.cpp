@@ -21,11 +21,16 @@ TEST_F(QuizPlay, TheGridOpensEachCategoryOnceTheOneBeforeItIsWon) {
     EXPECT_EQ(quiz().whichTimer(), 15);
     ASSERT_TRUE(waitFor([&] { return quiz().questionOpen(); }));
     EXPECT_EQ(driver->item("TopBar/Title").text, "History");
+    // Ten at most, until the tiers won have passed over questions that can no longer come.
+    EXPECT_TRUE(driver->find("Tab10"));
     playThrough([](int) { return true; });
     EXPECT_TRUE(driver->shows("Category won!"));
     EXPECT_EQ(prefs().getInt("HistoryCompleted"), 1);
-    // Two right answers in each tier of four, with ten questions at most.
+    // Two right answers in each tier of four, with ten questions at most: a tab for each of the eight.
     EXPECT_EQ(quiz().round().correctAnswers(), 8);
+    EXPECT_TRUE(driver->find("Tab8"));
+    EXPECT_FALSE(driver->find("Tab9"));
+    if (const char* folder = std::getenv("QH_SHOTS")) driver->shot(std::string(folder) + "/trivia_won.png");
 
     driver->click("Next category");
     driver->wait(0.2);

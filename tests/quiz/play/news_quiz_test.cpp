@@ -6,6 +6,8 @@
 
 #include "platform/base/strings.h"
 #include "platform/graphics/stage.h"
+#include "platform/graphics/text.h"
+#include "platform/sdl/fonts.h"
 #include "platform/storage/resources.h"
 #include "quiz_fixture.h"
 
@@ -114,7 +116,8 @@ TEST_F(QuizPlay, QuittingWithAQuestionShowingEndsTheQuizAndKeepsWhatWasWon) {
     driver->click("Yes");
     EXPECT_THAT(driver->takeEffects().speech, testing::IsEmpty());
     driver->wait(1.5);
-    EXPECT_TRUE(driver->shows("Quiz complete"));
+    EXPECT_EQ(driver->item("VictoryCanvas/Card/Title").text, "You left the quiz");
+    EXPECT_EQ(driver->item("LeftNote").text, "You left after 0 of 3 questions. Your score so far is kept.");
     EXPECT_EQ(prefs().getInt("LastDailyTotalQuestions"), 0);
 
     open("CS_Game", kTodaysQuiz);
@@ -125,7 +128,12 @@ TEST_F(QuizPlay, QuittingWithAQuestionShowingEndsTheQuizAndKeepsWhatWasWon) {
     EXPECT_LT(quiz().players()[0].score, 100);
     driver->click("Yes");
     driver->wait(1.5);
-    EXPECT_TRUE(driver->shows("Quiz complete"));
+    EXPECT_TRUE(driver->shows("You left the quiz"));
+    EXPECT_FALSE(driver->shows("Quiz complete"));
+    EXPECT_EQ(driver->item("LeftNote").text, "You left after 1 of 3 questions. Your score so far is kept.");
+    EXPECT_EQ(driver->item("ScoreTexts/Correct/Text").text, "1 / 1");
+    for (const auto& item : driver->screen()) EXPECT_FALSE(item.overflows) << item.path;
+    if (const char* folder = std::getenv("QH_SHOTS")) driver->shot(std::string(folder) + "/daily_left.png");
     EXPECT_EQ(prefs().getInt("LastDailyCorrectResult"), 1);
     EXPECT_EQ(prefs().getInt("LastDailyTotalQuestions"), 1);
     EXPECT_EQ(prefs().getFloat("QHDailyScore"), 100);
@@ -185,7 +193,7 @@ TEST_F(QuizPlay, AWeeklyQuizWonClosesTheWeekAndOneLeftEarlyKeepsNothing) {
 }
 
 /// Serves today's and yesterday's set late (three seconds unless told), and tomorrow's and the day after's
-/// broken. The weekly set is missing, or late too.
+/// broken. The set of 2027-01-02 is over the size limit. The weekly set is missing, or late too.
 class QuestionServer {
 public:
     explicit QuestionServer(bool lateWeek = false, std::chrono::milliseconds late = 3s) {
@@ -197,6 +205,8 @@ public:
                 response.set_content(sampleSet(), "application/xml");
             } else if (name == "2026-12-30") {
                 response.set_content("<data-set><record><Question>Half", "application/xml");
+            } else if (name == "2027-01-02") {
+                response.set_content(sampleSet(45'000), "application/xml");
             } else if (name == "2026-12-31") {
                 response.set_content("<data-set><record><Question>No answers</Question></record></data-set>",
                                      "application/xml");
@@ -288,7 +298,8 @@ TEST_F(QuizPlay, ASetThatIsMissingBrokenOrEmptyShowsTheErrorAndReopensTheQuiz) {
     // Only a set that never came sends the player to check the connection.
     for (const auto& [day, message] : {std::pair{"2027-01-01", "Check your connection"},
                                        std::pair{"2026-12-30", "questions could not be read"},
-                                       std::pair{"2026-12-31", "questions could not be read"}}) {
+                                       std::pair{"2026-12-31", "questions could not be read"},
+                                       std::pair{"2027-01-02", "The question set is too large"}}) {
         SCOPED_TRACE(day);
         driver = std::make_unique<Driver>(AppOptions{
             .dataFolder = data.path(), .serverUrl = server.url(), .now = DateTime::parse(day, "yyyy-MM-dd")});
@@ -399,6 +410,67 @@ TEST_F(QuizPlay, AQuestionOfOneHugeWordIsCutToWhatTheCardShows) {
     }
     EXPECT_TRUE(tap(true));
     moveOn();
+}
+
+// A question, its answers and its explanation in eight scripts are drawn with no "?" and no box of a missing
+// glyph, each letter from a font that has it, and each text within its box, in portrait and landscape.
+TEST_F(QuizPlay, AQuestionInEveryScriptIsDrawnWithNoMissingGlyphWithinItsBox) {
+    publish(kToday, R"(<data-set><record>
+  <Question>中文 日本語のテスト 한국어 العربية עברית हिन्दी ภาษาไทย Русский: which runs right to left</Question>
+  <Answers><Answer1 correct="true">العربية والعبرية</Answer1><Answer2>हिन्दी और ไทย</Answer2>
+    <Answer3>中文 와 한국어</Answer3><Answer4>Русский</Answer4></Answers>
+  <Followup>العربية and עברית run right to left; 中文, 한국어, हिन्दी, ไทย and Русский do not.</Followup>
+  <Bonus>100</Bonus>
+</record></data-set>)");
+    open("CS_Game", kTodaysQuiz);
+    ASSERT_TRUE(waitFor([&] { return quiz().questionOpen(); }));
+    sdl::Fonts fonts;
+    const auto expectDrawn = [&](const std::string& path, Vec2 size) {
+        SCOPED_TRACE(path + " at " + std::to_string(size.x));
+        const ScreenItem item = driver->item(path);
+        EXPECT_FALSE(item.overflows);
+        auto* text = scenes().active().find(path)->get<Text>();
+        ASSERT_NE(text, nullptr);
+        const TextLayout layout = typesetter().layOut(text->text, text->style, item.rect.size());
+        for (const auto& [run, rect] : layout.runs) {
+            EXPECT_THAT(run.text, testing::Not(testing::HasSubstr("?")));
+            for (const char32_t character : decodeUtf8(run.text)) {
+                EXPECT_TRUE(run.fallback != 0 ? fonts.fallbackHasGlyph(run.fallback, character)
+                                              : fonts.hasGlyph(run.face, character))
+                    << run.text;
+            }
+        }
+        // In the picture, the text's ink lies within its box, in the colour of the text, on a plain ground.
+        const Bitmap picture = driver->picture();
+        const Rect box = item.rect;
+        const Pixel ground = picture.at(static_cast<int>(box.min.x) - 4, static_cast<int>(box.center().y));
+        int inside = 0;
+        for (int y = static_cast<int>(box.min.y) - 12; y < static_cast<int>(box.max.y) + 12; ++y) {
+            for (int x = static_cast<int>(box.min.x) - 3; x < static_cast<int>(box.max.x) + 3; ++x) {
+                const Pixel& pixel = picture.at(x, y);
+                int difference = 0;
+                for (int channel = 0; channel < 3; ++channel)
+                    difference = std::max(difference, std::abs(pixel[channel] - ground[channel]));
+                if (difference < 64) continue;
+                const bool within =
+                    x >= box.min.x - 1 && x <= box.max.x + 1 && y >= box.min.y - 1 && y <= box.max.y + 1;
+                EXPECT_TRUE(within) << "ink at " << x << "," << y;
+                inside += within;
+            }
+        }
+        EXPECT_GT(inside, 200);
+    };
+    for (const Vec2 size : {Vec2{540, 960}, Vec2{960, 540}}) {
+        driver->resize(size);
+        driver->wait(1);
+        expectDrawn("Question/Text", size);
+        for (int number = 1; number <= 4; ++number)
+            expectDrawn("Answer" + std::to_string(number) + "/Text", size);
+    }
+    answer(true);
+    ASSERT_TRUE(waitFor([&] { return driver->find("ButtonContinue").has_value(); }, 2));
+    expectDrawn("Question/Text", {960, 540});
+    EXPECT_TRUE(driver->shows("العربية and עברית run right to left"));
 }
 
 TEST_F(QuizPlay, SixteenProgressTabsFitTheStripWithoutScrolling) {

@@ -178,5 +178,21 @@ TEST_F(QuestionDocument, OnlyWebLinksAreKeptAndOnlyWhenWanted) {
     }
 }
 
+/// A downloaded set can hold anything: its warnings quote a couple of hundred characters of it at most.
+TEST_F(QuestionDocument, AWarningQuotesLittleOfAHugeRecord) {
+    const std::string huge(200'000, 'q');
+    const std::string name(200'000, 'n');
+    const auto document = set("<record><Question>" + huge + "</Question></record>" +
+                              record(huge, "<Bonus>x</Bonus>") + record(huge, "<Video>v</Video>") +
+                              record("Q", "<URL>ftp://" + huge + "</URL><Image>../" + huge + "</Image>") +
+                              record("Q", "<Answers><" + name + "Answer correct='maybe'/></Answers>"));
+    ASSERT_TRUE(readQuestions(document));
+    ASSERT_THAT(logged, SizeIs(6));
+    for (const std::string& line : logged) {
+        EXPECT_LT(line.size(), 400u) << line.substr(0, 80);
+        EXPECT_THAT(line, testing::AnyOf(HasSubstr("qqqqq\u2026"), HasSubstr("nnnnn\u2026")));
+    }
+}
+
 }  // namespace
 }  // namespace qh::quiz

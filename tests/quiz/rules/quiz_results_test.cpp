@@ -39,20 +39,48 @@ TEST_F(QuizResults, ADailyWinKeepsTheDaysResultAndAddsToEveryTotal) {
     EXPECT_EQ(store.getInt("LastDailyCorrectResult"), 7);
 }
 
-TEST_F(QuizResults, TheFirstOfAMonthStartsItsTotalWhileYesterdaysMonthKeepsCounting) {
-    store.setString(key::kMonth, "202003");
-    store.setString(key::kMonthYesterday, "202003");
-    store.setFloat(key::kMonthlyScore, 900);
-    store.setFloat(key::kMonthlyScoreYesterday, 900);
-    keepDailyResult(store, DateTime(2020, 4, 1), 0, {1, 1, 100});
-    EXPECT_EQ(store.getFloat(key::kMonthlyScore), 100);
-    EXPECT_EQ(store.getFloat(key::kMonthlyScoreYesterday), 1000);
-    EXPECT_EQ(store.getString(key::kMonth), "202004");
-
-    keepDailyResult(store, DateTime(2020, 4, 2), 0, {1, 1, 10});
-    EXPECT_EQ(store.getFloat(key::kMonthlyScore), 110);
-    EXPECT_EQ(store.getFloat(key::kMonthlyScoreYesterday), 110);
-    EXPECT_EQ(store.getString(key::kMonthYesterday), "202004");
+TEST_F(QuizResults, ADailyScoreCountsInTheMonthOfItsQuizsOwnDayAlone) {
+    struct Case {
+        const char* what;
+        /// The stored month and total, then yesterday's month and total, before the quiz.
+        const char* month;
+        float total;
+        const char* monthYesterday;
+        float totalYesterday;
+        DateTime quizDay;
+        int playing;
+        /// This month's and yesterday's month's keys after a score of 100.
+        const char* monthAfter;
+        float totalAfter;
+        const char* monthYesterdayAfter;
+        float totalYesterdayAfter;
+    };
+    const Case cases[] = {
+        {"today's on the first", "202003", 900, "202003", 900, DateTime(2020, 4, 1), 0,  //
+         "202004", 100, "202003", 900},
+        {"yesterday's on the first", "202003", 900, "202003", 900, DateTime(2020, 4, 1), 1,  //
+         "202004", 0, "202003", 1000},
+        {"the first, after a first day of March", "202003", 900, "202002", 40, DateTime(2020, 4, 1), 1,
+         "202004", 0, "202003", 1000},
+        {"the second", "202004", 100, "202003", 900, DateTime(2020, 4, 2), 0,  //
+         "202004", 200, "202004", 200},
+        {"yesterday's on the second", "202004", 100, "202003", 900, DateTime(2020, 4, 2), 1,  //
+         "202004", 200, "202004", 200},
+        {"a month later", "202001", 700, "202001", 700, DateTime(2020, 4, 2), 0,  //
+         "202004", 100, "202004", 100},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        store.setString(key::kMonth, each.month);
+        store.setFloat(key::kMonthlyScore, each.total);
+        store.setString(key::kMonthYesterday, each.monthYesterday);
+        store.setFloat(key::kMonthlyScoreYesterday, each.totalYesterday);
+        keepDailyResult(store, each.quizDay, each.playing, {1, 1, 100});
+        EXPECT_EQ(store.getString(key::kMonth), each.monthAfter);
+        EXPECT_EQ(store.getFloat(key::kMonthlyScore), each.totalAfter);
+        EXPECT_EQ(store.getString(key::kMonthYesterday), each.monthYesterdayAfter);
+        EXPECT_EQ(store.getFloat(key::kMonthlyScoreYesterday), each.totalYesterdayAfter);
+    }
 }
 
 TEST_F(QuizResults, WeeklyWinsCloseTheQuizUntilTheNextFridayAndKeepLastWeeks) {

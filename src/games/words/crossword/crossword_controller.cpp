@@ -17,6 +17,12 @@ using wordgame::JsonValue;
 
 constexpr int kPageSize = 6;
 constexpr float kPageSlideMs = 500;
+/// Times are seconds of play: none is below nothing, or longer than about thirty years.
+constexpr float kLongestTime = 1e9f;
+
+bool isTimePlayed(float seconds) {
+    return seconds >= 0 && seconds <= kLongestTime;
+}
 
 std::string setCharactersOf(const Crossword& puzzle) {
     std::string text;
@@ -31,12 +37,7 @@ std::string setCharactersOf(const Crossword& puzzle) {
     return text;
 }
 
-template <class T>
-T member(const JsonValue& object, const char* name, T fallback) {
-    const auto found = object.find(name);
-    if (found == object.end() || found->is_null()) return fallback;
-    return found->get<T>();
-}
+using wordgame::MemberReader;
 
 }  // namespace
 
@@ -154,23 +155,30 @@ bool CrosswordController::LoadSave() {
             }
         }
     };
+    // Only what a stored puzzle cannot be rebuilt without costs the whole entry; any other field costs
+    // itself.
     each("savedCrosswords", [&](const JsonValue& entry) {
-        const SectionInfo* section = GetSectionInfo(member<std::string>(entry, "sectionUniqueId", ""));
+        MemberReader members(entry);
+        const SectionInfo* section = GetSectionInfo(members.text("sectionUniqueId", ""));
         if (!section) throw std::invalid_argument("its section is unknown");
-        auto puzzle = ParseCrosswordFile(*section, member<int>(entry, "levelIndex", 0));
+        auto puzzle = ParseCrosswordFile(*section, members.integer("levelIndex", -1));
         if (!puzzle) throw std::invalid_argument("its puzzle is not there");
-        puzzle->showIncorrect = member<bool>(entry, "showIncorrect", false);
-        puzzle->timer = member<float>(entry, "timer", 0);
-        puzzle->completed = member<bool>(entry, "completed", false);
-        const auto letters = member<std::string>(entry, "setCharacters", "");
+        puzzle->showIncorrect = members.flag("showIncorrect", false);
+        puzzle->timer = members.number("timer", 0);
+        if (!isTimePlayed(puzzle->timer)) {
+            members.spoilt();
+            puzzle->timer = 0;
+        }
+        puzzle->completed = members.flag("completed", false);
+        const auto letters = members.text("setCharacters", "");
         if (!letters.empty()) {
             const auto parts = split(letters, ',');
+            if (parts.size() % 3 != 0) members.spoilt();
             for (std::size_t i = 0; i + 2 < parts.size(); i += 3) {
                 const auto row = parseInt(parts[i]);
                 const auto column = parseInt(parts[i + 1]);
                 if (!row || !column || !puzzle->contains({*row, *column}) || parts[i + 2].empty()) {
-                    log::warning("A saved letter of the crossword is skipped");
-                    whole = false;
+                    members.spoilt();
                     continue;
                 }
                 CrosswordCell& cell = puzzle->at({*row, *column});
@@ -179,22 +187,43 @@ bool CrosswordController::LoadSave() {
                         char16_t(std::tolower(static_cast<unsigned char>(parts[i + 2].front())));
             }
         }
-        savedCrosswords[member<std::string>(entry, "key", keyOf(*puzzle))] = std::move(*puzzle);
+        const std::string key = members.text("key", keyOf(*puzzle));
+        if (!members.whole()) {
+            log::warning("A saved crossword is kept without what could not be read in it");
+            whole = false;
+        }
+        savedCrosswords[key] = std::move(*puzzle);
     });
     each("savedCompletedCount", [&](const JsonValue& entry) {
-        const auto key = entry.at("key").get<std::string>();
-        const int count = std::max(entry.at("count").get<int>(), 0);
+        MemberReader members(entry);
+        const auto key = members.text("key", "");
+        if (key.empty()) throw std::invalid_argument("it names no section");
+        const int count = std::max(members.integer("count", 0), 0);
+        if (!members.whole()) whole = false;
         // No more puzzles of a section are solved than it holds.
         const SectionInfo* section = GetSectionInfo(key);
         savedCompletedCount[key] = section ? std::min(count, int(section->crosswordFiles.size())) : count;
     });
+    // A best time below nothing could never be beaten, and an endless one never shown.
     each("savedCompletedTimes", [&](const JsonValue& entry) {
-        savedCompletedTimes[entry.at("key").get<std::string>()] = entry.at("time").get<float>();
+        MemberReader members(entry);
+        const auto key = members.text("key", "");
+        const float time = members.number("time", -1);
+        if (key.empty() || !isTimePlayed(time) || !members.whole())
+            throw std::invalid_argument("it is not a best time");
+        savedCompletedTimes[key] = time;
     });
     const auto active = document->find("savedActiveCrosswordKey");
     const bool hasActive = active != document->end() && active->is_string();
     if (active != document->end() && !hasActive) whole = false;
-    SetSavedActiveCrosswordKey(hasActive ? active->get<std::string>() : "");
+    std::string activeKey = hasActive ? active->get<std::string>() : "";
+    // Continue is offered only where there is a puzzle to continue.
+    if (!activeKey.empty() && !savedCrosswords.contains(activeKey)) {
+        log::warning("The crossword to continue is not among the saved ones");
+        activeKey.clear();
+        whole = false;
+    }
+    SetSavedActiveCrosswordKey(activeKey);
     if (!whole) {
         log::error(
             "The crossword's save file was not read whole; it is set aside, and what was read is kept");

@@ -1,5 +1,6 @@
 #include "games/words/crossword/crossword_views.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/base/log.h"
@@ -110,7 +111,10 @@ Bitmap CreateCrosswordIcon(const Crossword& crossword, const CrosswordIconSettin
 }
 
 std::string FormateCompleteTime(float seconds) {
-    const auto whole = static_cast<long long>(std::max(0.0f, seconds));
+    // Far beyond any time played, and short of where the conversion would be undefined.
+    constexpr float kLongest = 1e12f;
+    const auto whole =
+        static_cast<long long>(std::isfinite(seconds) ? std::clamp(seconds, 0.0f, kLongest) : 0.0f);
     const long long hours = whole / 3600 % 24;
     const long long minutes = whole / 60 % 60;
     const long long secs = whole % 60;

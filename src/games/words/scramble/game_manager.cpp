@@ -2,6 +2,7 @@
 
 #include "core/scene_names.h"
 #include "games/words/scramble/save_file.h"
+#include "platform/base/numbers.h"
 #include "platform/base/random.h"
 #include "platform/input/input.h"
 #include "platform/scene/clock.h"
@@ -100,12 +101,17 @@ void GameManager::StartDailyPuzzle() {
     if (dailyPuzzles.empty()) return;
     if (ActiveDailyPuzzleIndex != -1) {
         const std::string id = Utilities::FormatBoardId(dailyPuzzleId, ActiveDailyPuzzleIndex);
+        // One that cannot be loaded any more would be kept for good, so it gives way to a new one.
+        const bool loadable = ActiveDailyPuzzleIndex >= 0 &&
+                              ActiveDailyPuzzleIndex < int(dailyPuzzles.size()) &&
+                              Utilities::LoadWordBoard(id).has_value();
         // An unfinished daily puzzle is resumed until it is finished, whatever the day.
         const bool unfinished = !progress.isCompleted(id);
-        if (unfinished || appClock().now() < NextDailyPuzzleAt) {
+        if (loadable && (unfinished || appClock().now() < NextDailyPuzzleAt)) {
             StartLevel(dailyPuzzleId, ActiveDailyPuzzleIndex);
             return;
         }
+        if (!loadable) log::warning("The daily puzzle {} cannot be loaded, and another is drawn", id);
         progress.SavedBoardStates.erase(id);
         progress.CompletedLevels.erase(id);
     }
@@ -149,7 +155,8 @@ bool GameManager::BoardComplete() {
         const CategoryInfo* category = GetCategoryInfo(ActiveCategory);
         hintGained = category && GetCompletedLevelCount(*category) == int(category->levelInfos.size()) - 1;
     }
-    if (hintGained) ++CurrentHints;
+    // The count comes from the save file, which may hold the largest number there is.
+    if (hintGained) CurrentHints = saturatingAdd(CurrentHints, 1);
     progress.CompletedLevels[id] = true;
     ActiveBoardState.reset();
     progress.SavedBoardStates.erase(id);
@@ -201,18 +208,26 @@ void GameManager::RestartBoard() {
 }
 
 void GameManager::AddHint() {
-    ++CurrentHints;
+    CurrentHints = saturatingAdd(CurrentHints, 1);
     Save();
 }
 
 bool GameManager::LoadSave() {
     if (!dataFolder().exists(kSaveFile)) return false;
     const auto text = dataFolder().read(kSaveFile);
-    auto read = text ? readSave(*text, appClock().now()) : std::nullopt;
+    bool whole = true;
+    auto read = text ? readSave(*text, appClock().now(), &whole) : std::nullopt;
     if (!read) {
         log::error("The word scramble's save file is unreadable; it is set aside and the game starts afresh");
         dataFolder().setAside(kSaveFile);
         return false;
+    }
+    // What could not be read would be gone with the next save, so the file as it was is kept aside.
+    if (!whole) {
+        log::error(
+            "The word scramble's save file was not read whole; it is set aside, and what was read is "
+            "kept");
+        dataFolder().setAside(kSaveFile);
     }
     progress = std::move(*read);
     return true;

@@ -31,49 +31,72 @@ JsonValue boardStateDocument(const BoardState& state) {
     return document;
 }
 
-template <class T>
-T member(const JsonValue& object, const char* name, T fallback) {
-    const auto found = object.find(name);
-    if (found == object.end() || found->is_null()) return fallback;
-    return found->get<T>();
-}
+using wordgame::MemberReader;
 
-/// Throws for an entry that does not fit together.
-BoardState readBoardState(const JsonValue& document) {
+/// Nothing for an entry that cannot be played. What is left out or mended marks the file not whole.
+std::optional<BoardState> readBoardState(const JsonValue& document, bool& whole) {
+    MemberReader members(document);
     BoardState state;
-    state.wordBoardId = member<std::string>(document, "wordBoardId", "");
-    state.wordBoardSize = member<int>(document, "wordBoardSize", 0);
-    state.nextHintIndex = member<int>(document, "nextHintIndex", 0);
-    state.words = member<std::vector<std::string>>(document, "words", {});
-    state.foundWords = member<std::vector<bool>>(document, "foundWords", {});
-    for (const int each : member<std::vector<int>>(document, "tileStates", {})) {
-        if (each < 0 || each > 2) throw std::out_of_range("a tile state is out of range");
-        state.tileStates.push_back(TileState(each));
+    state.wordBoardId = members.text("wordBoardId", "");
+    state.wordBoardSize = members.integer("wordBoardSize", 0);
+    state.nextHintIndex = members.integer("nextHintIndex", 0);
+    // Each list is read entry by entry; a list that is not one reads as empty.
+    const auto list = [&](const char* name) -> const JsonValue& {
+        static const JsonValue empty = JsonValue::array();
+        const auto found = document.is_object() ? document.find(name) : document.end();
+        if (!document.is_object() || found == document.end() || found->is_null()) return empty;
+        if (!found->is_array()) {
+            members.spoilt();
+            return empty;
+        }
+        return *found;
+    };
+    bool entries = true;
+    for (const JsonValue& each : list("words"))
+        state.words.push_back(MemberReader::textOf(each, entries).value_or(""));
+    for (const JsonValue& each : list("foundWords"))
+        state.foundWords.push_back(MemberReader::flagOf(each, entries).value_or(false));
+    for (const JsonValue& each : list("tileLetters")) {
+        const auto letter = MemberReader::textOf(each, entries);
+        state.tileLetters.push_back(!letter || letter->empty() ? '\0' : letter->front());
     }
-    for (const auto& each : member<std::vector<std::string>>(document, "tileLetters", {}))
-        state.tileLetters.push_back(each.empty() ? '\0' : each.front());
-    for (const auto& each : member<std::vector<std::string>>(document, "hintLetters", {})) {
-        const auto comma = each.find(',');
-        const auto word = parseInt(std::string_view(each).substr(0, comma));
+    // A state that cannot be read is worked out from the tile's letter: a letter still to be used.
+    for (const JsonValue& each : list("tileStates")) {
+        const auto number = MemberReader::integerOf(each, entries);
+        const bool known = number && *number >= 0 && *number <= 2;
+        if (!known) entries = false;
+        const std::size_t tile = state.tileStates.size();
+        const bool hasLetter = tile < state.tileLetters.size() && state.tileLetters[tile] != '\0';
+        state.tileStates.push_back(known ? TileState(*number)
+                                         : (hasLetter ? TileState::UsedButNotFound : TileState::NotUsed));
+    }
+    for (const JsonValue& each : list("hintLetters")) {
+        const auto text = MemberReader::textOf(each, entries).value_or("");
+        const auto comma = text.find(',');
+        const auto word = parseInt(std::string_view(text).substr(0, comma));
         const auto letter =
-            comma == std::string::npos ? std::nullopt : parseInt(std::string_view(each).substr(comma + 1));
-        if (!word || !letter) throw std::invalid_argument("a hint letter is not two numbers");
-        state.hintLettersShown.emplace_back(*word, *letter);
+            comma == std::string::npos ? std::nullopt : parseInt(std::string_view(text).substr(comma + 1));
+        const bool fits = word && letter && *word >= 0 && *word < int(state.words.size()) && *letter >= 0 &&
+                          *letter < int(state.words[*word].size());
+        if (fits) {
+            state.hintLettersShown.emplace_back(*word, *letter);
+        } else {
+            entries = false;
+        }
     }
-    if (state.wordBoardId.empty() || !state.consistent())
-        throw std::invalid_argument("it does not fit together");
-    if (state.nextHintIndex < 0 || state.nextHintIndex >= int(state.words.size())) state.nextHintIndex = 0;
+    if (state.nextHintIndex < 0 || state.nextHintIndex >= int(state.words.size())) {
+        if (state.nextHintIndex != 0) entries = false;
+        state.nextHintIndex = 0;
+    }
+    whole = whole && members.whole() && entries;
+    if (state.wordBoardId.empty() || !state.consistent()) {
+        log::warning("A saved board of the word scramble does not fit together and is skipped");
+        whole = false;
+        return std::nullopt;
+    }
+    if (!members.whole() || !entries)
+        log::warning("A saved board of the word scramble is kept without what could not be read in it");
     return state;
-}
-
-/// Runs `read`, and logs and skips what it cannot read.
-template <class Read>
-void tolerant(const char* what, Read read) {
-    try {
-        read();
-    } catch (const std::exception& fault) {
-        log::warning("A saved {} of the word scramble is skipped: {}", what, fault.what());
-    }
 }
 
 }  // namespace
@@ -95,38 +118,54 @@ std::string saveText(const Progress& progress) {
     return wordgame::ConvertToJsonString(document, {.capitalBooleans = true});
 }
 
-std::optional<Progress> readSave(std::string_view text, DateTime now) {
+std::optional<Progress> readSave(std::string_view text, DateTime now, bool* readWhole) {
     const auto document = wordgame::readJson(text);
     if (!document || !document->is_object()) return std::nullopt;
+    bool whole = true;
+    MemberReader members(*document);
     Progress progress;
+    progress.CurrentHints = members.integer("currentHints", 0);
+    progress.ActiveCategory = members.text("activeCategory", "");
+    progress.ActiveLevelIndex = members.integer("activeLevelIndex", 0);
+    progress.ActiveDailyPuzzleIndex = members.integer("ActiveDailyPuzzleIndex", -1);
     progress.NextDailyPuzzleAt = now;
-    tolerant("hint count", [&] { progress.CurrentHints = member<int>(*document, "currentHints", 0); });
-    tolerant("category",
-             [&] { progress.ActiveCategory = member<std::string>(*document, "activeCategory", ""); });
-    tolerant("level", [&] { progress.ActiveLevelIndex = member<int>(*document, "activeLevelIndex", 0); });
-    tolerant("daily puzzle",
-             [&] { progress.ActiveDailyPuzzleIndex = member<int>(*document, "ActiveDailyPuzzleIndex", -1); });
-    tolerant("daily date", [&] {
-        const auto date = member<std::string>(*document, "NextDailyPuzzleAt", "");
-        if (date.empty()) return;
+    if (const auto date = members.text("NextDailyPuzzleAt", ""); !date.empty()) {
         const auto parsed = DateTime::parse(date, "yyyyMMdd");
-        if (!parsed) throw std::invalid_argument("\"" + date + "\" is not a date");
-        progress.NextDailyPuzzleAt = *parsed;
-    });
-    if (const auto states = document->find("savedBoardStates");
-        states != document->end() && states->is_array()) {
+        // A finished daily puzzle waits until the next midnight at most, whatever the file says.
+        const DateTime latest = now.midnight().plusDays(1);
+        if (!parsed || *parsed > latest) {
+            log::warning("The word scramble's next daily puzzle date \"{}\" cannot be used",
+                         log::quoted(date));
+            whole = false;
+        }
+        if (parsed) progress.NextDailyPuzzleAt = std::min(*parsed, latest);
+    }
+    const auto list = [&](const char* name) -> const JsonValue* {
+        const auto found = document->find(name);
+        if (found == document->end() || found->is_null()) return nullptr;
+        if (found->is_array()) return &*found;
+        log::warning("The word scramble's saved {} are not a list and are skipped", name);
+        whole = false;
+        return nullptr;
+    };
+    if (const JsonValue* states = list("savedBoardStates")) {
         for (const JsonValue& each : *states) {
-            tolerant("board", [&] {
-                BoardState state = readBoardState(each);
-                progress.SavedBoardStates[state.wordBoardId] = std::move(state);
-            });
+            if (auto state = readBoardState(each, whole)) {
+                const std::string id = state->wordBoardId;
+                progress.SavedBoardStates[id] = std::move(*state);
+            }
         }
     }
-    if (const auto done = document->find("completedLevels"); done != document->end() && done->is_array()) {
+    if (const JsonValue* done = list("completedLevels")) {
         for (const JsonValue& each : *done) {
-            tolerant("completed level", [&] { progress.CompletedLevels[each.get<std::string>()] = true; });
+            if (const auto id = MemberReader::textOf(each, whole)) progress.CompletedLevels[*id] = true;
         }
     }
+    if (!members.whole()) {
+        log::warning("Some of the word scramble's saved progress could not be read as it was written");
+        whole = false;
+    }
+    if (readWhole) *readWhole = whole;
     return progress;
 }
 

@@ -1,6 +1,11 @@
 #include "games/words/screens/json_text.h"
 
+#include <cmath>
 #include <cstdio>
+#include <limits>
+
+#include "platform/base/numbers.h"
+#include "platform/base/strings.h"
 
 namespace qh::wordgame {
 namespace {
@@ -109,6 +114,91 @@ std::optional<JsonValue> readJson(std::string_view text) {
     JsonValue value = JsonValue::parse(strictened(text), nullptr, false);
     if (value.is_discarded()) return std::nullopt;
     return value;
+}
+
+MemberReader::MemberReader(const JsonValue& object) : object_(object.is_object() ? &object : nullptr) {
+    whole_ = object_ != nullptr;
+}
+
+template <class T, class Read>
+T MemberReader::member(const char* name, T fallback, Read read) {
+    if (!object_) return fallback;
+    const auto found = object_->find(name);
+    if (found == object_->end() || found->is_null()) return fallback;
+    auto value = read(*found, whole_);
+    if (!value) return fallback;
+    return std::move(*value);
+}
+
+int MemberReader::integer(const char* name, int fallback) {
+    return member(name, fallback, &MemberReader::integerOf);
+}
+
+float MemberReader::number(const char* name, float fallback) {
+    return member(name, fallback, &MemberReader::numberOf);
+}
+
+bool MemberReader::flag(const char* name, bool fallback) {
+    return member(name, fallback, &MemberReader::flagOf);
+}
+
+std::string MemberReader::text(const char* name, std::string fallback) {
+    return member(name, std::move(fallback), &MemberReader::textOf);
+}
+
+std::optional<int> MemberReader::integerOf(const JsonValue& value, bool& whole) {
+    constexpr std::int64_t kLeast = std::numeric_limits<int>::min();
+    constexpr std::int64_t kMost = std::numeric_limits<int>::max();
+    if (value.is_number_unsigned()) {
+        if (const auto number = value.get<std::uint64_t>(); number <= std::uint64_t(kMost))
+            return int(number);
+    } else if (value.is_number_integer()) {
+        if (const auto number = value.get<std::int64_t>(); number >= kLeast && number <= kMost)
+            return int(number);
+    } else if (value.is_number_float()) {
+        const double number = value.get<double>();
+        whole = false;
+        if (std::isfinite(number) && number == std::trunc(number) && number >= double(kLeast) &&
+            number <= double(kMost))
+            return int(number);
+    } else if (value.is_string()) {
+        whole = false;
+        return parseInt(value.get_ref<const std::string&>());
+    }
+    whole = false;
+    return std::nullopt;
+}
+
+std::optional<float> MemberReader::numberOf(const JsonValue& value, bool& whole) {
+    if (value.is_number()) {
+        const double number = value.get<double>();
+        if (std::isfinite(number) && std::abs(number) <= std::numeric_limits<float>::max())
+            return float(number);
+    } else if (value.is_string()) {
+        whole = false;
+        return parseFloat(value.get_ref<const std::string&>());
+    }
+    whole = false;
+    return std::nullopt;
+}
+
+std::optional<bool> MemberReader::flagOf(const JsonValue& value, bool& whole) {
+    if (value.is_boolean()) return value.get<bool>();
+    whole = false;
+    if (value.is_string()) {
+        const auto& text = value.get_ref<const std::string&>();
+        if (equalsIgnoringCase(trim(text), "true")) return true;
+        if (equalsIgnoringCase(trim(text), "false")) return false;
+    } else if (value.is_number_integer() || value.is_number_unsigned()) {
+        if (value == 0 || value == 1) return value == 1;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> MemberReader::textOf(const JsonValue& value, bool& whole) {
+    if (value.is_string()) return value.get<std::string>();
+    whole = false;
+    return std::nullopt;
 }
 
 }  // namespace qh::wordgame

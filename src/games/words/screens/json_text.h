@@ -26,4 +26,36 @@ std::string ConvertToJsonString(const JsonValue& value, JsonStyle style = {});
 /// save file has. Nothing for text that is neither.
 std::optional<JsonValue> readJson(std::string_view text);
 
+/// Reads the members of a saved object one by one, so that one that cannot be read costs itself alone.
+/// A missing or null member gives the fallback. A member in another form than the save files write is read
+/// where its value is plain (the text "3" as 3, a whole 3.0 as 3), and gives the fallback where it is not
+/// (a fraction, a number out of range, a list); either way the object was not read `whole`.
+class MemberReader {
+public:
+    /// Something other than an object reads as one with no members, and not whole.
+    explicit MemberReader(const JsonValue& object);
+
+    int integer(const char* name, int fallback);
+    /// Finite, or the fallback.
+    float number(const char* name, float fallback);
+    bool flag(const char* name, bool fallback);
+    std::string text(const char* name, std::string fallback);
+    /// Marks the object as not read whole, for a fault that only its reader can see.
+    void spoilt() { whole_ = false; }
+    bool whole() const { return whole_; }
+
+    /// The same for a value on its own, such as an entry of a list: nothing where it cannot be read.
+    static std::optional<int> integerOf(const JsonValue& value, bool& whole);
+    static std::optional<float> numberOf(const JsonValue& value, bool& whole);
+    static std::optional<bool> flagOf(const JsonValue& value, bool& whole);
+    static std::optional<std::string> textOf(const JsonValue& value, bool& whole);
+
+private:
+    template <class T, class Read>
+    T member(const char* name, T fallback, Read read);
+
+    const JsonValue* object_;
+    bool whole_ = true;
+};
+
 }  // namespace qh::wordgame

@@ -34,7 +34,8 @@ void WordSearch::onStart() {
     LowerPanelCntrl->setActive(false);
     endPanelForDone->setActive(false);
     if (const int stored = prefs().getInt(kCategoryKey); stored != 0) {
-        startLevel(stored - 1);
+        // A stored number below 0 names no category either; it must not wrap round to one.
+        startLevel(stored < 0 ? -1 : stored - 1);
         return;
     }
     showCategories();

@@ -1,5 +1,7 @@
 #include "games/words/wordsearch/word_search_scene.h"
 
+#include <algorithm>
+
 #include "core/scene_names.h"
 #include "core/sound_manager_ms.h"
 #include "games/words/wordsearch/line_drawer.h"
@@ -54,7 +56,8 @@ Node& addCategoryPanel(Node& canvas, WordSearch& search) {
         kit::sized(kit::glyph(line, "Icon", choice.icon, 40), 52);
         Node& words = kit::column(line, "Words", 2);
         kit::label(words, "Name", choice.name, kit::aligned(kit::kLabel, align::kLeft));
-        const int puzzle = std::min(prefs().getInt(levelKey(index)) + 1, int(choice.wordPuzzles.size()));
+        const int count = int(choice.wordPuzzles.size());
+        const int puzzle = std::min(std::clamp(prefs().getInt(levelKey(index)), 0, count) + 1, count);
         kit::label(words, "Progress",
                    "Puzzle " + std::to_string(puzzle) + " of " + std::to_string(choice.wordPuzzles.size()),
                    kit::aligned(kit::kCaption, align::kLeft), kit::kMuted);

@@ -215,21 +215,53 @@ TEST_F(CrosswordTest, ADamagedSaveIsSetAsideAndBadEntriesCostNoOthers) {
     EXPECT_THAT(dataFolder().read("/save_data.json.damaged-2").value_or(""), testing::HasSubstr("gone_0"));
 }
 
-TEST_F(CrosswordTest, ASaveWithWrongTypesIsSetAsideWhileWhatCanBeReadIsKept) {
+/// A field that cannot be read costs that field alone, and the file is kept aside as it was.
+TEST_F(CrosswordTest, AFieldThatCannotBeReadCostsItselfAloneAndTheFileIsKeptAside) {
     const std::string mine = R"({"key":"mine","timer":12.5,"sectionUniqueId":"quick","levelIndex":1})";
-    for (const char* wrong : {R"({"key":"other","timer":"12","sectionUniqueId":"quick","levelIndex":2})",
-                              R"({"key":"other","showIncorrect":1,"sectionUniqueId":"quick","levelIndex":2})",
-                              R"({"key":"other","sectionUniqueId":"quick","levelIndex":2,"setCharacters":5})",
-                              R"({"key":7,"sectionUniqueId":"quick","levelIndex":2})"}) {
-        SCOPED_TRACE(wrong);
-        const std::string text = R"({"savedCrosswords":[)" + std::string(wrong) + "," + mine +
-                                 R"(],"savedCompletedTimes":[{"key":"grand_0","time":61}]})";
+    struct Case {
+        const char* entry;
+        const char* key;
+        bool showIncorrect;
+        float timer;
+        char16_t firstLetter;
+    };
+    for (
+        const auto& [entry, key, showIncorrect, timer, firstLetter] :
+        {Case{R"({"key":"other","showIncorrect":"no","timer":50,"setCharacters":"0,0,q,0,1,w",)"
+              R"("sectionUniqueId":"quick","levelIndex":2})",
+              "other", false, 50, u'q'},
+         Case{
+             R"({"key":"other","timer":"12","sectionUniqueId":"quick","levelIndex":2,"setCharacters":"0,0,q"})",
+             "other", false, 12, u'q'},
+         Case{
+             R"({"key":"other","timer":-3,"setCharacters":"0,0,q","sectionUniqueId":"quick","levelIndex":2})",
+             "other", false, 0, u'q'},
+         Case{R"({"key":"other","timer":1e30,"showIncorrect":true,"sectionUniqueId":"quick","levelIndex":2})",
+              "other", true, 0, 0},
+         Case{R"({"key":"other","showIncorrect":1,"timer":50,"sectionUniqueId":"quick","levelIndex":2})",
+              "other", true, 50, 0},
+         Case{R"({"key":"other","timer":50,"sectionUniqueId":"quick","levelIndex":2,"setCharacters":5})",
+              "other", false, 50, 0},
+         Case{R"({"key":7,"timer":50,"sectionUniqueId":"quick","levelIndex":2,"setCharacters":"0,0,q"})",
+              "quick_2", false, 50, u'q'}}) {
+        SCOPED_TRACE(entry);
+        const std::string text = R"({"savedCrosswords":[)" + std::string(entry) + "," + mine +
+                                 R"(],"savedCompletedTimes":[{"key":"grand_0","time":61}],)" +
+                                 R"("savedActiveCrosswordKey":")" + key + R"("})";
         dataFolder().remove("/save_data.json.damaged");
         dataFolder().write(kSaveFile, text);
         CrosswordController& loaded = open();
-        EXPECT_EQ(loaded.savedCrosswords.size(), 1u);
+        ASSERT_EQ(loaded.savedCrosswords.size(), 2u);
         EXPECT_EQ(loaded.savedCrosswords.at("mine").timer, 12.5f);
+        ASSERT_TRUE(loaded.savedCrosswords.contains(key));
+        const Crossword& other = loaded.savedCrosswords.at(key);
+        EXPECT_EQ(other.showIncorrect, showIncorrect);
+        EXPECT_EQ(other.timer, timer);
+        EXPECT_EQ(other.cells[0][0].setCharacter, firstLetter);
         EXPECT_EQ(dataFolder().read("/save_data.json.damaged"), text);
+        driver.click("Continue");
+        driver.wait(0.5);
+        EXPECT_EQ(loaded.activeCrossword, &other);
         driver.open("CS_StartMenu");
         EXPECT_THAT(dataFolder().read(kSaveFile).value_or(""), testing::HasSubstr("grand_0"));
     }
@@ -245,9 +277,31 @@ TEST_F(CrosswordTest, ASaveWithWrongTypesIsSetAsideWhileWhatCanBeReadIsKept) {
 
     // A file read whole stays where it is.
     dataFolder().remove("/save_data.json.damaged");
-    dataFolder().write(kSaveFile, R"({"savedCrosswords":[)" + mine + "]}");
+    dataFolder().write(kSaveFile,
+                       R"({"savedCrosswords":[)" + mine + R"(],"savedActiveCrosswordKey":"mine"})");
     EXPECT_EQ(open().savedCrosswords.size(), 1u);
+    EXPECT_TRUE(driver.find("Continue"));
     EXPECT_FALSE(dataFolder().exists("/save_data.json.damaged"));
+}
+
+TEST_F(CrosswordTest, ContinueIsOfferedOnlyForAPuzzleThatIsThereAndBestTimesOnlyWhenTheyCanBe) {
+    dataFolder().write(kSaveFile,
+                       R"({"savedCrosswords":[{"key":"x","sectionUniqueId":"gone","levelIndex":0}],)"
+                       R"("savedCompletedTimes":[{"key":"quick_0","time":1e30},{"key":"quick_1","time":-3},)"
+                       R"({"key":"quick_2","time":"x"},{"key":"quick_3","time":61}],)"
+                       R"("savedCompletedCount":[{"key":"quick","count":4}],"savedActiveCrosswordKey":"x"})");
+    CrosswordController& loaded = open();
+    EXPECT_TRUE(loaded.savedActiveCrosswordKey.empty());
+    EXPECT_FALSE(driver.find("Continue"));
+    EXPECT_EQ(loaded.savedCompletedTimes, (std::map<std::string, float>{{"quick_3", 61}}));
+    EXPECT_TRUE(dataFolder().exists("/save_data.json.damaged"));
+    driver.click("Puzzles");
+    driver.wait(0.5);
+    std::vector<std::string> times;
+    for (const ScreenItem& item : driver.screen())
+        if (item.path.ends_with("Time/Text") && item.text) times.push_back(*item.text);
+    EXPECT_THAT(times, testing::Contains("1:01"));
+    for (const std::string& time : times) EXPECT_THAT(time, testing::MatchesRegex("[0-9:]+")) << time;
 }
 
 TEST_F(CrosswordTest, BesideTheGridTheControlsGiveWayToTheBannerAsItSlidesIn) {

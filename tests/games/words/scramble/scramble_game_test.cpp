@@ -1,11 +1,16 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <functional>
+#include <limits>
+
 #include "driver/driver.h"
 #include "games/words/scramble/game_manager.h"
 #include "games/words/scramble/rules/paths.h"
 #include "games/words/scramble/save_file.h"
 #include "games/words/scramble/scramble_scene.h"
 #include "games/words/scramble/scramble_screens.h"
+#include "games/words/screens/json_text.h"
 #include "platform/graphics/canvas.h"
 #include "platform/scene/clock.h"
 #include "platform/storage/data_folder.h"
@@ -259,6 +264,92 @@ TEST_F(ScrambleTest, ADamagedSaveIsSetAsideAndABadEntryCostsNoOther) {
     GameManager& loaded = open();
     EXPECT_EQ(loaded.CurrentHints, 5);
     EXPECT_EQ(loaded.ActiveCategory, "");
+}
+
+/// A file damaged in one place keeps all else in play, and is kept aside as it was.
+TEST_F(ScrambleTest, WhatCanBeReadOfADamagedSaveStaysInPlayAndTheFileIsKeptAside) {
+    driver.open("CS_StartMenu");
+    const auto food = Utilities::LoadWordBoard("Food_8");
+    ASSERT_TRUE(food);
+    Progress saved{.CurrentHints = 3, .ActiveCategory = "Food", .ActiveLevelIndex = 8};
+    saved.NextDailyPuzzleAt = DateTime(2026, 3, 10);
+    BoardState board = CreateNewBoardState(*food);
+    board.foundWords[0] = true;
+    board.hintLettersShown = {{1, 0}};
+    const int tile =
+        int(std::ranges::find(board.tileStates, TileState::UsedButNotFound) - board.tileStates.begin());
+    saved.SavedBoardStates[board.wordBoardId] = board;
+    saved.CompletedLevels["Animals_0"] = true;
+    const wordgame::JsonValue intact = *wordgame::readJson(saveText(saved));
+
+    using Damage = std::function<void(wordgame::JsonValue&)>;
+    const std::pair<const char*, Damage> kDamage[] = {
+        {"nothing", [](auto&) {}},
+        {"hints as text", [](auto& file) { file["currentHints"] = "3"; }},
+        {"level as text", [](auto& file) { file["activeLevelIndex"] = "8"; }},
+        {"a tile state of 9", [&](auto& file) { file["savedBoardStates"][0]["tileStates"][tile] = 9; }},
+        {"a hint of no letter",
+         [](auto& file) { file["savedBoardStates"][0]["hintLetters"].push_back("0,99"); }},
+        {"a level that is a number", [](auto& file) { file["completedLevels"].push_back(4); }},
+        {"a board that is not one", [](auto& file) { file["savedBoardStates"].push_back("Food_9"); }},
+    };
+    for (const auto& [what, damage] : kDamage) {
+        SCOPED_TRACE(what);
+        wordgame::JsonValue document = intact;
+        damage(document);
+        const std::string text = wordgame::ConvertToJsonString(document, {.capitalBooleans = true});
+        dataFolder().remove("/save.dat.damaged");
+        dataFolder().write(kSaveFile, text);
+        GameManager& game = open();
+        EXPECT_EQ(dataFolder().read("/save.dat.damaged"),
+                  std::string_view(what) == "nothing" ? std::nullopt : std::optional(text));
+        EXPECT_EQ(game.CurrentHints, 3);
+        EXPECT_EQ(game.ActiveCategory, "Food");
+        EXPECT_EQ(game.ActiveLevelIndex, 8);
+        EXPECT_EQ(game.progress.SavedBoardStates, saved.SavedBoardStates);
+        EXPECT_EQ(game.progress.CompletedLevels, saved.CompletedLevels);
+        // The main screen's button goes on with the board as it was left.
+        EXPECT_TRUE(driver.shows("CONTINUE"));
+        EXPECT_TRUE(driver.shows("FOOD LEVEL 9"));
+        driver.click("Play");
+        driver.wait(0.5);
+        ASSERT_TRUE(game.ActiveBoardState);
+        EXPECT_EQ(*game.ActiveBoardState, board);
+        driver.open("CS_StartMenu");
+    }
+}
+
+TEST_F(ScrambleTest, TheLargestHintCountThatASaveCanHoldStaysSo) {
+    driver.open("CS_StartMenu");
+    dataFolder().write(kSaveFile, R"({"currentHints":2147483647})");
+    GameManager& game = open();
+    game.AddHint();
+    EXPECT_EQ(game.CurrentHints, std::numeric_limits<int>::max());
+}
+
+/// A stored daily puzzle with no board (the list grew shorter, or the file was damaged) gives way to another.
+TEST_F(ScrambleTest, ADailyPuzzleThatCannotBeLoadedIsDrawnAnew) {
+    for (const int index : {45, -5}) {
+        SCOPED_TRACE(index);
+        driver.open("CS_StartMenu");
+        Progress saved{.CurrentHints = 3, .ActiveDailyPuzzleIndex = index};
+        saved.NextDailyPuzzleAt = DateTime(2026, 3, 9);
+        dataFolder().write(kSaveFile, saveText(saved));
+        GameManager& game = open();
+        driver.click("Daily");
+        driver.wait(0.5);
+        ASSERT_TRUE(game.ActiveBoardState);
+        EXPECT_TRUE(game.isDailyActive());
+        EXPECT_GE(game.ActiveDailyPuzzleIndex, 0);
+        EXPECT_LT(game.ActiveDailyPuzzleIndex, int(game.dailyPuzzles.size()));
+        EXPECT_EQ(game.ActiveBoardState->wordBoardId,
+                  Utilities::FormatBoardId(GameManager::dailyPuzzleId, game.ActiveDailyPuzzleIndex));
+    }
+    // A finished daily puzzle waits for the next midnight at most, whatever the file says.
+    driver.open("CS_StartMenu");
+    dataFolder().write(kSaveFile, R"({"ActiveDailyPuzzleIndex":2,"NextDailyPuzzleAt":"20991231",)"
+                                  R"("completedLevels":["DailyPuzzle_2"]})");
+    EXPECT_EQ(open().NextDailyPuzzleAt, DateTime(2026, 3, 11));
 }
 
 }  // namespace

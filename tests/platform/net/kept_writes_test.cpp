@@ -1,0 +1,185 @@
+#include <gmock/gmock.h>
+#include <httplib.h>
+
+#include <mutex>
+#include <thread>
+
+#include "platform/base/files.h"
+#include "platform/net/network.h"
+
+namespace qh {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// A server that gives accounts, answers reads with an empty board, and answers each write with the status
+/// of the moment, noting the writes that it took.
+class FlakyServer {
+public:
+    FlakyServer() {
+        server_.Post("/auth/anonymous", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content(R"({"uid":"u1","token":"t1"})", "application/json");
+        });
+        server_.Get(".*", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content("[]", "application/json");
+        });
+        server_.Put(".*", [this](const httplib::Request& request, httplib::Response& response) {
+            const std::scoped_lock lock(mutex_);
+            response.status = writeStatus;
+            if (writeStatus == 204) taken_.push_back(request.path + " " + request.body);
+        });
+        url_ = "http://127.0.0.1:" + std::to_string(server_.bind_to_any_port("127.0.0.1"));
+        thread_ = std::jthread([this] { server_.listen_after_bind(); });
+        while (!server_.is_running()) std::this_thread::yield();
+    }
+    ~FlakyServer() { server_.stop(); }
+
+    const std::string& url() const { return url_; }
+    std::vector<std::string> taken() {
+        const std::scoped_lock lock(mutex_);
+        return std::exchange(taken_, {});
+    }
+
+    std::atomic<int> writeStatus = 204;
+
+private:
+    httplib::Server server_;
+    std::string url_;
+    std::jthread thread_;
+    std::mutex mutex_;
+    std::vector<std::string> taken_;
+};
+
+class KeptWrites : public testing::Test {
+protected:
+    /// The device keeps its writes for one server id, whatever the address.
+    Network::Options options(const std::string& url) const {
+        return {.serverUrl = url, .dataFolder = device.path(), .serverId = "shared"};
+    }
+
+    static void write(Network& network, const std::string& path, int score, WriteResult* result = nullptr) {
+        network.database().reference(path).set(score, [result](const WriteResult& answer) {
+            if (result) *result = answer;
+        });
+    }
+    static void read(Network& network) {
+        network.database().reference("DQ-2030-03-01/all").readFirst(50, "userScoreDailySort", [](auto&) {});
+    }
+    static void settle(Network& network) {
+        network.waitUntilIdle();
+        network.deliver();
+    }
+
+    TemporaryFolder device;
+    FlakyServer server;
+};
+
+TEST_F(KeptWrites, APassingFailureIsSentAgainInOrderOnceTheServerAnswers) {
+    for (const int status : {500, 503, 507, 429}) {
+        SCOPED_TRACE(status);
+        Network network(options(server.url()));
+        server.writeStatus = status;
+        WriteResult first;
+        write(network, "DQ-2030-03-01/all/p/userScoreDailySort", -10, &first);
+        write(network, "MQ-203003/all/p/userScoreMonthlySort", -30);
+        settle(network);
+        EXPECT_FALSE(first.ok());
+        EXPECT_TRUE(first.kept);
+        EXPECT_THAT(server.taken(), IsEmpty());
+
+        // A read that the server answers brings them, the older first.
+        server.writeStatus = 204;
+        read(network);
+        settle(network);
+        EXPECT_THAT(server.taken(), ElementsAre("/db/DQ-2030-03-01/all/p/userScoreDailySort -10",
+                                                "/db/MQ-203003/all/p/userScoreMonthlySort -30"));
+        // Taken, they are sent no more.
+        read(network);
+        settle(network);
+        EXPECT_THAT(server.taken(), IsEmpty());
+    }
+}
+
+TEST_F(KeptWrites, GoBeforeANewWriteAndGiveWayToANewerOneOfTheSamePath) {
+    Network network(options(server.url()));
+    server.writeStatus = 500;
+    write(network, "DQ-2030-03-01/all/p/userScoreDailySort", -10);
+    write(network, "DQ-2030-03-01/all/p/userName", 0);
+    settle(network);
+    server.writeStatus = 204;
+    write(network, "DQ-2030-03-01/all/p/userScoreDailySort", -20);
+    write(network, "DQ-2030-03-02/all/p/userScoreDailySort", -5);
+    settle(network);
+    EXPECT_THAT(server.taken(), ElementsAre("/db/DQ-2030-03-01/all/p/userScoreDailySort -10",
+                                            "/db/DQ-2030-03-01/all/p/userName 0",
+                                            "/db/DQ-2030-03-01/all/p/userScoreDailySort -20",
+                                            "/db/DQ-2030-03-02/all/p/userScoreDailySort -5"));
+
+    // A newer write to a path, failed as well, is the one kept for it.
+    server.writeStatus = 500;
+    write(network, "DQ-2030-03-03/all/p/userScoreDailySort", -1);
+    write(network, "DQ-2030-03-03/all/p/userScoreDailySort", -2);
+    settle(network);
+    server.writeStatus = 204;
+    read(network);
+    settle(network);
+    EXPECT_THAT(server.taken(), ElementsAre("/db/DQ-2030-03-03/all/p/userScoreDailySort -2"));
+}
+
+TEST_F(KeptWrites, ARefusalForGoodIsNotSentAgain) {
+    Network network(options(server.url()));
+    for (const int status : {400, 403, 404, 413}) {
+        server.writeStatus = status;
+        WriteResult result;
+        write(network, "DQ-2030-03-01/all/p/userScoreDailySort", -status, &result);
+        settle(network);
+        EXPECT_FALSE(result.kept) << status;
+    }
+    server.writeStatus = 204;
+    read(network);
+    settle(network);
+    EXPECT_THAT(server.taken(), IsEmpty());
+}
+
+TEST_F(KeptWrites, WithNoConnectionTheyAreKeptOnTheDeviceAndSentAtTheNextStart) {
+    {
+        Network offline(options("http://127.0.0.1:1"));
+        WriteResult result;
+        write(offline, "DQ-2030-03-01/all/p/userScoreDailySort", -10, &result);
+        write(offline, "DQ-2030-03-01/all/p/userName", 0);
+        settle(offline);
+        EXPECT_TRUE(result.kept);
+    }
+    const auto kept = device.path() / "outbox" / "shared.json";
+    ASSERT_TRUE(std::filesystem::exists(kept));
+    EXPECT_EQ(std::filesystem::status(kept).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    {
+        Network online(options(server.url()));
+        settle(online);
+        EXPECT_THAT(server.taken(), ElementsAre("/db/DQ-2030-03-01/all/p/userScoreDailySort -10",
+                                                "/db/DQ-2030-03-01/all/p/userName 0"));
+    }
+    EXPECT_FALSE(std::filesystem::exists(kept));
+    Network again(options(server.url()));
+    settle(again);
+    EXPECT_THAT(server.taken(), IsEmpty());
+}
+
+TEST_F(KeptWrites, ADamagedFileOfKeptWritesIsSetAside) {
+    const auto kept = device.path() / "outbox" / "shared.json";
+    std::filesystem::create_directories(kept.parent_path());
+    for (const char* damaged : {"[{\"path\":\"/auth/anonymous\",\"body\":\"{}\"}]", "{", "[{\"path\":1}]"}) {
+        SCOPED_TRACE(damaged);
+        ASSERT_TRUE(writeFileAtomically(kept, damaged));
+        Network network(options(server.url()));
+        settle(network);
+        EXPECT_THAT(server.taken(), IsEmpty());
+        EXPECT_TRUE(std::filesystem::exists(kept.string() + ".damaged"));
+        std::filesystem::remove(kept.string() + ".damaged");
+    }
+}
+
+}  // namespace
+}  // namespace qh
