@@ -11,6 +11,7 @@
 namespace qh::server {
 namespace {
 
+namespace chrono = std::chrono;
 using nlohmann::json;
 
 constexpr std::string_view kNameField = "userName";
@@ -19,21 +20,101 @@ constexpr size_t kMaxKeyLength = 64;
 constexpr size_t kMaxPeriodIdLength = 10;
 constexpr unsigned kMaxLimit = 100;
 constexpr auto kUnknownPeriod = "A period is DQ-, MQ-, WQ- or YQ- and its date.";
+/// Devices in every time zone post to their own today and to yesterday: a day or so either side of the
+/// server's.
+constexpr chrono::days kDaysAroundToday{2};
 
-/// A period's score adds up the quizzes of that period: a month has a day's quiz and the day after's
-/// quiz of yesterday for each of its days, and a year one weekly quiz for each week, with room to spare.
+enum class PeriodUnit { Day, Month, Week, Year };
+
 struct PeriodKind {
     std::string_view prefix;
     std::string_view sortField;
-    bool ofWeeklyQuizzes;
-    double quizzes;
+    PeriodUnit unit;
 };
 constexpr std::array<PeriodKind, 4> kPeriodKinds{{
-    {"DQ-", "userScoreDailySort", false, 1},
-    {"MQ-", "userScoreMonthlySort", false, 2 * 31},
-    {"WQ-", "userScoreWeekQSort", true, 1},
-    {"YQ-", "userScoreWeekQYearSort", true, 2 * 53},
+    {"DQ-", "userScoreDailySort", PeriodUnit::Day},
+    {"MQ-", "userScoreMonthlySort", PeriodUnit::Month},
+    {"WQ-", "userScoreWeekQSort", PeriodUnit::Week},
+    {"YQ-", "userScoreWeekQYearSort", PeriodUnit::Year},
 }};
+
+/// The days of a period, first and last.
+struct Days {
+    chrono::sys_days first;
+    chrono::sys_days last;
+};
+
+std::optional<int> numberIn(std::string_view digits) {
+    const auto number = parseDigits(digits);
+    return number ? std::optional(static_cast<int>(*number)) : std::nullopt;
+}
+
+std::optional<chrono::year_month_day> dateOf(std::optional<int> year, std::optional<int> month,
+                                             std::optional<int> day) {
+    if (!year || !month || !day) return std::nullopt;
+    const chrono::year_month_day date{chrono::year(*year), chrono::month(static_cast<unsigned>(*month)),
+                                      chrono::day(static_cast<unsigned>(*day))};
+    return date.ok() ? std::optional(date) : std::nullopt;
+}
+
+/// A day is "yyyy-MM-dd", a month "yyyyMM", a week the int yyyyMMdd of the Friday after it and a year
+/// "yyyy", as the app writes them. An empty id (and the week 0) is the app's node for a quiz never
+/// played, which stands for the period that holds today.
+std::optional<Days> daysOf(PeriodUnit unit, std::string_view id, chrono::sys_days today) {
+    using chrono::sys_days;
+    const chrono::year_month_day now{today};
+    if (id.empty() || (unit == PeriodUnit::Week && id == "0")) {
+        if (unit == PeriodUnit::Day || unit == PeriodUnit::Week) return Days{today, today};
+        if (unit == PeriodUnit::Month)
+            return Days{sys_days(now.year() / now.month() / 1),
+                        sys_days(now.year() / now.month() / chrono::last)};
+        return Days{sys_days(now.year() / 1 / 1), sys_days(now.year() / chrono::December / 31)};
+    }
+    switch (unit) {
+        case PeriodUnit::Day: {
+            if (id.size() != 10 || id[4] != '-' || id[7] != '-') return std::nullopt;
+            const auto date =
+                dateOf(numberIn(id.substr(0, 4)), numberIn(id.substr(5, 2)), numberIn(id.substr(8)));
+            if (!date) return std::nullopt;
+            return Days{sys_days(*date), sys_days(*date)};
+        }
+        case PeriodUnit::Month: {
+            const auto date =
+                id.size() == 6 ? dateOf(numberIn(id.substr(0, 4)), numberIn(id.substr(4)), 1) : std::nullopt;
+            if (!date) return std::nullopt;
+            return Days{sys_days(*date), sys_days(date->year() / date->month() / chrono::last)};
+        }
+        case PeriodUnit::Week: {
+            const auto date = id.size() == 8 ? dateOf(numberIn(id.substr(0, 4)), numberIn(id.substr(4, 2)),
+                                                      numberIn(id.substr(6)))
+                                             : std::nullopt;
+            if (!date || chrono::weekday(sys_days(*date)) != chrono::Friday) return std::nullopt;
+            return Days{sys_days(*date) - chrono::days(7), sys_days(*date) - chrono::days(1)};
+        }
+        case PeriodUnit::Year: {
+            const auto date = id.size() == 4 ? dateOf(numberIn(id), 1, 1) : std::nullopt;
+            if (!date) return std::nullopt;
+            return Days{sys_days(*date), sys_days(date->year() / chrono::December / 31)};
+        }
+    }
+    return std::nullopt;
+}
+
+/// A period's score adds up its quizzes: a month has a day's quiz and the day after's quiz of yesterday
+/// for each of its days, and a year a weekly quiz and the one of the week before for each week.
+double mostPointsOf(PeriodUnit unit, Days days, const QuestionSets& sets) {
+    constexpr double kWeeksOfAYear = 53;
+    switch (unit) {
+        case PeriodUnit::Day: return sets.mostPointsOfDay(days.first);
+        case PeriodUnit::Week: return sets.mostPointsOfWeek();
+        case PeriodUnit::Year: return 2 * kWeeksOfAYear * sets.mostPointsOfWeek();
+        case PeriodUnit::Month: break;
+    }
+    double most = 0;
+    for (auto day = days.first; day <= days.last; day += chrono::days(1))
+        most += sets.mostPointsOfDay(day) + sets.mostPointsOfDay(day - chrono::days(1));
+    return most;
+}
 
 /// The date may be empty: the app writes to a bare prefix for a quiz that was never played.
 const PeriodKind* kindOf(std::string_view period) {
@@ -127,9 +208,11 @@ private:
 
 }  // namespace
 
-Response writeField(Store& store, const MostPoints& mostPoints, const Request& request) {
+Response writeField(Store& store, const QuestionSets& sets, const WriteRules& rules, const Request& request) {
     const auto uid = store.uidOf(request.bearerToken);
     if (!uid) return refuse(Status::Unauthorized, "Sign in first.");
+    if (rules.limits != nullptr && !rules.limits->take(WriteLimits::Kind::Record, *uid))
+        return refuse(Status::TooMany, "Too many writes from this account: try again later.");
 
     const auto& path = request.path;
     if (path.size() != 5)
@@ -138,7 +221,13 @@ Response writeField(Store& store, const MostPoints& mostPoints, const Request& r
     const std::string& player = path[3];
 
     const auto* kind = kindOf(board.period);
-    if (kind == nullptr) return refuse(Status::BadRequest, kUnknownPeriod);
+    const auto today = chrono::floor<chrono::days>(rules.now);
+    const auto days =
+        kind ? daysOf(kind->unit, board.period.substr(kind->prefix.size()), today) : std::nullopt;
+    if (!days) return refuse(Status::BadRequest, kUnknownPeriod);
+    if (rules.limits != nullptr &&
+        (days->last < today - kDaysAroundToday || days->first > today + kDaysAroundToday))
+        return refuse(Status::BadRequest, "Only the periods around today take scores.");
     if (!isPlainText(board.name, kMaxKeyLength))
         return refuse(Status::BadRequest, "A board name is 1 to 64 characters.");
     if (playerIdForm(player) == PlayerIdForm::None)
@@ -153,12 +242,17 @@ Response writeField(Store& store, const MostPoints& mostPoints, const Request& r
         return refuse(Status::BadRequest,
                       isName ? "A name is a string of 1 to 14 characters." : "A score is a finite number.");
     }
-    const double limit = kind->quizzes * (kind->ofWeeklyQuizzes ? mostPoints.week : mostPoints.day);
-    if (!isName && !isWithin(*value, limit))
+    if (!isName && !isWithin(*value, mostPointsOf(kind->unit, *days, sets)))
         return refuse(Status::BadRequest, "A score is more than a quiz of that period can give.");
-    if (!store.write(*uid, board, player, *field, *value))
-        return refuse(Status::Forbidden, "That player id belongs to another account.");
-    return {Status::Stored};
+    const auto maxNewRecords =
+        rules.limits != nullptr ? std::optional(kMaxNewRecordsOfAPeriod) : std::nullopt;
+    switch (store.write(*uid, board, player, *field, *value, maxNewRecords)) {
+        case Store::Written::Yes: return {Status::Stored};
+        case Store::Written::NotOwned:
+            return refuse(Status::Forbidden, "That player id belongs to another account.");
+        case Store::Written::TooMany: break;
+    }
+    return refuse(Status::Forbidden, "This account has posted to as many boards of that period as it may.");
 }
 
 Response readBoard(Store& store, const Request& request) {

@@ -1,7 +1,9 @@
 #include <fmt/core.h>
 
 #include <CLI/CLI.hpp>
+#include <chrono>
 #include <csignal>
+#include <cstdio>
 
 #include "server/server.h"
 #include "server/text.h"
@@ -25,6 +27,21 @@ void setAddress(Options& options, const std::string& address) {
     options.port = static_cast<int>(*port);
     options.host = address.substr(0, colon);
     std::erase_if(options.host, [](char c) { return c == '[' || c == ']'; });
+}
+
+/// Today becomes `date`, from which the clock runs on; for tests of what depends on the server's date.
+void setToday(Options& options, const std::string& date) {
+    namespace chrono = std::chrono;
+    unsigned year = 0;
+    unsigned month = 0;
+    unsigned day = 0;
+    char end = 0;
+    const bool isDate = std::sscanf(date.c_str(), "%4u-%2u-%2u%c", &year, &month, &day, &end) == 3;
+    const chrono::year_month_day today{chrono::year(static_cast<int>(year)), chrono::month(month),
+                                       chrono::day(day)};
+    if (!isDate || !today.ok()) throw std::runtime_error("--today takes yyyy-MM-dd, not " + date);
+    const auto shift = chrono::sys_days(today) - chrono::floor<chrono::days>(chrono::system_clock::now());
+    options.now = [shift] { return chrono::system_clock::now() + shift; };
 }
 
 void serveUntilStopped(const Options& options) {
@@ -57,10 +74,15 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
     app.add_option("--listen", address, "Address to serve on; port 0 takes any free one")
         ->type_name("HOST:PORT")
         ->capture_default_str();
+    std::string today;
+    app.add_option("--today", today, "Take this date as today, for tests")->type_name("yyyy-MM-dd");
     CLI11_PARSE(app, argc, argv);
 
+    // A file past the size that the system allows is then a write refused, as on a full disk.
+    std::signal(SIGXFSZ, SIG_IGN);
     try {
         setAddress(options, address);
+        if (!today.empty()) setToday(options, today);
         serveUntilStopped(options);
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {

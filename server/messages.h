@@ -18,6 +18,7 @@ enum class Status {
     NotFound = 404,
     MethodNotAllowed = 405,
     TooLarge = 413,
+    UnsupportedType = 415,
     TooMany = 429,
     HeadersTooLarge = 431,
     Failed = 500,

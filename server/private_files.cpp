@@ -2,12 +2,15 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
+#include <string>
 
 namespace qh::server {
 namespace {
@@ -55,6 +58,35 @@ void makePrivateFile(const std::filesystem::path& file) {
         const auto journal = file.string() + suffix;
         if (::chmod(journal.c_str(), kFileMode) != 0 && errno != ENOENT) fail(journal);
     }
+}
+
+FolderLock::FolderLock(const std::filesystem::path& folder) {
+    makePrivateFolder(folder);
+    const auto path = folder / "running.lock";
+    file_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, kFileMode);
+    if (file_ < 0) fail(path);
+    if (::flock(file_, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        std::array<char, 32> pid{};
+        const auto length = ::pread(file_, pid.data(), pid.size() - 1, 0);
+        ::close(file_);
+        if (error != EWOULDBLOCK) {
+            errno = error;
+            fail(path);
+        }
+        throw std::runtime_error(
+            fmt::format("the data folder {} is already in use by process {}; one folder "
+                        "serves one server",
+                        folder.string(), length > 0 ? pid.data() : "?"));
+    }
+    const std::string own = std::to_string(::getpid());
+    // The number is for the next one's message: a full disk costs that alone.
+    const bool noted = ::ftruncate(file_, 0) == 0 && ::pwrite(file_, own.data(), own.size(), 0) >= 0;
+    static_cast<void>(noted);
+}
+
+FolderLock::~FolderLock() {
+    ::close(file_);
 }
 
 }  // namespace qh::server

@@ -13,4 +13,18 @@ void makePrivateFolder(const std::filesystem::path& folder);
 /// database's journals the database's own mode, so they are born private too.
 void makePrivateFile(const std::filesystem::path& file);
 
+/// Keeps the folder for this process alone while it lives, so that two servers never share one database.
+class FolderLock {
+public:
+    /// Makes the folder private if need be. Throws std::runtime_error, having changed nothing, if another
+    /// process holds it.
+    explicit FolderLock(const std::filesystem::path& folder);
+    ~FolderLock();
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+private:
+    int file_ = -1;
+};
+
 }  // namespace qh::server

@@ -43,8 +43,8 @@ chrono::sys_days localDay(chrono::system_clock::time_point now) {
 QuestionSets::QuestionSets(std::filesystem::path publishedFolder, const std::filesystem::path& bankFolder)
     : publishedFolder_(std::move(publishedFolder)),
       bank_(bankFolder),
-      mostPoints_{.day = std::max(kDailyQuestions * kStandardBonus, bank_.mostPointsOfADay()),
-                  .week = std::max(kWeeklyQuestions * kStandardBonus, bank_.mostPointsOfAWeek())} {
+      bankDay_(std::max(kDailyQuestions * kStandardBonus, bank_.mostPointsOfADay())),
+      week_(std::max(kWeeklyQuestions * kStandardBonus, bank_.mostPointsOfAWeek())) {
     std::error_code ignored;
     for (const auto& entry : std::filesystem::directory_iterator(publishedFolder_, ignored)) {
         const auto name = entry.path().filename().string();
@@ -57,15 +57,22 @@ QuestionSets::QuestionSets(std::filesystem::path publishedFolder, const std::fil
     }
 }
 
-MostPoints QuestionSets::mostPoints() const {
+double QuestionSets::mostPointsOfDay(chrono::sys_days day) const {
     const std::scoped_lock lock(mutex_);
-    return mostPoints_;
+    const auto published = publishedDays_.find(day);
+    return published == publishedDays_.end() ? bankDay_ : std::max(bankDay_, published->second);
+}
+
+double QuestionSets::mostPointsOfWeek() const {
+    const std::scoped_lock lock(mutex_);
+    return week_;
 }
 
 void QuestionSets::note(std::string_view name, std::string_view document) const {
     const double points = mostPointsOf(document);
+    const auto day = dayNamed(name);
     const std::scoped_lock lock(mutex_);
-    double& most = name == kWeeklyName ? mostPoints_.week : mostPoints_.day;
+    double& most = day ? publishedDays_[*day] : week_;
     most = std::max(most, points);
 }
 

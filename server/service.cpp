@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <sodium.h>
+#include <strings.h>
 
 #include <algorithm>
 #include <array>
@@ -48,6 +49,15 @@ Response tooMany() {
     return refuse(Status::TooMany, "Too many requests of this kind: try again later.");
 }
 
+/// The one type of body that the app sends to each address, with any parameters after it.
+bool hasBodyType(const Request& request, std::string_view type) {
+    const std::string_view sent = request.contentType;
+    const auto mediaType = sent.substr(0, sent.find(';'));
+    const auto end = mediaType.find_last_not_of(" \t");
+    return end != mediaType.npos && end + 1 == type.size() &&
+           ::strncasecmp(mediaType.data(), type.data(), type.size()) == 0;
+}
+
 std::string makeKey() {
     std::array<unsigned char, kKeyBytes> bytes{};
     randombytes_buf(bytes.data(), bytes.size());
@@ -58,18 +68,61 @@ std::string makeKey() {
 
 Service::Service(const Options& options)
     : now_(options.now ? options.now : std::chrono::system_clock::now),
+      lock_(options.dataFolder),
       sets_(setsFolderIn(options.dataFolder), options.bankFolder),
       store_(options.dataFolder / Store::kFileName),
       key_(options.ownerOnly ? makeKey() : std::string()) {}
 
+FailureLog::~FailureLog() {
+    if (leftOut_ > 0)
+        fmt::print(stream_, "quillharbor-server: {} more failures since the last line\n", leftOut_);
+}
+
+void FailureLog::add(std::string_view failure, Clock::time_point now) {
+    const std::scoped_lock lock(mutex_);
+    if (lastLine_ && now - *lastLine_ < std::chrono::seconds(1)) {
+        ++leftOut_;
+        return;
+    }
+    if (leftOut_ > 0) {
+        fmt::print(stream_, "quillharbor-server: {} ({} more failures since the last line)\n", failure,
+                   std::exchange(leftOut_, 0));
+    } else {
+        fmt::print(stream_, "quillharbor-server: {}\n", failure);
+    }
+    std::fflush(stream_);
+    lastLine_ = now;
+}
+
 Response Service::answer(const Request& request) {
+    try {
+        return respond(request);
+    } catch (const std::exception& error) {
+        failures_.add(error.what());
+        return refuse(Status::Failed, "The server could not do that.");
+    }
+}
+
+Response Service::respond(const Request& request) {
     // The site's pages say nothing that is not public anyway, and a browser opened on them sends no key.
     const bool isPage = request.method == Method::Get && findPage(request.path);
     if (!isPage && !isFromOwner(request))
         return refuse(Status::Forbidden, "This server answers only the app that started it.");
     if (request.method == Method::Get) return get(request);
+
+    // No page of the site writes, so a write that names its page comes from another site, which could
+    // otherwise spend its visitors' limits; such a page cannot send the app's JSON without asking first.
+    if (!request.origin.empty())
+        return refuse(Status::Forbidden, "Writes come from the app, not from the page of a site.");
+    const bool isForm = isAt(request, {"feedback"});
+    const std::string_view type = isForm ? "application/x-www-form-urlencoded" : "application/json";
+    if (!hasBodyType(request, type))
+        return refuse(Status::UnsupportedType, fmt::format("The body here is {}.", type));
     if (request.method == Method::Post) return post(request);
-    if (isUnder(request, "db")) return writeField(store_, sets_.mostPoints(), request);
+    if (isUnder(request, "db")) {
+        const WriteRules rules{.now = now_(), .limits = key_.empty() ? &limits_ : nullptr};
+        return writeField(store_, sets_, rules, request);
+    }
     return refuse(Status::BadRequest, "Only the leaderboards under /db can be written.");
 }
 

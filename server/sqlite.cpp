@@ -83,8 +83,20 @@ void Connection::runScript(const char* sql) {
     check(sqlite3_exec(database_.get(), sql, nullptr, nullptr, nullptr));
 }
 
+int Connection::changes() const {
+    return sqlite3_changes(database_.get());
+}
+
 void Connection::setCheckpointOnClose(bool enabled) {
     check(sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, enabled ? 0 : 1, nullptr));
+}
+
+void Connection::stopWhen(std::function<bool()> shouldStop) {
+    constexpr int kStepsBetweenChecks = 10'000;
+    shouldStop_ = std::move(shouldStop);
+    sqlite3_progress_handler(
+        database_.get(), kStepsBetweenChecks,
+        [](void* stop) { return (*static_cast<std::function<bool()>*>(stop))() ? 1 : 0; }, &shouldStop_);
 }
 
 void Connection::rollBack() noexcept {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -48,6 +49,8 @@ public:
     [[nodiscard]] Rows query(const char* sql, std::initializer_list<Cell> parameters = {});
     void run(const char* sql, std::initializer_list<Cell> parameters = {}) { query(sql, parameters).next(); }
     void runScript(const char* sql);
+    /// The rows that the last statement run changed.
+    int changes() const;
 
     /// Commits what `work` did, or none of it if it throws.
     void transact(auto&& work) {
@@ -63,6 +66,8 @@ public:
 
     /// Whether closing folds the write-ahead log into the file.
     void setCheckpointOnClose(bool enabled);
+    /// Makes a statement under way fail soon after `shouldStop` turns true. Called on the running thread.
+    void stopWhen(std::function<bool()> shouldStop);
 
 private:
     struct Release {
@@ -74,6 +79,7 @@ private:
     void check(int result) const;
 
     std::unique_ptr<sqlite3, Release> database_;
+    std::function<bool()> shouldStop_;
     std::map<const char*, std::unique_ptr<sqlite3_stmt, Release>> statements_;
 };
 

@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 #include <sodium.h>
 
+#include <algorithm>
 #include <array>
+#include <fstream>
 #include <stdexcept>
 
 #include "server/player_ids.h"
@@ -24,8 +26,15 @@ constexpr auto kSchema = R"(
     CREATE TABLE events (time INTEGER NOT NULL, name TEXT NOT NULL);
     PRAGMA user_version = 1;
 )";
-// Finds the local id that an account has claimed. Older databases lack it, and gain it when opened.
-constexpr auto kPlayersByAccount = "CREATE INDEX IF NOT EXISTS players_by_uid ON players (uid, player)";
+// Older databases lack these, and gain them when opened: the index finds the local id that an account has
+// claimed, and the table counts the records that each account has added to each period.
+constexpr auto kAddedSince1 = R"(
+    CREATE INDEX IF NOT EXISTS players_by_uid ON players (uid, player);
+    CREATE TABLE IF NOT EXISTS additions (uid TEXT, period TEXT, records INTEGER NOT NULL,
+                                          PRIMARY KEY (uid, period)) WITHOUT ROWID;
+)";
+/// A whole check of this much takes well under a second; a larger file is checked after it opens.
+constexpr std::uintmax_t kCheckedBeforeOpening = 64 * 1024 * 1024;
 
 constexpr auto kWriteName =
     "INSERT INTO records (period, board, player, name) VALUES (?, ?, ?, ?) "
@@ -33,6 +42,8 @@ constexpr auto kWriteName =
 constexpr auto kWriteScore =
     "INSERT INTO records (period, board, player, score) VALUES (?, ?, ?, ?) "
     "ON CONFLICT DO UPDATE SET score = excluded.score";
+constexpr auto kUpdateName = "UPDATE records SET name = ? WHERE period = ? AND board = ? AND player = ?";
+constexpr auto kUpdateScore = "UPDATE records SET score = ? WHERE period = ? AND board = ? AND player = ?";
 constexpr auto kReadByName =
     "SELECT player, name, score FROM records WHERE period = ? AND board = ? AND name IS NOT NULL "
     "ORDER BY name, player LIMIT ?";
@@ -60,6 +71,54 @@ std::string firstText(sqlite::Connection& database, const char* sql) {
     return rows.next() ? std::string(rows.text(0)) : std::string();
 }
 
+std::uint32_t bigEndianAt(const std::string& bytes, size_t offset) {
+    std::uint32_t value = 0;
+    for (size_t i = offset; i < offset + 4; ++i) value = value << 8 | static_cast<unsigned char>(bytes[i]);
+    return value;
+}
+
+/// Whether the file is shorter than its header says, or is no whole number of pages: the marks of a copy
+/// cut short. The header's page count holds only while its two change counters agree.
+bool looksCutShort(const std::filesystem::path& file, std::uintmax_t size) {
+    std::string header(100, '\0');
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream.read(header.data(), static_cast<std::streamsize>(header.size()))) return true;
+    const std::uint32_t storedPageSize =
+        (static_cast<unsigned char>(header[16]) << 8) | static_cast<unsigned char>(header[17]);
+    const std::uintmax_t pageSize = storedPageSize == 1 ? 65536 : storedPageSize;
+    if (pageSize < 512 || size % pageSize != 0) return true;
+    const bool countHolds = bigEndianAt(header, 24) == bigEndianAt(header, 92);
+    return countHolds && std::uintmax_t{bigEndianAt(header, 28)} * pageSize > size;
+}
+
+/// The first fault that a whole check finds, if any.
+std::optional<std::string> faultIn(sqlite::Connection& database) {
+    auto rows = database.query("PRAGMA quick_check(1)");
+    if (!rows.next()) return "it cannot be checked";
+    // The first fault may come after a heading line.
+    const auto result = rows.text(0);
+    if (result == "ok") return std::nullopt;
+    return std::string(result.substr(result.rfind('\n') + 1));
+}
+
+/// Reports damage that the check finds; a check cut short by the stop reports nothing.
+void checkInTheBackground(const std::filesystem::path& file, const std::stop_token& stop) {
+    try {
+        sqlite::Connection database(file);
+        database.stopWhen([&stop] { return stop.stop_requested(); });
+        if (const auto fault = faultIn(database)) {
+            fmt::print(stderr,
+                       "quillharbor-server: the database {} is damaged ({}): stop the server and put a sound "
+                       "copy in its place\n",
+                       file.string(), *fault);
+        }
+    } catch (const std::runtime_error& error) {
+        if (!stop.stop_requested())
+            fmt::print(stderr, "quillharbor-server: the database {} is damaged: {}\n", file.string(),
+                       error.what());
+    }
+}
+
 std::int64_t unixSeconds(Store::Time time) {
     return std::chrono::floor<std::chrono::seconds>(time).time_since_epoch().count();
 }
@@ -70,18 +129,28 @@ Store::Store(const std::filesystem::path& file) try : database_(file) {
     if (sodium_init() < 0) throw std::runtime_error("there is no source of random numbers");
 
     database_.setCheckpointOnClose(false);
-    if (firstText(database_, "PRAGMA quick_check(1)") != "ok") throw sqlite::Damaged("it is damaged");
+    // Reading the schema fails at once on what is no database at all.
     const bool isNew = firstText(database_, "SELECT count(*) FROM sqlite_schema") == "0";
+    std::error_code noSize;
+    const auto size = std::filesystem::file_size(file, noSize);
+    if (!isNew && (noSize || size <= kCheckedBeforeOpening || looksCutShort(file, size))) {
+        if (const auto fault = faultIn(database_)) throw sqlite::Damaged("it is damaged: " + *fault);
+    }
     if (!isNew && firstText(database_, "PRAGMA user_version") != "1")
         throw std::runtime_error("it belongs to another program or version");
     database_.setCheckpointOnClose(true);
 
-    // A commit is in the system's hands before it is answered, so it outlives a killed process.
-    database_.runScript("PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL");
+    // A commit is in the system's hands before it is answered, so it outlives a killed process; the log
+    // reaches the disk only at checkpoints, so a power cut may lose the last commits. The log grows while
+    // the check in the background reads, and is cut back after it.
+    database_.runScript(
+        "PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL; PRAGMA journal_size_limit = 67108864");
     database_.transact([&] {
         if (isNew) database_.runScript(kSchema);
-        database_.runScript(kPlayersByAccount);
+        database_.runScript(kAddedSince1);
     });
+    if (!isNew && !noSize && size > kCheckedBeforeOpening)
+        check_ = std::jthread([file](const std::stop_token& stop) { checkInTheBackground(file, stop); });
 } catch (const std::runtime_error& error) {
     auto message = fmt::format("cannot use the database {}: {}", file.string(), error.what());
     std::error_code ignored;
@@ -107,17 +176,35 @@ std::optional<std::string> Store::uidOf(std::string_view token) {
     return rows.next() ? std::optional(std::string(rows.text(0))) : std::nullopt;
 }
 
-bool Store::write(std::string_view uid, Board board, std::string_view player, Field field,
-                  sqlite::Cell value) {
+Store::Written Store::write(std::string_view uid, Board board, std::string_view player, Field field,
+                            sqlite::Cell value, std::optional<int> maxNewRecords) {
     const std::scoped_lock lock(mutex_);
-    bool allowed = false;
-    database_.transact([&] {
-        allowed = claim(player, uid);
-        if (!allowed) return;
-        database_.run(field == Field::Name ? kWriteName : kWriteScore,
-                      {board.period, board.name, player, value});
-    });
-    return allowed;
+    Written written = Written::Yes;
+    try {
+        database_.transact([&] {
+            if (!claim(player, uid)) {
+                written = Written::NotOwned;
+                return;
+            }
+            if (maxNewRecords) {
+                // Most writes change a record that is there, and then nothing needs counting.
+                database_.run(field == Field::Name ? kUpdateName : kUpdateScore,
+                              {value, board.period, board.name, player});
+                if (database_.changes() > 0) return;
+                if (!mayAdd(uid, board.period, *maxNewRecords)) {
+                    written = Written::TooMany;
+                    return;
+                }
+            }
+            database_.run(field == Field::Name ? kWriteName : kWriteScore,
+                          {board.period, board.name, player, value});
+        });
+    } catch (...) {
+        // What was taken in the transaction is undone with it.
+        allowances_.clear();
+        throw;
+    }
+    return written;
 }
 
 void Store::read(Board board, Field orderBy, int limit, const std::function<void(const Record&)>& visit) {
@@ -146,6 +233,30 @@ bool Store::claim(std::string_view player, std::string_view uid) {
     if (database_.query("SELECT 1 FROM players WHERE uid = ? AND player != ? LIMIT 1", {uid, uid}).next())
         return false;
     database_.run("INSERT INTO players VALUES (?, ?)", {player, uid});
+    return true;
+}
+
+/// Counts a new record. The table holds what each account has taken, a few records at a time
+/// so that most new records cost it no write; what is taken but not yet used is known only here, and is
+/// lost (counted as used) when this forgets it.
+bool Store::mayAdd(std::string_view uid, std::string_view period, int maxNewRecords) {
+    constexpr int kTakenAtOnce = 8;
+    constexpr size_t kRememberedAllowances = 65536;
+    if (allowances_.size() >= kRememberedAllowances) allowances_.clear();
+    auto& allowance = allowances_[fmt::format("{}/{}", uid, period)];
+    if (allowance == 0) {
+        std::int64_t taken = 0;
+        if (auto rows =
+                database_.query("SELECT records FROM additions WHERE uid = ? AND period = ?", {uid, period});
+            rows.next())
+            taken = std::get<std::int64_t>(rows[0]);
+        if (taken >= maxNewRecords) return false;
+        const auto more = std::min<std::int64_t>(kTakenAtOnce, maxNewRecords - taken);
+        database_.run("INSERT INTO additions VALUES (?, ?, ?) ON CONFLICT DO UPDATE SET records = ?",
+                      {uid, period, more, taken + more});
+        allowance = static_cast<int>(more);
+    }
+    --allowance;
     return true;
 }
 

@@ -4,6 +4,8 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <thread>
+#include <unordered_map>
 
 #include "server/sqlite.h"
 
@@ -36,16 +38,21 @@ public:
         using std::runtime_error::runtime_error;
     };
 
-    /// Throws Damaged, or std::runtime_error if the file cannot be used for any other reason.
+    /// Throws Damaged, or std::runtime_error if the file cannot be used for any other reason. A small file,
+    /// or one with a sign of damage, is checked whole first; a large one opens at once and is checked on a
+    /// thread of its own, which reports damage on standard error.
     explicit Store(const std::filesystem::path& file);
 
     /// The only time that the token is known: just its hash is kept.
     Account createAccount();
     std::optional<std::string> uidOf(std::string_view token);
 
-    /// False, with nothing changed, unless the player id is the account's: its uid, or the one local id
-    /// (see player_ids.h) that it claims by writing under it first.
-    bool write(std::string_view uid, Board board, std::string_view player, Field field, sqlite::Cell value);
+    enum class Written { Yes, NotOwned, TooMany };
+    /// Changes nothing unless the player id is the account's: its uid, or the one local id (see
+    /// player_ids.h) that it claims by writing under it first. With `maxNewRecords`, an account adds at
+    /// most that many records to a period.
+    Written write(std::string_view uid, Board board, std::string_view player, Field field, sqlite::Cell value,
+                  std::optional<int> maxNewRecords = std::nullopt);
     /// Visits the first records that have the field, in its order. A record is valid during its visit.
     void read(Board board, Field orderBy, int limit, const std::function<void(const Record&)>& visit);
 
@@ -54,9 +61,13 @@ public:
 
 private:
     bool claim(std::string_view player, std::string_view uid);
+    bool mayAdd(std::string_view uid, std::string_view period, int maxNewRecords);
 
     std::mutex mutex_;
     sqlite::Connection database_;
+    /// New records that an account may still add to a period: by "uid/period".
+    std::unordered_map<std::string, int> allowances_;
+    std::jthread check_;
 };
 
 }  // namespace qh::server

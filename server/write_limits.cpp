@@ -1,6 +1,7 @@
 #include "server/write_limits.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace qh::server {
 namespace {
@@ -12,18 +13,26 @@ struct Rate {
 
 /// A player signs in once on each device and sends feedback rarely; the app reports a few events a
 /// minute. Many players may share one address, so its buckets leave room for a household or an office.
+/// What all addresses share holds what a thousand flooding addresses could send, so that a few dozen of
+/// them shut no one else out. A quiz posts at most 32 fields at once (four records under "all" and under
+/// each of three groups), and a group saved posts eight: an account's bucket holds two rounds of every
+/// quiz of a day and of renaming all three groups, and refills faster than anyone plays. It shares
+/// nothing, since each account pays for itself.
 struct KindLimits {
-    Rate byAddress;
-    Rate total;
+    Rate byClient;
+    std::optional<Rate> total;
 };
-constexpr std::array<KindLimits, 3> kLimits{{
-    {.byAddress = {.burst = 20, .perSecond = 1.0 / 6}, .total = {.burst = 500, .perSecond = 100}},
-    {.byAddress = {.burst = 5, .perSecond = 1.0 / 60}, .total = {.burst = 20, .perSecond = 0.2}},
-    {.byAddress = {.burst = 120, .perSecond = 2}, .total = {.burst = 2000, .perSecond = 200}},
+constexpr std::array<KindLimits, 4> kLimits{{
+    {.byClient = {.burst = 20, .perSecond = 1.0 / 6},
+     .total = Rate{.burst = 20'000, .perSecond = 1000.0 / 6}},
+    {.byClient = {.burst = 5, .perSecond = 1.0 / 60},
+     .total = Rate{.burst = 5'000, .perSecond = 1000.0 / 60}},
+    {.byClient = {.burst = 120, .perSecond = 2}, .total = Rate{.burst = 120'000, .perSecond = 2'000}},
+    {.byClient = {.burst = 300, .perSecond = 2}, .total = std::nullopt},
 }};
 
-/// Past this many addresses, those whose buckets are full again are forgotten.
-constexpr size_t kRememberedAddresses = 16384;
+/// Past this many clients, those whose buckets are full again are forgotten.
+constexpr size_t kRememberedClients = 16384;
 
 }  // namespace
 
@@ -40,27 +49,27 @@ bool WriteLimits::Bucket::isFull(double burst, double perSecond, Clock::time_poi
     return tokens < 0 || tokens + std::chrono::duration<double>(now - filled).count() * perSecond >= burst;
 }
 
-bool WriteLimits::take(Kind kind, std::string_view address, Clock::time_point now) {
+bool WriteLimits::take(Kind kind, std::string_view client, Clock::time_point now) {
     const auto index = static_cast<size_t>(kind);
-    const auto& [byAddress, total] = kLimits.at(index);
+    const auto& [byClient, total] = kLimits.at(index);
     const std::scoped_lock lock(mutex_);
-    if (byAddress_.size() >= kRememberedAddresses) forgetQuietAddresses(now);
-    auto& own = byAddress_[std::string(address)][index];
-    // An address past its limit spends nothing of everyone's.
-    return own.take(byAddress.burst, byAddress.perSecond, now) &&
-           total_[index].take(total.burst, total.perSecond, now);
+    if (byClient_.size() >= kRememberedClients) forgetQuietClients(now);
+    auto& own = byClient_[std::string(client)][index];
+    // A client past its limit spends nothing of everyone's.
+    return own.take(byClient.burst, byClient.perSecond, now) &&
+           (!total || total_[index].take(total->burst, total->perSecond, now));
 }
 
-void WriteLimits::forgetQuietAddresses(Clock::time_point now) {
-    std::erase_if(byAddress_, [&](const auto& entry) {
+void WriteLimits::forgetQuietClients(Clock::time_point now) {
+    std::erase_if(byClient_, [&](const auto& entry) {
         for (size_t kind = 0; kind < kLimits.size(); ++kind) {
-            const auto& rate = kLimits[kind].byAddress;
+            const auto& rate = kLimits[kind].byClient;
             if (!entry.second[kind].isFull(rate.burst, rate.perSecond, now)) return false;
         }
         return true;
     });
-    // Addresses that keep busy are kept, unless there are so many that they are an attack of their own.
-    if (byAddress_.size() >= kRememberedAddresses) byAddress_.clear();
+    // Clients that keep busy are kept, unless there are so many that they are an attack of their own.
+    if (byClient_.size() >= kRememberedClients) byClient_.clear();
 }
 
 }  // namespace qh::server

@@ -22,9 +22,20 @@ timeout 10 xdotool windowsize --sync "$window" 960 540
 # The launch screen signs in anonymously with the server.
 for _ in $(seq 100); do grep -q 'signed in successfully' "$data/app.log" && break; sleep 0.1; done
 grep -q 'signed in successfully' "$data/app.log"
+# A second copy on the same data folder says so in a window of its own and on standard error, and exits.
+"$app" --data "$data/app" --server "$url" 2>"$data/second.log" &
+second=$!
+refusal=$(timeout 30 xdotool search --sync --onlyvisible --name '^Quillharbor cannot start$' | head -n 1)
+grep -q "another copy of Quillharbor (process $pid) is already using the data folder" "$data/second.log"
+# Its OK button, at the foot of the window on the right.
+eval "$(xdotool getwindowgeometry --shell "$refusal")"
+xdotool mousemove --window "$refusal" $((WIDTH - 110)) $((HEIGHT - 54)) click 1
+code=0
+wait "$second" || code=$?
+test "$code" = 1
 kill -TERM "$pid"
 wait "$pid"
 test -s "$data/app/preferences.db"
 kill -TERM "$server"
 wait "$server"
-echo "The app opened against the real server, followed its window and closed cleanly."
+echo "The app opened against the real server, followed its window, refused a second copy in a window and closed cleanly."

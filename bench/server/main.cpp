@@ -4,11 +4,13 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <atomic>
 #include <fstream>
 #include <future>
 #include <thread>
 
 #include "platform/base/files.h"
+#include "server/leaderboards.h"
 #include "server/server.h"
 #include "server/store.h"
 #include "tests/server/raw_connection.h"
@@ -42,9 +44,17 @@ struct Figures {
     double peakMegabytes = 0;
 };
 
+/// The accounts that the writes take turns with: one account adds only a few records to a period.
+std::vector<Store::Account> writers;
+std::atomic<size_t> nextWriter = 0;
+constexpr size_t kWritesOfAnAccount = 64;
+
 void fillBoard(const std::filesystem::path& dataFolder, std::int64_t records) {
     const auto file = dataFolder / Store::kFileName;
-    const Store schema(file);
+    Store schema(file);
+    writers.clear();
+    nextWriter = 0;
+    for (int i = 0; i < 4000; ++i) writers.push_back(schema.createAccount());
     sqlite::Connection database(file);
     database.runScript("PRAGMA cache_size = -200000");
     database.run(R"(
@@ -85,7 +95,13 @@ bool readTopFifty(TestClient& client, size_t) {
 /// A player posts a name and then a score, as the app does, each time to a board of its own: an account
 /// writes under its own id alone.
 bool writeField(TestClient& client, size_t number) {
-    const auto record = fmt::format("/db/DQ-2030-03-01/group{}/{}/", number / 2, client.uid);
+    if (number % kWritesOfAnAccount == 0) {
+        const auto& writer = writers.at(nextWriter++);
+        client.uid = writer.uid;
+        client.token = writer.token;
+    }
+    const auto record =
+        fmt::format("/db/DQ-2030-03-01/group{}/{}/", number % kWritesOfAnAccount / 2, client.uid);
     const auto answer =
         number % 2 == 0 ? client.put(record + "userName", fmt::format("\"Player{}\"", number * 7919 % 999983))
                         : client.put(record + "userScoreDailySort", fmt::format("-{}", number * 7919 % 1000));
@@ -105,20 +121,25 @@ double megabytes(pid_t process, std::string_view figure = "VmHWM") {
 /// The writes of `writeField`, on as many threads, each with an account of its own, straight to a store.
 double measureDirectWrites(const std::filesystem::path& dataFolder, double seconds) {
     Store store(dataFolder / "direct.db");
+    std::vector<std::string> uids;
+    for (int i = 0; i < 8000; ++i) uids.push_back(store.createAccount().uid);
+    std::atomic<size_t> nextUid = 0;
     const auto end =
         Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
     const auto runThread = [&] {
-        const auto uid = store.createAccount().uid;
+        std::string uid;
         size_t number = 0;
         for (; Clock::now() < end; ++number) {
-            const auto board = fmt::format("group{}", number / 2);
+            if (number % kWritesOfAnAccount == 0) uid = uids.at(nextUid++);
+            const auto board = fmt::format("group{}", number % kWritesOfAnAccount / 2);
             const bool isName = number % 2 == 0;
             const auto name = fmt::format("Player{}", number * 7919 % 999983);
             const sqlite::Cell value = isName
                                            ? sqlite::Cell(std::string_view(name))
                                            : sqlite::Cell(-static_cast<std::int64_t>(number * 7919 % 1000));
-            if (!store.write(uid, {"DQ-2030-03-01", board}, uid,
-                             isName ? Store::Field::Name : Store::Field::Score, value))
+            if (store.write(uid, {"DQ-2030-03-01", board}, uid,
+                            isName ? Store::Field::Name : Store::Field::Score, value,
+                            kMaxNewRecordsOfAPeriod) != Store::Written::Yes)
                 throw std::runtime_error("a direct write failed");
         }
         return number;
@@ -133,7 +154,7 @@ double measureDirectWrites(const std::filesystem::path& dataFolder, double secon
 Figures measureBoard(std::int64_t records, double seconds) {
     const TemporaryFolder data;
     fillBoard(data.path(), records);
-    const ServerProcess server(data.path());
+    const ServerProcess server(data.path(), "127.0.0.1:0", {"--today", "2030-03-01"});
     Figures figures;
     figures.reads = measure(server.port(), readTopFifty, seconds);
     figures.writes = measure(server.port(), writeField, seconds);

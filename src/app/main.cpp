@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "app/app.h"
+#include "app/start_failure.h"
 #include "platform/base/files.h"
 #include "platform/device/desktop_notifications.h"
 #include "platform/device/system_opener.h"
@@ -14,8 +15,10 @@ namespace {
 
 void play(AppOptions options) {
     if (options.dataFolder.empty()) options.dataFolder = defaultDataFolder();
-    // Before the window, so that a folder that will not do is the only thing complained of.
+    // Before the window, so that a folder or a store that will not do (a full disk) is the only thing
+    // complained of.
     const DataFolder writable(options.dataFolder);
+    { const Preferences store(writable.path() / "preferences.db"); }
 
     sdl::Media media;
     sdl::Window window("Quillharbor", options.windowSize, media.fonts());
@@ -36,12 +39,13 @@ void play(AppOptions options) {
 }  // namespace
 }  // namespace qh
 
-int main(int argc, char** argv) try {
+int main(int argc, char** argv) {
     const auto parsed = qh::parseOptions(qh::Program::App, argc, argv);
     if (const int* exitCode = std::get_if<int>(&parsed)) return *exitCode;
-    qh::play(std::get<qh::AppOptions>(parsed));
-    return 0;
-} catch (const std::exception& error) {
-    fmt::print(stderr, "quillharbor: {}\n", error.what());
-    return 1;
+    const auto& options = std::get<qh::AppOptions>(parsed);
+    return qh::runOrExplain(
+        "quillharbor",
+        [&] { return options.dataFolder.empty() ? qh::defaultDataFolder() : options.dataFolder; },
+        [&] { qh::play(options); },
+        [](const qh::StartFailure& failure) { qh::sdl::showErrorWindow(failure.title, failure.message); });
 }

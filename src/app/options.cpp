@@ -2,10 +2,14 @@
 
 #include <fmt/core.h>
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
 #include <random>
 
 #include "platform/base/numbers.h"
+#include "platform/base/start_error.h"
 #include "platform/base/strings.h"
 #include "platform/device/links.h"
 #include "platform/scene/clock.h"
@@ -99,7 +103,21 @@ std::filesystem::path defaultDataFolder() {
         return std::filesystem::path(value ? value : "");
     };
     const auto dataHome = variable("XDG_DATA_HOME");
-    return (dataHome.is_absolute() ? dataHome : variable("HOME") / ".local/share") / "quillharbor";
+    if (dataHome.is_absolute()) return dataHome / "quillharbor";
+    auto home = variable("HOME");
+    // With no usable HOME, the home folder is the one the user database gives.
+    if (!home.is_absolute()) {
+        const passwd* user = ::getpwuid(::getuid());
+        home = user && user->pw_dir ? user->pw_dir : "";
+    }
+    if (!home.is_absolute()) {
+        throw StartError(
+            "there is no home folder to keep progress in: HOME is not set to a full path, and "
+            "the user database gives none",
+            "Set HOME to your home folder, or start Quillharbor with --data and the full path of "
+            "a folder to keep your progress in.");
+    }
+    return home / ".local/share/quillharbor";
 }
 
 std::optional<Vec2> parseWindowSize(std::string_view width, std::string_view height) {

@@ -1,6 +1,7 @@
 #include "platform/engine.h"
 
 #include "platform/base/files.h"
+#include "platform/base/log.h"
 
 namespace qh {
 namespace {
@@ -70,19 +71,54 @@ void Engine::runFrame(double realSeconds) {
     speech.endFrame(clock.realDeltaTime());
     audio.endFrame(clock.realDeltaTime());
     notifications.deliverDue(clock.now());
-    prefs.commit();
+    save(false);
+}
+
+void Engine::save(bool now) {
+    const bool troubled = prefs.unsaved() || dataFolder.trouble() != SaveTrouble::None;
+    retryWait_ -= clock.realDeltaTime();
+    if (!troubled || now || retryWait_ <= 0) {
+        if (troubled) {
+            retryWait_ = kRetrySeconds;
+            dataFolder.retryUnwritten();
+        }
+        prefs.commit();
+    }
+    tellOfTrouble();
+}
+
+void Engine::tellOfTrouble() {
+    SaveTrouble trouble = prefs.trouble();
+    if (trouble == SaveTrouble::None) trouble = dataFolder.trouble();
+    if (trouble == SaveTrouble::None || toldOfTrouble_) {
+        // Told again if it comes back after all was written.
+        toldOfTrouble_ = trouble != SaveTrouble::None;
+        return;
+    }
+    toldOfTrouble_ = true;
+    const std::string kept = " It is kept while Quillharbor stays open, and saved as soon as it can be.";
+    alerts.show(
+        {.title = "Progress cannot be saved",
+         .message = trouble == SaveTrouble::DiskFull
+                        ? "The disk is full, so your progress cannot be saved until some space is freed "
+                          "on it." +
+                              kept
+                        : "Quillharbor cannot write to its data folder, " + dataFolder.path().string() +
+                              ", so your progress cannot be saved." + kept});
 }
 
 void Engine::notifyPause(bool paused) {
     input.interrupt();
     scenes.active().notifyPause(paused);
-    prefs.commit();
+    save(true);
 }
 
 void Engine::shutDown() {
     scenes.active().notifyQuit();
     scenes.active().clear(/*includingKept=*/true);
+    if (prefs.unsaved() || dataFolder.trouble() != SaveTrouble::None) dataFolder.retryUnwritten();
     prefs.commit();
+    if (prefs.unsaved()) log::error("Preferences that could not be written are lost as the app closes");
 }
 
 void Engine::handleInput() {

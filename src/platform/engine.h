@@ -81,9 +81,20 @@ public:
     SceneManager scenes;
     UiRouter ui{scenes.active()};
 
+    /// Between two tries to write what the disk would not take.
+    static constexpr double kRetrySeconds = 2;
+
 private:
     void handleInput();
     void swapScene();
+    /// Commits the preferences, and writes again what could not be written; `now` skips the wait between
+    /// two tries.
+    void save(bool now);
+    /// Once, when progress starts to stay unwritten.
+    void tellOfTrouble();
+
+    double retryWait_ = 0;
+    bool toldOfTrouble_ = false;
 
     std::vector<InputEvent> posted_;
 };

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "account/account_keys.h"
 #include "account_fixture.h"
 #include "platform/base/files.h"
@@ -10,7 +12,7 @@ namespace {
 class TwoPlayers : public testing::Test {
 protected:
     TwoPlayers()
-        : server(serverData.path()),
+        : server(serverData.path(), "127.0.0.1:0", {"--today", "2030-03-14"}),
           url("http://127.0.0.1:" + std::to_string(server.port())),
           ada(options(adaData)),
           bo(options(boData)) {}
@@ -111,6 +113,44 @@ TEST_F(TwoPlayers, WithTheServerDownTheResultStaysOnTheDeviceAndTheCheckWarns) {
     EXPECT_EQ(alerts().showing()->title, "Server Connection Weak");
     ada.press("OK");
     EXPECT_EQ(ada.text("boardNotice"), "The board could not be loaded. Please try again.");
+}
+
+/// Every quiz of a day with three groups, saved and renamed in between, as a player would: the server
+/// refuses none of the writes.
+TEST_F(TwoPlayers, ADayOfPlayWithThreeGroupsAndGroupChangesHasNoWriteRefused) {
+    std::vector<std::string> refused;
+    ada.driver.net().database().onRefused = [&](const std::string& path, int status) {
+        refused.push_back(std::to_string(status) + " " + path);
+    };
+    for (int group = 0; group < 3; ++group) {
+        ada.store().setString(key::kFriendGroups[group], "club" + std::to_string(group));
+        ada.store().setInt(key::kGroupWeights[group], 2 * group + 1);
+        ada.store().setInt(key::kGroupUnlocked[group], 1);
+    }
+    ada.keepDaily("Ada", "20300314093000-1", 60, 60);
+    ada.store().setString(key::kYesterdayPlayedOn, "2030-03-13");
+    ada.keepWeekly(40, 40);
+    for (int round = 0; round < 2; ++round) {
+        for (const char* quiz : {scene_name::kDailyQuiz, scene_name::kWeeklyQuiz, scene_name::kDailyQuiz}) {
+            ada.open(quiz);
+            ada.scores->SubmitScore();
+            ada.driver.wait(0.5);
+        }
+        ada.open(scene_name::kDailyQuiz);
+        ada.scores->OpenFriendGroupBTN();
+        for (int group = 0; group < 3; ++group) {
+            ada.scores->views.FriendsGroupSettings.inputs[group]->setText(
+                fmt::format("team{}{}", round, group));
+        }
+        ada.scores->BTNSaveGroup1();
+        ada.scores->BTNSaveGroup2();
+        ada.scores->BTNSaveGroup3();
+        ada.driver.wait(0.5);
+    }
+    ada.driver.wait(1);
+    EXPECT_THAT(refused, testing::IsEmpty());
+    EXPECT_EQ(ada.read("DQ-2030-03-14/team12", "userScoreDailySort").size(), 1u);
+    EXPECT_EQ(ada.read("MQ-203003/team12", "userScoreMonthlySort").size(), 1u);
 }
 
 }  // namespace

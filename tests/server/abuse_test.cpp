@@ -7,7 +7,6 @@
 #include "raw_connection.h"
 #include "server/server.h"
 #include "server/store.h"
-#include "server/write_limits.h"
 #include "server_process.h"
 #include "test_client.h"
 
@@ -72,23 +71,6 @@ TEST_P(AnonymousWrites, AreLimitedForEachAddressWithTooManyRequests) {
 INSTANTIATE_TEST_SUITE_P(Kinds, AnonymousWrites, testing::ValuesIn(kAnonymousWrites),
                          [](const auto& info) { return std::string(info.param.table); });
 
-TEST(WriteLimits, EveryAddressTogetherHasALimitTooAndABucketRefillsWithTime) {
-    WriteLimits limits;
-    const auto start = WriteLimits::Clock::now();
-    int accepted = 0;
-    for (int address = 0; address < 100; ++address) {
-        for (int i = 0; i < 10; ++i)
-            accepted += limits.take(WriteLimits::Kind::Feedback, "10.0.0." + std::to_string(address), start);
-    }
-    EXPECT_GT(accepted, 0);
-    EXPECT_LT(accepted, 100) << "a hundred addresses together may not post a hundred forms at once";
-
-    WriteLimits own;
-    while (own.take(WriteLimits::Kind::Event, "10.0.0.1", start)) continue;
-    EXPECT_FALSE(own.take(WriteLimits::Kind::Event, "10.0.0.1", start + 10ms));
-    EXPECT_TRUE(own.take(WriteLimits::Kind::Event, "10.0.0.1", start + 10s));
-}
-
 TEST(FeedbackAndEvents, KeepOnlyWhatIsBounded) {
     const TemporaryFolder data;
     Server server({.dataFolder = data.path(), .port = 0});
@@ -116,7 +98,7 @@ TEST(PrivateData, TheDataFolderAndEveryFileInItAreTheOwnersAlone) {
         Server server({.dataFolder = folder, .port = 0});
         TestClient client(server.port());
         client.signIn();
-        ASSERT_EQ(client.put("/db/DQ-2030-03-01/all/" + client.uid + "/userName", R"("Ada")").status, 204);
+        ASSERT_EQ(client.put("/db/DQ-/all/" + client.uid + "/userName", R"("Ada")").status, 204);
         for (const auto& made : {root.path() / "made", folder, folder / "sets"})
             EXPECT_EQ(modeOf(made), 0700u) << made;
         for (const auto& file :

@@ -15,6 +15,8 @@ namespace {
 using nlohmann::json;
 using testing::ElementsAre;
 
+/// The server's today, a Friday.
+constexpr std::chrono::sys_days kToday = std::chrono::year(2030) / 3 / 1;
 const std::string kBoard = "/db/DQ-2030-03-01/all";
 const std::string kScore = "/userScoreDailySort";
 
@@ -38,7 +40,8 @@ protected:
     }
 
     TemporaryFolder data;
-    Server server{{.dataFolder = data.path(), .port = 0}};
+    Server server{
+        {.dataFolder = data.path(), .port = 0, .now = [] { return kToday + std::chrono::hours(12); }}};
     TestClient client{server.port()};
 };
 
@@ -158,10 +161,10 @@ TEST_F(Services, APlayerIdIsItsAccountsUidOrTheOneLocalIdThatTheAccountClaimsFir
     rival.signIn();
     EXPECT_EQ(rival.put(kBoard + "/" + client.uid + kScore, "-1").status, 403);
     EXPECT_EQ(client.put(kBoard + "/20260304120000-1234" + kScore, "-2").status, 204);
-    EXPECT_EQ(client.put("/db/YQ-2031/family/20260304120000-1234/userName", R"("Ada")").status, 204);
+    EXPECT_EQ(client.put("/db/YQ-2030/family/20260304120000-1234/userName", R"("Ada")").status, 204);
     EXPECT_EQ(client.put(kBoard + "/" + client.uid + kScore, "-3").status, 204);
     EXPECT_EQ(rival.put(kBoard + "/20260304120000-1234" + kScore, "-4").status, 403);
-    EXPECT_EQ(rival.put("/db/YQ-2031/family/20260304120000-1234/userName", R"("Rival")").status, 403);
+    EXPECT_EQ(rival.put("/db/YQ-2030/family/20260304120000-1234/userName", R"("Rival")").status, 403);
     // One local id each: a second, or a stranger's uid, is someone else's.
     EXPECT_EQ(client.put(kBoard + "/20260304120001-1" + kScore, "-5").status, 403);
     for (int i = 0; i < 150; ++i) {
@@ -175,7 +178,7 @@ TEST_F(Services, APlayerIdIsItsAccountsUidOrTheOneLocalIdThatTheAccountClaimsFir
     EXPECT_EQ(keys.size(), 4u);
     EXPECT_THAT(stored("SELECT player FROM records WHERE board = 'family'"),
                 ElementsAre("20260304120000-1234"));
-    EXPECT_EQ(json::parse(client.get("/db/YQ-2031/family?orderBy=userName&limit=5").body).at(0).at("value"),
+    EXPECT_EQ(json::parse(client.get("/db/YQ-2030/family?orderBy=userName&limit=5").body).at(0).at("value"),
               json({{"userName", "Ada"}}));
 }
 
@@ -188,8 +191,8 @@ TEST_F(Services, RefusesAScoreBeyondWhatAQuizOfItsPeriodCanGive) {
         {"DQ-2030-03-01/all" + me + "userScoreDailySort", "-1000", 204},
         {"MQ-203003/all" + me + "userScoreMonthlySort", "-62001", 400},
         {"MQ-203003/all" + me + "userScoreMonthlySort", "-31000", 204},
-        {"WQ-20300315/all" + me + "userScoreWeekQSort", "-2001", 400},
-        {"WQ-20300315/all" + me + "userScoreWeekQSort", "-2000", 204},
+        {"WQ-20300308/all" + me + "userScoreWeekQSort", "-2001", 400},
+        {"WQ-20300308/all" + me + "userScoreWeekQSort", "-2000", 204},
         {"YQ-2030/all" + me + "userScoreWeekQYearSort", "-9223372036854775807", 400},
         {"YQ-2030/all" + me + "userScoreWeekQYearSort", "-106000", 204},
     };
@@ -198,25 +201,42 @@ TEST_F(Services, RefusesAScoreBeyondWhatAQuizOfItsPeriodCanGive) {
     EXPECT_EQ(board(), R"([{"key":")" + client.uid + R"(","value":{"userScoreDailySort":-1000}}])");
 }
 
-TEST_F(Services, APublishedSetWorthMoreRaisesTheLimitOfItsPeriod) {
+/// A set worth 5,000 on the first of March raises that day's limit, and its month's by as much for the
+/// day's quiz and for yesterday's quiz played on the second, but no other day's.
+TEST_F(Services, APublishedSetWorthMoreRaisesTheLimitOfItsOwnPeriodsAlone) {
     std::string set = "<data-set>";
     for (int i = 0; i < 10; ++i) set += "<record><Bonus>500</Bonus></record>";
-    ASSERT_TRUE(writeFileAtomically(data.path() / "sets/2020-03-01.xml", set + "</data-set>"));
+    ASSERT_TRUE(writeFileAtomically(data.path() / "sets/2030-03-01.xml", set + "</data-set>"));
     const std::string record = kBoard + "/" + client.uid + kScore;
     EXPECT_EQ(client.put(record, "-5000").status, 400) << "not served yet";
-    ASSERT_EQ(client.get("/XML/2020-03-01.xml").status, 200);
-    EXPECT_EQ(client.put(record, "-5000").status, 204);
-    EXPECT_EQ(client.put(record, "-5001").status, 400);
+    ASSERT_EQ(client.get("/XML/2030-03-01.xml").status, 200);
+    const std::string me = "/all/" + client.uid;
+    const std::tuple<std::string, std::string, int> cases[] = {
+        {"DQ-2030-03-01" + me + kScore, "-5000", 204},
+        {"DQ-2030-03-01" + me + kScore, "-5001", 400},
+        {"DQ-2030-02-28" + me + kScore, "-1000", 204},
+        {"DQ-2030-02-28" + me + kScore, "-5000", 400},
+        {"DQ-2030-03-02" + me + kScore, "-1001", 400},
+        {"MQ-203003" + me + "/userScoreMonthlySort", "-70000", 204},
+        {"MQ-203003" + me + "/userScoreMonthlySort", "-70001", 400},
+        {"MQ-203002" + me + "/userScoreMonthlySort", "-56000", 204},
+        {"MQ-203002" + me + "/userScoreMonthlySort", "-56001", 400},
+    };
+    for (const auto& [path, body, status] : cases)
+        EXPECT_EQ(client.put("/db/" + path, body).status, status) << path << " " << body;
 
     // A restarted server knows what has been published.
     const TemporaryFolder again;
     std::filesystem::create_directories(again.path() / "sets");
     ASSERT_TRUE(writeFileAtomically(again.path() / "sets/qhweekq.xml",
                                     "<data-set><record><Bonus>9000</Bonus></record></data-set>"));
-    Server restarted({.dataFolder = again.path(), .port = 0});
+    ASSERT_TRUE(writeFileAtomically(again.path() / "sets/2030-03-01.xml", set + "</data-set>"));
+    Server restarted(
+        {.dataFolder = again.path(), .port = 0, .now = [] { return kToday + std::chrono::hours(1); }});
     TestClient player(restarted.port());
     player.signIn();
-    EXPECT_EQ(player.put("/db/WQ-1/all/" + player.uid + "/userScoreWeekQSort", "-9000").status, 204);
+    EXPECT_EQ(player.put("/db/WQ-20300308/all/" + player.uid + "/userScoreWeekQSort", "-9000").status, 204);
+    EXPECT_EQ(player.put("/db/DQ-2030-03-01/all/" + player.uid + kScore, "-5000").status, 204);
 }
 
 TEST_F(Services, RefusesAnOversizedBodyThatComesInChunks) {

@@ -1,6 +1,13 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <fstream>
+#include <map>
+#include <optional>
 
 #include "platform/base/files.h"
+#include "server/sqlite.h"
 #include "server/store.h"
 #include "server_process.h"
 #include "test_client.h"
@@ -21,7 +28,7 @@ TEST(ServerProgram, KeepsWhatItConfirmedWhenKilledAndStopsCleanlyWithAClientConn
     ServerProcess first(data.path());
     TestClient before(first.port());
     before.signIn();
-    const std::string record = "/db/YQ-2030/all/" + before.uid;
+    const std::string record = "/db/YQ-/all/" + before.uid;
     ASSERT_EQ(before.put(record + "/userScoreWeekQYearSort", "-5").status, 204);
     first.stop(SIGKILL);
 
@@ -29,7 +36,7 @@ TEST(ServerProgram, KeepsWhatItConfirmedWhenKilledAndStopsCleanlyWithAClientConn
     TestClient after(second.port());
     after.token = before.token;
     EXPECT_EQ(after.put(record + "/userName", R"("Ann")").status, 204);
-    EXPECT_EQ(after.get("/db/YQ-2030/all?orderBy=userName&limit=1").body,
+    EXPECT_EQ(after.get("/db/YQ-/all?orderBy=userName&limit=1").body,
               R"([{"key":")" + before.uid + R"(","value":{"userName":"Ann","userScoreWeekQYearSort":-5}}])");
     EXPECT_EQ(second.stop(SIGTERM), EXIT_SUCCESS);
     EXPECT_EQ(second.readLine(), "");
@@ -41,6 +48,21 @@ TEST(ServerProgram, RefusesATakenPortOrABadAddress) {
     expectRefusal(ServerProcess(data.path(), "127.0.0.1:" + std::to_string(running.port())),
                   "the port is taken");
     expectRefusal(ServerProcess(data.path(), "127.0.0.1:70000"), "HOST:PORT");
+}
+
+TEST(ServerProgram, ASecondServerOnOneDataFolderIsRefusedAndTheFirstServesOn) {
+    const TemporaryFolder data;
+    ServerProcess first(data.path());
+    const auto before = readFile(data.path() / Store::kFileName);
+    expectRefusal(ServerProcess(data.path()), "already in use by process " + std::to_string(first.id()));
+    EXPECT_EQ(readFile(data.path() / Store::kFileName), before);
+    TestClient client(first.port());
+    client.signIn();
+    EXPECT_FALSE(client.uid.empty());
+    EXPECT_EQ(first.stop(SIGTERM), EXIT_SUCCESS);
+    // Its lock goes with it.
+    const ServerProcess next(data.path());
+    EXPECT_THAT(next.firstLine(), HasSubstr("Listening on "));
 }
 
 TEST(ServerProgram, RefusesADamagedDatabaseAndLeavesItUntouched) {
@@ -56,6 +78,87 @@ TEST(ServerProgram, RefusesADamagedDatabaseAndLeavesItUntouched) {
         expectRefusal(ServerProcess(data.path()), file.string());
         EXPECT_TRUE(readFile(file) == damaged);
     }
+}
+
+/// The lines that it writes until it ends.
+std::vector<std::string> linesUntilStopped(ServerProcess& process) {
+    EXPECT_EQ(process.stop(SIGTERM), EXIT_SUCCESS);
+    std::vector<std::string> lines;
+    for (auto line = process.readLine(); !line.empty(); line = process.readLine()) lines.push_back(line);
+    return lines;
+}
+
+/// Writes past the size that the system allows one file are refused as on a full disk, logged in a line
+/// or two, and the server goes on answering.
+TEST(ServerProgram, UnderAFileSizeLimitRefusesTheWriteAndCarriesOn) {
+    const TemporaryFolder data;
+    rlimit unlimited{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &unlimited), 0);
+    rlimit limited = unlimited;
+    limited.rlim_cur = 256 * 1024;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+    std::optional<ServerProcess> server;
+    server.emplace(data.path(), "127.0.0.1:0", std::vector<std::string>{"--today", "2030-03-01"});
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &unlimited), 0);
+
+    TestClient client(server->port());
+    client.signIn();
+    std::map<int, int> answers;
+    for (int i = 0; i < 200; ++i) {
+        const auto record = fmt::format("/db/DQ-2030-03-01/board{}/{}/userName", i % 30, client.uid);
+        ++answers[client.put(record, fmt::format(R"("Player{}")", i)).status];
+    }
+    EXPECT_GT(answers[204], 0);
+    EXPECT_GT(answers[500], 0) << "the file never reached the limit";
+    EXPECT_EQ(answers[204] + answers[500], 200);
+    EXPECT_EQ(client.get("/XML/pingtest.html").status, 200);
+    EXPECT_EQ(client.get("/db/DQ-2030-03-01/board0?orderBy=userName&limit=1").status, 200);
+
+    const auto lines = linesUntilStopped(*server);
+    EXPECT_LE(lines.size(), 4u);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_THAT(lines.back(), HasSubstr("more failures since the last line"));
+}
+
+TEST(ServerProgram, TakesScoresForTheDayThatItIsToldIsToday) {
+    const TemporaryFolder data;
+    ServerProcess server(data.path(), "127.0.0.1:0", {"--today", "2030-03-01"});
+    TestClient client(server.port());
+    client.signIn();
+    const auto record = "/all/" + client.uid + "/userScoreDailySort";
+    EXPECT_EQ(client.put("/db/DQ-2030-03-01" + record, "-1").status, 204);
+    EXPECT_EQ(client.put("/db/DQ-2030-03-05" + record, "-1").status, 400);
+    expectRefusal(ServerProcess(data.path(), "127.0.0.1:0", {"--today", "2030-02-30"}), "--today");
+}
+
+/// A large database opens at once and is checked whole while the server answers, and damage found then
+/// is reported. One cut short is checked before it opens.
+TEST(ServerProgram, OpensALargeDatabaseAtOnceAndReportsDamageFoundWhileItRuns) {
+    constexpr size_t kPage = 4096;
+    const TemporaryFolder data;
+    const auto file = data.path() / Store::kFileName;
+    {
+        const Store schema(file);
+        sqlite::Connection database(file);
+        database.run(R"(
+            WITH RECURSIVE numbers(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM numbers WHERE n < 18000)
+            INSERT INTO feedback SELECT n, hex(randomblob(1900)) FROM numbers)");
+    }
+    const auto size = std::filesystem::file_size(file);
+    ASSERT_GT(size, 64u * 1024 * 1024);
+    {
+        std::fstream damage(file, std::ios::in | std::ios::out | std::ios::binary);
+        damage.seekp(static_cast<std::streamoff>(size / kPage / 2 * kPage));
+        damage << std::string(kPage, 'x');
+    }
+    {
+        ServerProcess server(data.path());
+        ASSERT_THAT(server.firstLine(), HasSubstr("Listening on"));
+        EXPECT_EQ(TestClient(server.port()).get("/XML/pingtest.html").status, 200);
+        EXPECT_THAT(server.readLine(), AllOf(HasSubstr(file.string()), HasSubstr("is damaged")));
+    }
+    std::filesystem::resize_file(file, size / 2 + 100);
+    expectRefusal(ServerProcess(data.path()), file.string());
 }
 
 }  // namespace

@@ -10,26 +10,29 @@
 #include <string>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 namespace qh::server {
 
 /// The server program beside the running one, as a child process. It is killed when this goes.
 class ServerProcess {
 public:
-    explicit ServerProcess(const std::filesystem::path& dataFolder,
-                           const std::string& listen = "127.0.0.1:0") {
+    explicit ServerProcess(const std::filesystem::path& dataFolder, const std::string& listen = "127.0.0.1:0",
+                           const std::vector<std::string>& more = {}) {
         const auto program =
             std::filesystem::read_symlink("/proc/self/exe").replace_filename("quillharbor-server");
-        const char* arguments[] = {program.c_str(), "--data",       dataFolder.c_str(),
-                                   "--listen",      listen.c_str(), nullptr};
+        std::vector<const char*> arguments{program.c_str(), "--data", dataFolder.c_str(), "--listen",
+                                           listen.c_str()};
+        for (const auto& argument : more) arguments.push_back(argument.c_str());
+        arguments.push_back(nullptr);
         int ends[2];
         if (::pipe2(ends, O_CLOEXEC) != 0) throw std::system_error(errno, std::generic_category());
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
         posix_spawn_file_actions_adddup2(&actions, ends[1], STDERR_FILENO);
-        const int error =
-            ::posix_spawn(&id_, program.c_str(), &actions, nullptr, const_cast<char**>(arguments), environ);
+        const int error = ::posix_spawn(&id_, program.c_str(), &actions, nullptr,
+                                        const_cast<char**>(arguments.data()), environ);
         posix_spawn_file_actions_destroy(&actions);
         ::close(ends[1]);
         output_ = ends[0];

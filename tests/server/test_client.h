@@ -16,7 +16,8 @@ public:
     }
 
     void signIn() {
-        const auto account = nlohmann::json::parse(answerOf(http.Post("/auth/anonymous")).body);
+        const auto account =
+            nlohmann::json::parse(answerOf(http.Post("/auth/anonymous", "", "application/json")).body);
         uid = account.at("uid");
         token = account.at("token");
     }

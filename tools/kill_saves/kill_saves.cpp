@@ -76,7 +76,8 @@ struct SavedState {
 
 bool isSave(const fs::directory_entry& entry) {
     const std::string name = entry.path().filename().string();
-    return entry.is_regular_file() && !name.starts_with(kPreferencesFile) && !name.ends_with(".new");
+    return entry.is_regular_file() && !name.starts_with(kPreferencesFile) && !isDraft(entry.path()) &&
+           name != DataFolder::kLockName;
 }
 
 std::map<std::string, SavedFile> savedFiles(const fs::path& folder) {
@@ -384,11 +385,20 @@ std::vector<std::string> newlySetAside(const fs::path& folder, std::set<std::str
     return names;
 }
 
+/// Whether the file's next version, a draft of any process, was left beside it.
+bool hasDraftOf(const fs::path& folder, const std::string& name) {
+    std::error_code error;
+    return std::ranges::any_of(fs::directory_iterator(folder, error), [&](const fs::directory_entry& entry) {
+        const std::string file = entry.path().filename().string();
+        return isDraft(entry.path()) && file.starts_with(name + ".");
+    });
+}
+
 /// Whether a file was being written when the child died: its draft is newer than the child.
 bool hasDraft(const fs::path& folder, fs::file_time_type since) {
     std::error_code error;
     return std::ranges::any_of(fs::directory_iterator(folder, error), [&](const fs::directory_entry& entry) {
-        return entry.path().extension() == ".new" && entry.last_write_time(error) >= since;
+        return isDraft(entry.path()) && entry.last_write_time(error) >= since;
     });
 }
 
@@ -438,7 +448,7 @@ void check(const fs::path& folder, int round, const std::string& scene, const Ro
             for (const auto& [name, file] : lastKnown->files) {
                 const auto found = now.find(name);
                 // A game may delete its save on purpose, but never while it writes the next version.
-                if (found == now.end() && fs::exists(folder / (name + ".new"))) {
+                if (found == now.end() && hasDraftOf(folder, name)) {
                     fault(fmt::format("{} vanished while its next version was being written", name));
                 } else if (found != now.end() && found->second.hash != file.hash &&
                            found->second.modified < file.modified) {

@@ -57,6 +57,13 @@ bool makePrivateFile(const fs::path& file) {
     return isPrivate;
 }
 
+bool makeOwnFileUsable(const fs::path& file) {
+    struct stat status {};
+    if (::stat(file.c_str(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_uid != ::geteuid())
+        return false;
+    return (status.st_mode & 07777) == kFileMode || ::chmod(file.c_str(), kFileMode) == 0;
+}
+
 fs::path sharedFolder() {
     std::error_code ignored;
     return fs::read_symlink("/proc/self/exe", ignored).parent_path().parent_path() / "share" / "quillharbor";
@@ -81,13 +88,30 @@ std::optional<std::string> readFile(const fs::path& path) {
     return std::move(contents).str();
 }
 
+fs::path draftOf(const fs::path& path) {
+    return fmt::format("{}.{}.new", path.string(), ::getpid());
+}
+
+bool isDraft(const fs::path& file) {
+    const std::string name = file.filename().string();
+    return name.ends_with(".new");
+}
+
 bool writeFileAtomically(const fs::path& path, std::string_view contents) {
-    const std::string draft = path.string() + ".new";
+    const std::string draft = draftOf(path);
     const int file = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (file < 0) return false;
-    const bool written = writeAll(file, contents) && ::fdatasync(file) == 0;
-    if (::close(file) == 0 && written && ::rename(draft.c_str(), path.c_str()) == 0) return true;
+    bool written = writeAll(file, contents) && ::fdatasync(file) == 0;
+    int failure = written ? 0 : errno;
+    if (::close(file) != 0 && written) {
+        written = false;
+        failure = errno;
+    }
+    if (written && ::rename(draft.c_str(), path.c_str()) == 0) return true;
+    if (failure == 0) failure = errno;
     ::unlink(draft.c_str());
+    // The caller learns why, a full disk above all.
+    errno = failure;
     return false;
 }
 
@@ -112,6 +136,9 @@ std::optional<fs::path> setAsideUnlessUsable(const fs::path& path, bool linkToFi
     if (error || !fs::exists(itself)) return std::nullopt;
     const bool isFile =
         fs::is_regular_file(itself) || (linkToFileIsFile && fs::is_regular_file(fs::status(path, error)));
+    // A file of this user's that it may not read or write (restored from read-only media, say) is made its
+    // own again rather than taken for damaged.
+    if (isFile) makeOwnFileUsable(path);
     if (isFile && ::access(path.c_str(), R_OK | W_OK) == 0) return std::nullopt;
     return setFileAside(path);
 }

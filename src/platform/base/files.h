@@ -23,7 +23,18 @@ bool makePrivateFolder(const std::filesystem::path& folder);
 /// then gets journals of the same mode.
 bool makePrivateFile(const std::filesystem::path& file);
 
+/// Gives a file of this user's the mode 0600, so that it can read and write it again. False for a file
+/// that is not there, not a file or another user's, or that cannot be changed.
+bool makeOwnFileUsable(const std::filesystem::path& file);
+
+/// Where this process writes the next version of the file before it takes the file's place: a name of its
+/// own, so that two processes never write through one draft.
+std::filesystem::path draftOf(const std::filesystem::path& path);
+/// Whether the file is such a draft, of any process.
+bool isDraft(const std::filesystem::path& file);
+
 /// Replaces the file in one step, readable by its owner only: a crash leaves the old one or the new one.
+/// On failure errno tells why.
 bool writeFileAtomically(const std::filesystem::path& path, std::string_view contents);
 
 /// Adds to the end of the file, which it makes if need be, readable by its owner only. A process killed

@@ -7,6 +7,7 @@
 #include <thread>
 
 namespace qh::sdl {
+
 namespace {
 
 using SteadyClock = std::chrono::steady_clock;

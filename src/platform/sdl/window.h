@@ -9,6 +9,10 @@ union SDL_Event;
 
 namespace qh::sdl {
 
+/// A window of its own that tells of an error and waits for the player to close it. Nothing happens if
+/// there is no display.
+void showErrorWindow(const std::string& title, const std::string& message);
+
 /// The real window, and the loop that feeds an engine from it.
 class Window : public Tracked {
 public:

@@ -3,7 +3,9 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <array>
 #include <limits>
+#include <vector>
 
 #include "platform/base/files.h"
 #include "platform/base/log.h"
@@ -61,6 +63,13 @@ template <class T>
 const T* lookUp(const Preferences::Values& values, std::string_view key) {
     const auto found = values.find(key);
     return found == values.end() ? nullptr : std::get_if<T>(&found->second);
+}
+
+/// The write-ahead log, as SQLite holds it open.
+sqlite3_file* logOf(sqlite3* database) {
+    sqlite3_file* log = nullptr;
+    sqlite3_file_control(database, "main", SQLITE_FCNTL_JOURNAL_POINTER, &log);
+    return log && log->pMethods ? log : nullptr;
 }
 
 }  // namespace
@@ -163,18 +172,48 @@ bool Preferences::write(const std::string& key) {
     return sqlite3_step(statement.get()) == SQLITE_DONE;
 }
 
+template <class Keys>
+bool Preferences::transact(const Keys& keys) {
+    sqlite3* database = database_.get();
+    sqlite3_int64 logSize = -1;
+    if (sqlite3_file* log = logOf(database)) log->pMethods->xFileSize(log, &logSize);
+    if (execute(database, "BEGIN IMMEDIATE") == SQLITE_OK &&
+        std::ranges::all_of(keys, [this](const auto& key) { return write(key); }) &&
+        execute(database, "COMMIT") == SQLITE_OK)
+        return true;
+    const int error = sqlite3_extended_errcode(database);
+    trouble_ =
+        (error & 0xff) == SQLITE_FULL || troubleOf(sqlite3_system_errno(database)) == SaveTrouble::DiskFull
+            ? SaveTrouble::DiskFull
+            : SaveTrouble::NotWritable;
+    if (!failing_ && !loggedFailure_)
+        log::error("The preferences could not be saved: {}", sqlite3_errmsg(database));
+    loggedFailure_ = true;
+    execute(database, "ROLLBACK");
+    // A transaction that ran out of space leaves the log as long as the disk allowed, and the disk full for
+    // every other save. What it added holds no commit, so the log is cut back to where it ended before,
+    // and then emptied into the store if the disk has room for that.
+    if (sqlite3_file* log = logOf(database); log && logSize >= 0) log->pMethods->xTruncate(log, logSize);
+    execute(database, "PRAGMA wal_checkpoint(TRUNCATE)");
+    return false;
+}
+
 void Preferences::commit() {
     if (changed_.empty()) return;
-    const bool saved = execute(database_.get(), "BEGIN IMMEDIATE") == SQLITE_OK &&
-                       std::ranges::all_of(changed_, [this](const auto& key) { return write(key); }) &&
-                       execute(database_.get(), "COMMIT") == SQLITE_OK;
-    if (saved) {
+    const bool wasFailing = failing_;
+    if (transact(changed_)) {
         changed_.clear();
-    } else {
-        if (!failing_) log::error("The preferences could not be saved: {}", sqlite3_errmsg(database_.get()));
-        execute(database_.get(), "ROLLBACK");
+    } else if (changed_.size() > 1) {
+        const std::vector<std::string> keys(changed_.begin(), changed_.end());
+        for (const std::string& key : keys) {
+            if (transact(std::array{key})) changed_.erase(key);
+        }
     }
-    failing_ = !saved;
+    failing_ = !changed_.empty();
+    loggedFailure_ = false;
+    if (failing_ && !wasFailing)
+        log::error("{} preference(s) are kept in memory until they can be written", changed_.size());
+    if (!failing_ && wasFailing) log::info("The preferences have been saved after all");
 }
 
 }  // namespace qh

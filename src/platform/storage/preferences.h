@@ -8,6 +8,8 @@
 #include <string_view>
 #include <variant>
 
+#include "platform/storage/data_folder.h"
+
 struct sqlite3;
 
 namespace qh {
@@ -38,8 +40,14 @@ public:
     void remove(std::string_view key);
     void removeAll();
 
-    /// Writes what has changed as one transaction. After a failure the next commit tries again.
+    /// Writes what has changed as one transaction; if that fails, each key in one of its own, so that a
+    /// key the disk will not take holds no other back. What is not written stays in memory, and the next
+    /// commit tries again.
     void commit();
+    /// Whether a commit failed and left keys unwritten.
+    bool unsaved() const { return failing_; }
+    bool unsaved(std::string_view key) const { return failing_ && changed_.contains(key); }
+    SaveTrouble trouble() const { return failing_ ? trouble_ : SaveTrouble::None; }
 
 private:
     struct Closer {
@@ -50,6 +58,9 @@ private:
     int open(const std::filesystem::path& file);
     void set(std::string_view key, Value value);
     bool write(const std::string& key);
+    /// Writes those keys in one transaction; the journal gives back the space of one that fails.
+    template <class Keys>
+    bool transact(const Keys& keys);
     void noteRead(std::string_view key) const {
         if (readsInto_) readsInto_->emplace(key);
     }
@@ -58,6 +69,8 @@ private:
     Values values_;
     std::set<std::string, std::less<>> changed_;
     bool failing_ = false;
+    bool loggedFailure_ = false;
+    SaveTrouble trouble_ = SaveTrouble::None;
     std::set<std::string, std::less<>>* readsInto_ = nullptr;
 };
 

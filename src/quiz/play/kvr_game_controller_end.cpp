@@ -66,6 +66,8 @@ Task KVRGameController::victoryStep(float delay) {
     panel.show();
     if (findWithin(panel, "ScoreTexts/TextScore") && findWithin(panel, "ScoreTexts/TextHighScore")) {
         keepResult();
+        // At once, so that the panel says whether it is kept.
+        prefs().commit();
         if (kind_ == QuizKind::Other) setText(panel, "ScoreTexts/QuizDate", toUpper(category));
     }
     if (leftEarly_ && kind_ == QuizKind::Daily) sayLeftEarly(panel);

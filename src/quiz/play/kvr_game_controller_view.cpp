@@ -241,7 +241,8 @@ float KVRGameController::fullTime() const {
 void KVRGameController::onUpdate() {
     const float delta = appClock().deltaTime();
     if (!isGameOver_) {
-        if (timerRunning_ && timeLeft_ > 0) timeLeft_ -= delta;
+        // An alert takes all input, so the clock of a question does not run against the player meanwhile.
+        if (timerRunning_ && timeLeft_ > 0 && !alerts().showing()) timeLeft_ -= delta;
         if (timerRunning_ && timeLeft_ <= 0) {
             timerRunning_ = false;
             timeUp();

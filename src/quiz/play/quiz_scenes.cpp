@@ -50,6 +50,21 @@ void addHomeButton(KVRGameController& controller, Dialog& panel, bool primary) {
     panelButton(panel, "Home", "Home", primary).onClick(controller, &KVRGameController::MainMenu);
 }
 
+/// The result panel's word that the result is kept, true to what the disk took.
+class SavedClaim : public Component {
+public:
+    explicit SavedClaim(Text& message) : message_(message) {}
+
+    void onUpdate() override {
+        message_.text = prefs().unsaved()
+                            ? "Your result cannot be saved until some space is freed on the disk."
+                            : "Your result is saved.";
+    }
+
+private:
+    Text& message_;
+};
+
 std::string newsTitle(QuizKind kind) {
     if (kind == QuizKind::Weekly) return "Weekly quiz";
     return prefs().getInt(key::kPlayingYesterday) == 1 ? "Yesterday\u2019s quiz" : "Daily quiz";
@@ -74,6 +89,10 @@ KVRGameController& buildNewsQuiz(Scene& scene, QuizKind kind, const std::string&
         canvas, "VictoryCanvas", "\U0001F3C6", "Quiz complete",
         kind == QuizKind::Weekly ? "A new weekly quiz comes every Friday." : "Your result is saved.");
     addHomeButton(controller, victory, true);
+    if (kind != QuizKind::Weekly) {
+        Node& message = *victory.body().find("Message");
+        message.add<SavedClaim>(*message.get<Text>());
+    }
     views.victoryCanvas = victory;
     if (kind == QuizKind::Daily) {
         Text& note = kit::paragraph(victory.body(), "LeftNote", "", kit::aligned(kit::kBody, align::kCenter));

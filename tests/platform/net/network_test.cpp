@@ -57,7 +57,11 @@ HttpResponse get(Network& network, const std::string& url) {
 class Client : public testing::Test {
 protected:
     void startServer(const std::string& name) {
-        server.emplace(server::Options{.dataFolder = folder.path() / name, .port = 0});
+        // The day of the boards that the tests write.
+        const auto now = [] {
+            return std::chrono::sys_days(std::chrono::year(2030) / 3 / 1) + std::chrono::hours(12);
+        };
+        server.emplace(server::Options{.dataFolder = folder.path() / name, .port = 0, .now = now});
     }
 
     Network::Options options(const std::string& serverId = "") const {

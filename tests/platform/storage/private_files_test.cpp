@@ -78,8 +78,8 @@ TEST(DataFolderSaves, WhatIsNoFileInTheSavesPlaceIsSetAsideAndTheSaveIsKept) {
     }
 }
 
-/// Each store that this user may not open, set aside rather than lost or fatal; the first that is not, by
-/// name.
+/// Each store of this user's that it may not open, made usable again rather than lost or fatal; the first
+/// that is not, by name. A store that is also damaged is set aside.
 std::string storeThatThisUserMayNotOpenIsLost() {
     const TemporaryFolder root;
     const DataFolder folder(root.path() / "data");
@@ -98,14 +98,16 @@ std::string storeThatThisUserMayNotOpenIsLost() {
             preferences.commit();
         }
         std::error_code error;
-        if (fs::file_size(path.string() + ".damaged", error) != 2u) return name;
-        // Nothing was pending, so no new list is written.
-        if (readFile(path).has_value() != (store != "notifications.json")) return name;
+        // Only the preferences, which "[]" is no store of, are damaged.
+        const bool damaged = store == "preferences.db";
+        if (fs::exists(path.string() + ".damaged", error) != damaged) return name;
+        if (damaged && fs::file_size(path.string() + ".damaged", error) != 2u) return name;
+        if (store == "notifications.json" && readFile(path) != "[]") return name;
     }
     return "";
 }
 
-TEST(DataFolderSaves, AStoreThisUserMayNotOpenIsSetAsideRatherThanLostOrFatal) {
+TEST(DataFolderSaves, AStoreThisUserMayNotOpenIsMadeUsableRatherThanLostOrFatal) {
     if (::geteuid() != 0) {
         EXPECT_EQ(storeThatThisUserMayNotOpenIsLost(), "");
         return;

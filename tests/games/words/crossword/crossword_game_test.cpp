@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "../../../support/small_disk.h"
 #include "driver/driver.h"
 #include "games/words/crossword/crossword_controller.h"
 #include "games/words/crossword/crossword_scene.h"
@@ -16,6 +17,8 @@ namespace {
 
 class CrosswordTest : public testing::Test {
 protected:
+    explicit CrosswordTest(AppOptions options = {}) : driver(std::move(options)) {}
+
     void SetUp() override {
         driver.engine();
         // The home screen, which the game leaves for, asks for nothing.
@@ -183,6 +186,44 @@ TEST_F(CrosswordTest, TypedLettersReachTheSaveFileSoonWhileThePuzzleStaysOpen) {
         driver.wait(0.3);
     }
     EXPECT_EQ(lettersOnDisk(), "");
+}
+
+/// The crossword with its data folder on a disk of its own, of 2 MB.
+class CrosswordOnASmallDisk : private TemporaryFolder, protected SmallDisk, public CrosswordTest {
+protected:
+    CrosswordOnASmallDisk()
+        : SmallDisk(TemporaryFolder::path() / "disk"),
+          CrosswordTest({.dataFolder = TemporaryFolder::path() / "disk" / "data"}) {}
+};
+
+TEST_F(CrosswordOnASmallDisk, LettersTypedOnAFullDiskStayUnwrittenAndAreWrittenOnceThereIsRoom) {
+    QH_NEEDS_SMALL_DISK(*this);
+    open();
+    openPuzzle("classic", 1);
+    const auto file = dataFolder().path() / "save_data.json";
+    game().OnClueSelected(game().activeCrossword->acrossClues.front().number, true);
+    driver.type("q");
+    driver.wait(1.5);
+    // Each letter is kept as its row, its column and itself.
+    const auto written = [&](const char* letter) {
+        return readFile(file).value_or("").find(std::string(",") + letter + "\"") != std::string::npos ||
+               readFile(file).value_or("").find(std::string(",") + letter + ",") != std::string::npos;
+    };
+    ASSERT_TRUE(written("q")) << readFile(file).value_or("");
+
+    fill();
+    driver.type("hx");
+    driver.wait(2 * SaveSchedule::kLongestSeconds);
+    EXPECT_TRUE(dataFolder().unwritten(kSaveFile));
+    EXPECT_FALSE(written("x"));
+    ASSERT_NE(alerts().showing(), nullptr);
+    EXPECT_EQ(alerts().showing()->title, "Progress cannot be saved");
+    driver.click("OK");
+
+    free();
+    driver.wait(Engine::kRetrySeconds + 0.5);
+    EXPECT_FALSE(dataFolder().unwritten(kSaveFile));
+    EXPECT_TRUE(written("h") && written("x")) << readFile(file).value_or("");
 }
 
 TEST_F(CrosswordTest, ADamagedSaveIsSetAsideAndBadEntriesCostNoOthers) {

@@ -1,0 +1,254 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "../../support/small_disk.h"
+#include "platform/base/files.h"
+#include "platform/base/start_error.h"
+#include "platform/storage/data_folder.h"
+#include "platform/storage/preferences.h"
+
+namespace qh {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr uid_t kNobody = 65534;
+
+mode_t modeOf(const fs::path& path) {
+    struct stat status {};
+    return ::lstat(path.c_str(), &status) == 0 ? status.st_mode & 07777 : 0;
+}
+
+/// Every file below the folder, with its mode and contents: what "nothing changed" compares.
+std::map<std::string, std::string> snapshot(const fs::path& folder) {
+    std::map<std::string, std::string> files{{".", std::to_string(modeOf(folder))}};
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        const auto name = fs::relative(entry.path(), folder).string();
+        files[name] = std::to_string(modeOf(entry.path())) + ":" + readFile(entry.path()).value_or("");
+    }
+    return files;
+}
+
+/// Runs `check` in a process of its own as an ordinary user when the tests run as root, who may open every
+/// file; it returns what went wrong, or nothing.
+void asOrdinaryUser(const std::function<std::string()>& check) {
+    if (::geteuid() != 0) {
+        EXPECT_EQ(check(), "");
+        return;
+    }
+    EXPECT_EXIT(
+        {
+            if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) std::_Exit(2);
+            const std::string fault = check();
+            if (!fault.empty()) std::fprintf(stderr, "%s\n", fault.c_str());
+            std::_Exit(fault.empty() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+/// A data folder whose preferences hold one commit in the store and one still in its log, as a copy taken
+/// while the app ran would, beside a save of a game.
+void makeStores(const fs::path& folder) {
+    const TemporaryFolder running;
+    {
+        const DataFolder data(running.path());
+        Preferences first(running.path() / "preferences.db");
+        first.setInt("inStore", 1);
+        first.commit();
+    }
+    const DataFolder data(running.path());
+    Preferences preferences(running.path() / "preferences.db");
+    preferences.setInt("inLog", 2);
+    preferences.commit();
+    fs::create_directories(folder);
+    for (const char* name : {"preferences.db", "preferences.db-wal"})
+        fs::copy_file(running.path() / name, folder / name);
+    data.write("save.dat", "progress");
+    fs::copy_file(running.path() / "save.dat", folder / "save.dat");
+}
+
+std::string readOnlyStoresAreLost() {
+    for (const auto mode : {fs::perms::owner_read, fs::perms::none}) {
+        const TemporaryFolder root;
+        const auto folder = root.path() / "data";
+        makeStores(folder);
+        if (fs::file_size(folder / "preferences.db-wal") == 0) return "the log holds no commit";
+        for (const char* name : {"preferences.db", "preferences.db-wal", "save.dat"})
+            fs::permissions(folder / name, mode);
+        const std::string at = mode == fs::perms::none ? " at mode 0000" : " at mode 0400";
+
+        const DataFolder data(folder);
+        Preferences preferences(folder / "preferences.db");
+        if (preferences.getInt("inStore") != 1 || preferences.getInt("inLog") != 2)
+            return "the preferences were lost" + at;
+        if (data.read("save.dat") != "progress") return "the save was lost" + at;
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            if (entry.path().string().find(".damaged") != std::string::npos)
+                return entry.path().filename().string() + " was set aside" + at;
+        }
+        for (const char* name : {"preferences.db", "preferences.db-wal", "save.dat"}) {
+            if (modeOf(folder / name) != 0600) return std::string(name) + " is not the owner's to write" + at;
+        }
+        preferences.setInt("inLog", 3);
+        preferences.commit();
+        if (preferences.unsaved()) return "the preferences cannot be written" + at;
+    }
+    return "";
+}
+
+TEST(ReadOnlyStores, AreMadeTheOwnersAgainAndKeepEveryCommit) {
+    asOrdinaryUser(readOnlyStoresAreLost);
+}
+
+TEST(ReadOnlyStores, AnotherUsersStoreStopsTheStartAndNothingIsTouched) {
+    if (::geteuid() != 0) GTEST_SKIP() << "another user's file needs root to make";
+    const TemporaryFolder root;
+    fs::permissions(root.path(), fs::perms(0755));
+    const auto folder = root.path() / "data";
+    makeStores(folder);
+    // A run under sudo left root's store in the player's folder, which the player may read but not write.
+    for (const char* name : {"preferences.db", "preferences.db-wal", "save.dat"})
+        fs::permissions(folder / name, fs::perms(0644));
+    ASSERT_EQ(::chown(folder.c_str(), kNobody, kNobody), 0);
+    // Open to others as well, which the app would close, were it to start.
+    fs::permissions(folder, fs::perms(0755));
+    ASSERT_EQ(::chown((folder / "save.dat").c_str(), kNobody, kNobody), 0);
+    const auto before = snapshot(folder);
+    asOrdinaryUser([&]() -> std::string {
+        try {
+            const DataFolder data(folder);
+            return "the folder was opened";
+        } catch (const StartError& error) {
+            const std::string what = error.what();
+            if (what.find("preferences.db") == std::string::npos ||
+                what.find("another user") == std::string::npos)
+                return "the error does not name the file: " + what;
+            if (error.advice.find("chown") == std::string::npos) return "no advice: " + error.advice;
+        }
+        return "";
+    });
+    EXPECT_EQ(snapshot(folder), before);
+}
+
+TEST(FullDisk, AKeyTooLargeForTheSpaceLeftHoldsNoOtherBackAndGivesItsSpaceBack) {
+    const TemporaryFolder root;
+    const SmallDisk disk(root.path() / "disk");
+    QH_NEEDS_SMALL_DISK(disk);
+    const auto file = disk.path() / "preferences.db";
+    Preferences preferences(file);
+    preferences.setInt("level", 1);
+    preferences.commit();
+    disk.fill(256 * 1024);
+    const std::size_t before = disk.freeBytes();
+
+    preferences.setString("statistics", std::string(std::size_t{1} << 20, 's'));
+    preferences.setInt("level", 2);
+    preferences.setString("nickname", "Ada");
+    preferences.commit();
+    EXPECT_TRUE(preferences.unsaved("statistics"));
+    EXPECT_FALSE(preferences.unsaved("level"));
+    EXPECT_FALSE(preferences.unsaved("nickname"));
+    EXPECT_EQ(preferences.trouble(), SaveTrouble::DiskFull);
+    EXPECT_EQ(preferences.getString("statistics").size(), std::size_t{1} << 20);
+    // The failed transaction does not keep the disk full for every other save.
+    EXPECT_GT(disk.freeBytes(), before / 2);
+    {
+        const Preferences reread(file);
+        EXPECT_EQ(reread.getInt("level"), 2);
+        EXPECT_EQ(reread.getString("nickname"), "Ada");
+        EXPECT_FALSE(reread.has("statistics"));
+    }
+    // Tried again on every commit, however often, without the disk filling up.
+    for (int attempt = 0; attempt < 5; ++attempt) preferences.commit();
+    EXPECT_GT(disk.freeBytes(), before / 2);
+
+    disk.free();
+    preferences.commit();
+    EXPECT_FALSE(preferences.unsaved());
+    EXPECT_EQ(preferences.trouble(), SaveTrouble::None);
+    EXPECT_EQ(Preferences(file).getString("statistics").size(), std::size_t{1} << 20);
+}
+
+TEST(FullDisk, AFileThatCannotBeWrittenIsKeptInMemoryAndWrittenOnceThereIsRoom) {
+    const TemporaryFolder root;
+    const SmallDisk disk(root.path() / "disk");
+    QH_NEEDS_SMALL_DISK(disk);
+    DataFolder data(disk.path() / "data");
+    ASSERT_TRUE(data.write("/save_data.json", "first"));
+    disk.fill();
+
+    EXPECT_FALSE(data.write("/save_data.json", "second"));
+    EXPECT_TRUE(data.unwritten("save_data.json"));
+    EXPECT_EQ(data.trouble(), SaveTrouble::DiskFull);
+    // The game reads what it last wrote; the disk keeps the last whole version.
+    EXPECT_EQ(data.read("save_data.json"), "second");
+    EXPECT_EQ(readFile(data.path() / "save_data.json"), "first");
+    EXPECT_FALSE(data.retryUnwritten());
+
+    disk.free();
+    EXPECT_TRUE(data.retryUnwritten());
+    EXPECT_EQ(readFile(data.path() / "save_data.json"), "second");
+    EXPECT_EQ(data.trouble(), SaveTrouble::None);
+    EXPECT_FALSE(data.unwritten("save_data.json"));
+}
+
+TEST(OneProcessAFolder, ASecondProcessIsRefusedAndChangesNothing) {
+    const TemporaryFolder root;
+    const auto folder = root.path() / "data";
+    const DataFolder first(folder);
+    // The same process may open it again: the engine and its start both do.
+    const DataFolder again(folder);
+    ASSERT_TRUE(first.write("save.dat", "progress"));
+    ASSERT_TRUE(writeFileAtomically(folder / "playerInfo.db", "towers"));
+    fs::permissions(folder / "playerInfo.db", fs::perms::owner_read);
+    const auto before = snapshot(folder);
+    EXPECT_EXIT(
+        {
+            try {
+                const DataFolder second(folder);
+            } catch (const StartError& error) {
+                const std::string what = error.what();
+                const bool named = what.find("another copy") != std::string::npos &&
+                                   what.find(std::to_string(::getppid())) != std::string::npos;
+                std::_Exit(named && !error.advice.empty() ? 0 : 3);
+            }
+            std::_Exit(1);
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(snapshot(folder), before);
+}
+
+TEST(OneProcessAFolder, TwoProcessesWritingOneFileNeverMixTheirVersions) {
+    const TemporaryFolder root;
+    const auto file = root.path() / "save.dat";
+    constexpr int kWrites = 300;
+    const auto write = [&](char letter) {
+        int failed = 0;
+        const std::string contents(std::size_t{64} << 10, letter);
+        for (int i = 0; i < kWrites; ++i) failed += writeFileAtomically(file, contents) ? 0 : 1;
+        return failed;
+    };
+    const pid_t child = ::fork();
+    if (child == 0) std::_Exit(write('b') == 0 ? 0 : 1);
+    EXPECT_EQ(write('a'), 0);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other process's writes failed";
+    const auto contents = readFile(file).value_or("");
+    ASSERT_EQ(contents.size(), std::size_t{64} << 10);
+    EXPECT_TRUE(contents.find_first_not_of(contents.front()) == std::string::npos) << "a mixed version";
+    for (const auto& entry : fs::directory_iterator(root.path()))
+        EXPECT_FALSE(isDraft(entry.path())) << entry.path();
+}
+
+}  // namespace
+}  // namespace qh
