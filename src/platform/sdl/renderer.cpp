@@ -82,6 +82,10 @@ Rect reach(const DrawCommand& command) {
 
 namespace {
 
+// A band turns its own rows of a picture with the arithmetic of SDL's software rotation (SDL_rotate.c, under
+// the zlib licence; altered here to fill a band's rows alone), so that the bands together draw what SDL
+// draws whole, to the pixel.
+
 /// Where SDL's software renderer puts a picture that it turns, and how it steps through the picture.
 struct Turn {
     SDL_Rect copy;
