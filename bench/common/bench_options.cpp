@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "platform/base/log.h"
+
 namespace qh::bench {
 
 std::optional<int> parse(CLI::App& options, int argc, char** argv) {
@@ -15,6 +17,8 @@ std::optional<int> parse(CLI::App& options, int argc, char** argv) {
         fmt::print(stderr, "{}: {}\n", options.get_name(), error.what());
         return 2;
     }
+    // The figures are what a bench prints: the app's own information lines stay off the terminal.
+    log::printFrom(log::Level::Warning);
     return std::nullopt;
 }
 

@@ -11,7 +11,7 @@ namespace qh::bench {
 
 /// Reads a bench's command line, which takes `--help` and `--version` besides the options given to it. The
 /// exit code is there when the program ends at once: after `--help` or `--version` (0), or after a
-/// complaint about an option.
+/// complaint about an option. Once it goes on, only warnings and errors of the app reach the terminal.
 std::optional<int> parse(CLI::App& options, int argc, char** argv);
 
 /// The sample below which this share of all samples lie.

@@ -59,7 +59,6 @@ int main(int argc, char** argv) {
         "picture.",
         "connect_bench");
     if (const auto ended = qh::bench::parse(options, argc, argv)) return *ended;
-    log::printFrom(log::Level::Warning);
     Driver driver;
     driver.frames();
     prefs().setInt(connect::keys::kLevelPassed, connect::totalLevel - 1);
