@@ -56,9 +56,15 @@ public:
     explicit SavedClaim(Text& message) : message_(message) {}
 
     void onUpdate() override {
-        message_.text = prefs().unsaved()
-                            ? "Your result cannot be saved until some space is freed on the disk."
-                            : "Your result is saved.";
+        switch (prefs().trouble()) {
+            case SaveTrouble::None: message_.text = "Your result is saved."; break;
+            case SaveTrouble::DiskFull:
+                message_.text = "Your result cannot be saved until some space is freed on the disk.";
+                break;
+            case SaveTrouble::NotWritable:
+                message_.text = "Your result cannot be saved: Quillharbor may not write to its data folder.";
+                break;
+        }
     }
 
 private:
