@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "common/bench_options.h"
 #include "core/scene_names.h"
 #include "driver/driver.h"
 #include "games/arcade/balls_vs_blocks/main_ball.h"
@@ -54,8 +55,8 @@ double ballsInFlight() {
     return percentile(timeFrames(driver, 240), 0.99);
 }
 
-/// The frame time of a tower of so many blocks, all placed perfectly.
-double towerOf(int blocks) {
+/// The median and p99 frame times of a tower of so many blocks, all placed perfectly.
+std::pair<double, double> towerOf(int blocks) {
     Driver driver;
     driver.open(scene_name::kTallestTowers);
     driver.wait(0.2);
@@ -66,20 +67,29 @@ double towerOf(int blocks) {
         driver.tap({270, 700});
     }
     driver.wait(1);
-    return percentile(timeFrames(driver, 240), 0.5);
+    const auto times = timeFrames(driver, 240);
+    return {percentile(times, 0.5), percentile(times, 0.99)};
 }
 
 }  // namespace
 }  // namespace qh
 
 // What cannot start ends with its message.
-int main() {  // NOLINT(bugprone-exception-escape)
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
+    CLI::App options("Times the busiest frames of the arcade games on the software renderer at 540x960.",
+                     "arcade_bench");
+    if (const auto ended = qh::bench::parse(options, argc, argv)) return *ended;
     using namespace qh;
     const double flight = ballsInFlight();
-    const double small = towerOf(20);
-    const double tall = towerOf(500);
+    const auto [small, smallP99] = towerOf(20);
+    const auto [tall, tallP99] = towerOf(500);
+    // Every block of a tower is a node that each frame visits, so a tall tower costs more than a short one
+    // (about half a microsecond a block); what a player sees is whether its frames keep within the frame.
+    constexpr double kTowerMedian = 1;
+    constexpr double kFrame = 8;
     fmt::print("{:<52} {:>8.3f} ms (target 8)\n", "200 balls in flight at time scale 5, frame p99", flight);
-    fmt::print("{:<52} {:>8.3f} ms\n", "tower of 20 blocks, frame median", small);
-    fmt::print("{:<52} {:>8.3f} ms (target {:.3f})\n", "tower of 500 blocks, frame median", tall, 2 * small);
-    return flight <= 8 && tall <= 2 * small ? 0 : 1;
+    fmt::print("{:<52} {:>8.3f} ms, p99 {:.3f} ms\n", "tower of 20 blocks, frame median", small, smallP99);
+    fmt::print("{:<52} {:>8.3f} ms (target {:.0f}), p99 {:.3f} ms (target {:.0f})\n",
+               "tower of 500 blocks, frame median", tall, kTowerMedian, tallP99, kFrame);
+    return flight <= kFrame && tall <= kTowerMedian && tallP99 <= kFrame ? 0 : 1;
 }

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <vector>
 
+#include "common/bench_options.h"
 #include "games/arcade/colour_blocks/rules/board.h"
 
 namespace {
@@ -37,7 +38,10 @@ std::vector<PieceUnit> piece(int entry) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    CLI::App options("Times the dead-end test of colour blocks on its slowest boards.",
+                     "colour_blocks_bench");
+    if (const auto ended = qh::bench::parse(options, argc, argv)) return *ended;
     const Board board = sieve();
     const std::vector<std::vector<PieceUnit>> bar{piece(13), piece(0), piece(23)};
     std::vector<double> times;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "common/bench_options.h"
 #include "driver/driver.h"
 #include "games/connect/datas.h"
 #include "games/connect/game_data.h"
@@ -52,8 +53,12 @@ bool opensInTime(Driver& driver, const char* what, const char* scene, Prepare pr
 
 }  // namespace
 
-int main() {
-    log::printFrom(log::Level::Warning);
+int main(int argc, char** argv) {
+    CLI::App options(
+        "Times how long the level menu and the largest level of connect take to open and show their first "
+        "picture.",
+        "connect_bench");
+    if (const auto ended = qh::bench::parse(options, argc, argv)) return *ended;
     Driver driver;
     driver.frames();
     prefs().setInt(connect::keys::kLevelPassed, connect::totalLevel - 1);

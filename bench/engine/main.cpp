@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "common/bench_options.h"
 #include "driver/driver.h"
 #include "kit/page.h"
 
@@ -53,7 +54,9 @@ struct Row {
 }  // namespace
 }  // namespace qh
 
-int main() {
+int main(int argc, char** argv) {
+    CLI::App options("Times the engine on the software renderer at 540x960.", "engine_bench");
+    if (const auto ended = qh::bench::parse(options, argc, argv)) return *ended;
     using namespace qh;
     std::vector<Row> rows;
 

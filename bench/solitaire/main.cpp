@@ -5,6 +5,7 @@
 #include <chrono>
 #include <vector>
 
+#include "common/bench_options.h"
 #include "games/solitaire/rules/hints.h"
 #include "games/solitaire/rules/saved_game.h"
 #include "platform/base/files.h"
@@ -34,7 +35,11 @@ void step(Table& table, qh::Random& random) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    CLI::App options(
+        "Times a solitaire step with its move list, and saving, journalling and resuming a long game.",
+        "solitaire_bench");
+    if (const auto ended = qh::bench::parse(options, argc, argv)) return *ended;
     qh::Random random(1);
     std::vector<double> steps;
     UndoData game;

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <vector>
 
+#include "common/bench_options.h"
 #include "games/puzzles/sudoku/rules/generator.h"
 
 namespace {
@@ -41,7 +42,9 @@ bool meets(Budget budget) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    CLI::App options("Times making whole sudoku puzzles one by one.", "sudoku_bench");
+    if (const auto ended = qh::bench::parse(options, argc, argv)) return *ended;
     const bool hard = meets({.maxClues = 25, .medianMs = 10, .p99Ms = 100});
     const bool usual = meets({.maxClues = 50, .medianMs = 2, .p99Ms = 2});
     return hard && usual ? 0 : 1;

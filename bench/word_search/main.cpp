@@ -4,11 +4,15 @@
 #include <algorithm>
 #include <chrono>
 
+#include "common/bench_options.h"
 #include "games/words/wordsearch/rules/categories.h"
 #include "games/words/wordsearch/rules/placement.h"
 #include "platform/base/files.h"
 
-int main() {
+int main(int argc, char** argv) {
+    CLI::App options("Times choosing and placing the words of every word search puzzle.",
+                     "word_search_bench");
+    if (const auto ended = qh::bench::parse(options, argc, argv)) return *ended;
     using namespace qh;
     using namespace qh::wordsearch;
     using Clock = std::chrono::steady_clock;

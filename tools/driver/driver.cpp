@@ -186,8 +186,17 @@ Bitmap Driver::picture() {
     return media_.capture(engine().paint());
 }
 
-void Driver::draw() {
-    media_.draw(engine().paint());
+bool Driver::draw() {
+    DrawList list = engine().paint();
+    if (list == drawn_) return false;
+    drawn_ = std::move(list);
+    media_.draw(drawn_);
+    return true;
+}
+
+void Driver::drawWhole() {
+    drawn_ = engine().paint();
+    media_.drawWhole(drawn_);
 }
 
 void Driver::shot(const std::string& file) {

@@ -65,8 +65,11 @@ public:
     /// Whether any visible text contains this.
     bool shows(std::string_view text);
     Bitmap picture();
-    /// Draws the frame as a window would, with no copy of the result: for timing.
-    void draw();
+    /// Draws the frame as a window would, with no copy of the result: for timing. It tells whether the
+    /// picture changed; a window draws nothing when it has not.
+    bool draw();
+    /// Draws the frame whole, as after the window was covered, with what it has rasterised kept.
+    void drawWhole();
     void shot(const std::string& file);
     Effects takeEffects();
 
@@ -78,6 +81,7 @@ private:
     Effects effects_;
     std::optional<App> app_;
     Vec2 pointer_{0};
+    DrawList drawn_;
     double longestFrame_ = 0;
 };
 

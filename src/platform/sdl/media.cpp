@@ -41,9 +41,15 @@ SDL_Surface& Media::draw(const DrawList& list) {
         Owned<SDL_Renderer> target(SDL_CreateSoftwareRenderer(frame_.get()));
         if (!target) throw std::runtime_error(fmt::format("cannot draw: {}", SDL_GetError()));
         renderer_.emplace(std::move(target), fonts_);
+        renderer_->shareAmongCores(frame_.get(), bands_);
     }
     renderer_->draw(list);
     return *frame_;
+}
+
+SDL_Surface& Media::drawWhole(const DrawList& list) {
+    if (renderer_) renderer_->forgetPicture();
+    return draw(list);
 }
 
 }  // namespace qh::sdl

@@ -164,6 +164,10 @@ void Window::turn() {
 bool Window::show(DrawList list) {
     if (list == shown_) return false;
     shown_ = std::move(list);
+    // The software renderer draws into the window's own picture, which the bands then share.
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(&renderer_->target(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0)
+        renderer_->shareAmongCores(SDL_GetWindowSurface(window_.get()));
     renderer_->draw(shown_);
     SDL_RenderPresent(&renderer_->target());
     return true;

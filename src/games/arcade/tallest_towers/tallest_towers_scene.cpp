@@ -239,8 +239,10 @@ protected:
         const Rect lineRect = line->rect();
         layLine(*line, cutsAcross(lineToCanvas.bounds(lineRect), lineToCanvas, lineRect));
 
+        // A block stands from its top down, so it is above the line when its middle is.
         const bool blockAbove =
-            game && game->activeBlock && game->activeBlock->scenePosition().y > marker->scenePosition().y;
+            game && game->activeBlock &&
+            game->activeBlock->scenePosition().y - 0.5f * game->blockHeight > marker->scenePosition().y;
         tag->anchors =
             Anchors::pinned({0, 0}, kTagSize, {-kMarkerReach, blockAbove ? -kTagGap - kTagSize.y : kTagGap});
         const Affine tagToCanvas = Canvas::toPixels().inverse() * camera->toPixels() * tag->toScene();

@@ -175,6 +175,8 @@ void FifteenControler::Init() {
     show(PanelGameOver, false);
     show(PanelGamePause, false);
     dealtClassic_ = is17Easy == 1;
+    // Classic mode always deals its five, even after a growing level cleared under the other switch.
+    if (dealtClassic_) level = 5;
     const auto dealt = dealLevel(level, chance());
     listValue.clear();
     listLocation.clear();

@@ -207,7 +207,8 @@ TEST_F(TowersTest, TheBestScoreLineMarksTheTopOfTheBestTower) {
 
 TEST_F(TowersTest, TheBestScoreMarkerKeepsOffTheScoreTheHeadingAndTheSlidingBlock) {
     // With the best far above, the line comes down the screen through the score and the heading as the
-    // tower climbs to it, and the sliding block then passes the tag's height.
+    // tower climbs to it, and the sliding block then passes the tag's height. The block that reaches the best
+    // hangs from the line, which a tablet's window shows with the tag clear of every text.
     const auto inPixels = [](const Node& node, const Rect& rect) {
         const Camera& camera = *scenes().active().find("Main Camera")->get<Camera>();
         return (camera.toPixels() * node.toScene()).bounds(rect);
@@ -218,7 +219,7 @@ TEST_F(TowersTest, TheBestScoreMarkerKeepsOffTheScoreTheHeadingAndTheSlidingBloc
         Text& text = *node->get<Text>();
         return (Canvas::toPixels() * node->toScene()).bounds(text.inkRect());
     };
-    for (const Vec2 size : {Vec2{540, 960}, Vec2{960, 540}}) {
+    for (const Vec2 size : {Vec2{540, 960}, Vec2{960, 540}, Vec2{768, 1024}, Vec2{360, 800}}) {
         driver.resize(size);
         enterAt(0, 14);
         int linesThroughText = 0;

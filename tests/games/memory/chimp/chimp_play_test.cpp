@@ -218,7 +218,7 @@ TEST_F(ChimpTest, SwitchingTheModeRecoloursTheLevelInPlayAndKeepsIt) {
     for (int number = 2; number <= 5; ++number) tapNumber(number);
     EXPECT_EQ(prefs().getInt(FifteenControler::kWinsKey), 0) << "a level that counted no attempt wins none";
     driver.wait(3 + 1.1);
-    EXPECT_EQ(numbers().size(), 6u) << "the cleared growing level grows the next";
+    EXPECT_EQ(numbers().size(), 5u) << "the classic mode deals its five numbers";
     EXPECT_EQ(prefs().getInt(FifteenControler::kAttemptsKey), 1) << "the classic mode starts it itself";
 
     driver.click("Growing");

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include "driver/monkey.h"
+#include "platform/sdl/media.h"
+#include "platform/sdl/surfaces.h"
+
+namespace qh {
+namespace {
+
+bool samePicture(const Bitmap& one, const Bitmap& other) {
+    return one.width == other.width && one.height == other.height && one.pixels == other.pixels;
+}
+
+/// A list whose stretched copies span the rows where even bands would be cut: a sprite drawn at half its
+/// density, as in a scale animation, then a blur of it, and a layer stretched to twice its size.
+DrawList stretchedAcrossTheBands() {
+    Bitmap stripes = Bitmap::filled(7, 5);
+    for (int y = 0; y < 5; ++y) {
+        for (int x = 0; x < 7; ++x)
+            stripes.at(x, y) = {static_cast<std::uint8_t>(36 * x), static_cast<std::uint8_t>(50 * y), 200,
+                                255};
+    }
+    const Sprite sprite = Sprite::fromBitmap("stripes", std::move(stripes));
+    auto content = std::make_shared<DrawList>(DrawList{.size = {33, 41}, .background = kBlack.withAlpha(0)});
+    content->commands.push_back(
+        {Box{.radius = 6}, {{2, 2}, {31, 39}}, kWhite, 1, Affine{}, 1, {{0, 0}, {33, 41}}});
+    const Vec2 size{540, 960};
+    const Affine yDown{{1, 0}, {0, -1}, {0, size.y}};
+    DrawList list{.size = size, .background = kWhite};
+    list.commands.push_back({sprite, {{13, 17}, {517, 941}}, kWhite, 1, yDown, 0.5f, {{0, 0}, size}});
+    list.commands.push_back({.what = Blur{}, .clip = {{0, 100}, {540, 800}}});
+    list.commands.push_back(
+        {Layer{content}, {{40, 60}, {106, 942}}, kWhite.withAlpha(0.8f), 1, yDown, 1, {{0, 0}, size}});
+    return list;
+}
+
+/// The bands that share a picture among the cores draw it as one thread does, to the pixel.
+TEST(BandedDrawing, DrawsThePictureOfOneThread) {
+    sdl::Media banded(8);
+    sdl::Media single(1);
+    const DrawList stretched = stretchedAcrossTheBands();
+    ASSERT_TRUE(samePicture(banded.capture(stretched), single.capture(stretched)));
+
+    int compared = 0;
+    for (const char* scene : {"CS_StartMenu", "Sudoku", "Solitaire", "CS_GameCategoryChallenge", "Crossword",
+                              "Hangman", "Game"}) {
+        for (const Vec2 size : {Vec2{540, 960}, Vec2{1080, 1920}}) {
+            Driver driver({.windowSize = size, .firstScene = scene});
+            driver.engine().prefs.setInt("VuzidoredoraConsent", 1);
+            driver.wait(1);
+            Monkey monkey(driver, compared);
+            for (int step = 0; step < 12 && !driver.hasQuit(); ++step) {
+                monkey.play(1);
+                driver.frames(step % 3);
+                const DrawList list = driver.engine().paint();
+                ASSERT_TRUE(samePicture(banded.capture(list), single.capture(list)))
+                    << "step " << step << " in " << driver.engine().scenes.activeName() << " at " << size.x;
+                ++compared;
+            }
+        }
+    }
+    EXPECT_GT(compared, 80);
+}
+
+/// The wheel turns as one picture, without smoothing while it spins and smoothly at rest: the bands turn
+/// each its own rows of it as SDL turns the whole.
+TEST(BandedDrawing, TurnsTheWheelAsOneThreadDoes) {
+    sdl::Media banded(8);
+    sdl::Media single(1);
+    for (const Vec2 size : {Vec2{540, 960}, Vec2{1080, 1920}, Vec2{960, 540}}) {
+        Driver driver({.windowSize = size, .firstScene = "CS_GameCategoryChallenge"});
+        driver.engine().prefs.setInt("VuzidoredoraConsent", 1);
+        driver.wait(0.5);
+        driver.click("SpinTheWheel");
+        for (int frame = 0; frame < 100; frame += 7) {
+            const DrawList list = driver.engine().paint();
+            // Twice, as a moving picture is drawn rough and then smooth.
+            ASSERT_TRUE(samePicture(banded.capture(list), single.capture(list))) << frame << " at " << size.x;
+            driver.frames(7);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace qh
