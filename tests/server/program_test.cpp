@@ -167,14 +167,20 @@ TEST(ServerProgram, OpensALargeDatabaseAtOnceAndReportsDamageFoundWhileItRuns) {
 }
 
 /// The check of a large database can take as long as reading all of it: a server stopped meanwhile cuts
-/// it short, and so reports nothing of it.
+/// it short, and so reports nothing of it. The check here is short, and a stop that comes only after it
+/// has found the damage sees it reported, so the server is stopped a few times; a server that lets the
+/// check run to its end reports it every time.
 TEST(ServerProgram, StoppedWhileItChecksALargeDatabaseCutsTheCheckShort) {
     const TemporaryFolder data;
     makeLargeDamagedDatabase(data.path() / Store::kFileName);
-    ServerProcess server(data.path());
-    ASSERT_THAT(server.firstLine(), HasSubstr("Listening on"));
-    EXPECT_EQ(server.stop(SIGTERM), EXIT_SUCCESS);
-    EXPECT_EQ(server.readLine(), "");
+    bool cutShort = false;
+    for (int attempt = 0; attempt < 5 && !cutShort; ++attempt) {
+        ServerProcess server(data.path());
+        ASSERT_THAT(server.firstLine(), HasSubstr("Listening on"));
+        ASSERT_EQ(server.stop(SIGTERM), EXIT_SUCCESS);
+        cutShort = server.readLine().empty();
+    }
+    EXPECT_TRUE(cutShort) << "the damage was reported after every stop";
 }
 
 }  // namespace
