@@ -252,7 +252,8 @@ Response writeField(Store& store, const QuestionSets& sets, const WriteRules& ru
             return refuse(Status::Forbidden, "That player id belongs to another account.");
         case Store::Written::TooMany: break;
     }
-    return refuse(Status::Forbidden, "This account has posted to as many boards of that period as it may.");
+    // Not 403: the app takes a 403 for an id of another account's and posts under its own uid from then on.
+    return refuse(Status::BadRequest, "This account has posted to as many boards of that period as it may.");
 }
 
 Response readBoard(Store& store, const Request& request) {

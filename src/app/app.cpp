@@ -1,5 +1,6 @@
 #include "app/app.h"
 
+#include "account/rules/board_tree.h"
 #include "app/scene_list.h"
 #include "core/stored_keys.h"
 #include "kit/alert_view.h"
@@ -55,6 +56,9 @@ App::App(const AppOptions& options, Engine::Backends backends)
         .serverId = embedded_ ? "embedded" : "",
         .serverKeyHeader = embedded_ ? embedded_->keyHeader() : "",
         .embedded = embedded_ != nullptr,
+        .holdKeptWrites = engine_.prefs.getInt(key::kOptedOut) != 0,
+        .pathForAccount = [](const std::string& path,
+                             const std::string& accountId) { return account::recordPathOf(path, accountId); },
     });
     // A player id stays with the account that first posted under it, so a new account posts under its own,
     // with the same nickname and groups, from the next quiz on.
@@ -62,7 +66,11 @@ App::App(const AppOptions& options, Engine::Backends backends)
         log::warning("The account was lost and a new one was made; scores are now posted under its id");
         engine_.prefs.setString(key::kPlayerId, user.id);
     });
-    engine_.frameBegan.subscribe(*this, [this] { network_->deliver(); });
+    engine_.frameBegan.subscribe(*this, [this] {
+        // Scores kept from before an opt-out are posted only if the player takes part again.
+        network_->holdKeptWrites(engine_.prefs.getInt(key::kOptedOut) != 0);
+        network_->deliver();
+    });
     kit::installBrowserView(engine_.scenes.active());
     kit::installAlertView(engine_.scenes.active());
     kit::installBackKeyPanels(engine_.scenes.active());

@@ -97,8 +97,11 @@ TEST(Boards, OneAccountAddsAFewRecordsToAPeriodAndFloodsNoFaster) {
         if (status == 429 && firstHeldBack == 0) firstHeldBack = i;
     }
     EXPECT_EQ(answers[204], 32);
-    EXPECT_GT(answers[403], 0) << "past its boards, an account is refused";
-    EXPECT_EQ(answers[204] + answers[403] + answers[429], 1000);
+    // Refused for good, and not as a write under another account's id (403), which the app would answer by
+    // posting under another id of its own.
+    EXPECT_GT(answers[400], 0) << "past its boards, an account is refused";
+    EXPECT_EQ(answers[403], 0);
+    EXPECT_EQ(answers[204] + answers[400] + answers[429], 1000);
     EXPECT_GE(firstHeldBack, 250) << "a day of play with three groups and group changes posts far less";
     EXPECT_GE(answers[429], 600);
     EXPECT_EQ(count(data.path(), "SELECT count(*) FROM records"), 32);
@@ -120,7 +123,7 @@ TEST(Boards, OneAccountAddsAFewRecordsToAPeriodAndFloodsNoFaster) {
     TestClient later(restarted.port());
     later.token = flooder.token;
     EXPECT_EQ(later.put("/db/DQ-2030-03-01/board998/" + flooder.uid + "/userScoreDailySort", "-1").status,
-              403);
+              400);
     EXPECT_EQ(count(data.path(), "SELECT count(*) FROM records"), 34);
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/base/numbers.h"
+#include "platform/base/strings.h"
 
 namespace qh::account {
 
@@ -82,6 +83,18 @@ std::vector<int> groupsOfCode(int code) {
         case 7: return {2, 3};
         default: return {};
     }
+}
+
+std::optional<std::string> recordPathOf(std::string_view path, std::string_view player) {
+    auto parts = split(path, '/');
+    constexpr std::size_t kParts = 6;
+    if (parts.size() != kParts || !parts[0].empty() || parts[1] != "db" || player.empty())
+        return std::nullopt;
+    const std::string encoded = percentEncode(player);
+    parts[4] = encoded;
+    std::string moved;
+    for (std::size_t i = 1; i < kParts; ++i) moved += "/" + std::string(parts[i]);
+    return moved;
 }
 
 }  // namespace qh::account

@@ -65,6 +65,10 @@ struct RecordWrite {
 /// Periods whose id names nothing are left out.
 std::vector<RecordWrite> recordsAfterQuiz(const StoredScores& scores, bool weekly);
 
+/// The path of a field of a player's record, `/db/PERIOD/BOARD/PLAYER/FIELD`, moved to the record of
+/// `player`; nothing if the path is not one of a record's fields.
+std::optional<std::string> recordPathOf(std::string_view path, std::string_view player);
+
 /// The group code of the sum of the three group weights (1, 3 and 5), if the sum is one they can make.
 std::optional<int> groupCode(int weightSum);
 /// The groups, 1 to 3, that a code writes to.

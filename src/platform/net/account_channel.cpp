@@ -6,16 +6,19 @@ namespace qh {
 namespace {
 
 constexpr int kUnauthorized = 401;
+constexpr int kOwnedByAnother = 403;
 
 }  // namespace
 
 AccountChannel::AccountChannel(Transport& transport, std::string serverUrl, AccountFile file,
-                               std::unique_ptr<WriteQueue> queue)
+                               std::unique_ptr<WriteQueue> queue, KeptWrites kept)
     : transport_(transport),
       serverUrl_(std::move(serverUrl)),
       file_(std::move(file)),
       hadAccount_(file_.exists()),
-      queue_(std::move(queue)) {
+      queue_(std::move(queue)),
+      keptHeld_(kept.held),
+      pathForAccount_(std::move(kept.pathForAccount)) {
     credentials_ = file_.load();
     if (credentials_) user_ = User{.id = credentials_->uid};
     // What an earlier run could not send goes first.
@@ -35,6 +38,9 @@ void AccountChannel::write(const std::string& path, std::string body, Transport:
     // Kept writes go before this one, so that the server takes them in the order made.
     sendKeptWrites();
     WriteQueue::Write write{queue_->nextNumber(), path, body};
+    // Kept from now until it is taken or refused, but sent as itself, with its answer.
+    sending_.insert(write.number);
+    queue_->keepAhead(write);
     push(
         {.request = HttpRequest{.method = HttpMethod::Put, .url = serverUrl_ + path, .body = std::move(body)},
          .completion = std::move(completion),
@@ -55,7 +61,17 @@ void AccountChannel::push(Job job) {
     if (jobs_.size() == 1) advance();
 }
 
+void AccountChannel::holdKeptWrites(bool hold) {
+    const std::scoped_lock lock(mutex_);
+    if (std::exchange(keptHeld_, hold) && !hold) sendKeptWrites();
+}
+
+void AccountChannel::saveKeptWrites() {
+    queue_->saveChanges();
+}
+
 void AccountChannel::sendKeptWrites() {
+    if (keptHeld_) return;
     for (const WriteQueue::Write& kept : queue_->writes()) {
         // A newer write to the same path, on its way already, would be undone by the older one after it.
         const bool outdated = std::ranges::any_of(jobs_, [&kept](const Job& job) {
@@ -133,6 +149,23 @@ void AccountChannel::onAnswered(const HttpResponse& response) {
     recordEnds(answered);
 }
 
+void AccountChannel::moveToThisAccount(const WriteQueue::Write& refused) {
+    if (!pathForAccount_ || !credentials_) return;
+    const auto path = pathForAccount_(refused.path, credentials_->uid);
+    if (!path || *path == refused.path) return;
+    // A write to that path that is on its way already is newer.
+    if (std::ranges::any_of(jobs_, [&path](const Job& job) { return job.write && job.write->path == *path; }))
+        return;
+    WriteQueue::Write moved{queue_->nextNumber(), *path, refused.body};
+    // Kept on the device from now, as the refused one is no more.
+    ended_.emplace_back(moved, WriteOutcome::Passing);
+    sending_.insert(moved.number);
+    push({.request =
+              HttpRequest{.method = HttpMethod::Put, .url = serverUrl_ + moved.path, .body = moved.body},
+          .write = moved,
+          .again = true});
+}
+
 void AccountChannel::advance() {
     while (!jobs_.empty() && !jobs_.front().request && credentials_) finishFirst({});
     if (jobs_.empty()) return;
@@ -158,6 +191,8 @@ void AccountChannel::finishFirst(const HttpResponse& response) {
         if (job.write) {
             sending_.erase(job.write->number);
             ended_.emplace_back(*job.write, writeOutcome(response));
+            // A new write has its answer to carry it under this account's id; a kept one has none.
+            if (job.again && response.status == kOwnedByAnother) moveToThisAccount(*job.write);
         }
         if (job.completion) job.completion(response);
         jobs_.pop_front();

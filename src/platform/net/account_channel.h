@@ -19,8 +19,16 @@ namespace qh {
 /// newer write, whenever the server answers, and at the next start: until it is taken or refused for good.
 class AccountChannel {
 public:
+    struct KeptWrites {
+        /// Whether they wait, unsent, from the start.
+        bool held = false;
+        /// Where one refused as another account's is sent again, for the account's id; nothing to drop it.
+        std::function<std::optional<std::string>(const std::string& path, const std::string& accountId)>
+            pathForAccount;
+    };
+
     AccountChannel(Transport& transport, std::string serverUrl, AccountFile file,
-                   std::unique_ptr<WriteQueue> queue);
+                   std::unique_ptr<WriteQueue> queue, KeptWrites kept);
 
     /// For the main thread, on which it changes only while continuations are delivered.
     const std::optional<User>& user() const { return user_; }
@@ -39,6 +47,10 @@ public:
 
     /// Once the transport has stopped: keeps the writes that never had their answer.
     void keepUnanswered();
+    /// While held, kept writes are not sent; freed, they go at once.
+    void holdKeptWrites(bool hold);
+    /// Writes to the device the writes made since it last did.
+    void saveKeptWrites();
 
 private:
     struct Job {
@@ -62,6 +74,8 @@ private:
     void advance();
     void finishFirst(const HttpResponse& response);
     void sendKeptWrites();
+    /// A kept write refused as another account's is sent again under this account's id, and kept so.
+    void moveToThisAccount(const WriteQueue::Write& refused);
 
     /// Records the ends of the writes that finishFirst noted; called without the mutex, since it may write
     /// the queue's file. Then sends the kept writes again if `answered`.
@@ -78,6 +92,8 @@ private:
     bool hadAccount_ = false;
     std::deque<Job> jobs_;
     const std::unique_ptr<WriteQueue> queue_;
+    bool keptHeld_ = false;
+    const std::function<std::optional<std::string>(const std::string&, const std::string&)> pathForAccount_;
     /// The kept writes that are among the jobs, by number.
     std::set<std::uint64_t> sending_;
     /// Writes that have ended, with how, for recordEnds.

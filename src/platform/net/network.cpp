@@ -21,7 +21,9 @@ Network::Network(const Options& options)
           *transport_, serverUrl_,
           AccountFile(options.dataFolder, options.serverId.empty() ? serverUrl_ : options.serverId),
           std::make_unique<WriteQueue>(options.dataFolder,
-                                       options.serverId.empty() ? serverUrl_ : options.serverId))),
+                                       options.serverId.empty() ? serverUrl_ : options.serverId),
+          AccountChannel::KeptWrites{.held = options.holdKeptWrites,
+                                     .pathForAccount = options.pathForAccount})),
       http_(*transport_),
       auth_(*channel_),
       database_(*channel_),
@@ -41,7 +43,12 @@ void Network::makeCurrent() {
     currentNetwork = this;
 }
 
+void Network::holdKeptWrites(bool hold) {
+    channel_->holdKeptWrites(hold);
+}
+
 void Network::deliver() {
+    channel_->saveKeptWrites();
     transport_->deliver();
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/net/analytics.h"
@@ -27,6 +29,12 @@ public:
         NetworkLimits limits;
         /// The server runs inside the app, for this device alone.
         bool embedded = false;
+        /// The player has opted out of posting: the writes kept from before stay on the device, unsent.
+        bool holdKeptWrites = false;
+        /// Where a kept write that the server refused as another account's goes under the id of this one
+        /// (`accountId`); nothing where it has no place there.
+        std::function<std::optional<std::string>(const std::string& path, const std::string& accountId)>
+            pathForAccount;
     };
 
     explicit Network(const Options& options);
@@ -45,6 +53,9 @@ public:
     Auth& auth() { return auth_; }
     Database& database() { return database_; }
     Analytics& analytics() { return analytics_; }
+
+    /// While held, the writes kept from before are neither sent nor dropped; freed, they are sent.
+    void holdKeptWrites(bool hold);
 
     /// Runs the continuations of the requests that have finished, in the order in which they did.
     void deliver();

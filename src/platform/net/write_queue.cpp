@@ -15,11 +15,17 @@ using nlohmann::json;
 constexpr int kCommitted = 204;
 constexpr int kTooMany = 429;
 
-/// The writes kept in a file, or nothing if it does not hold a list of them.
-std::optional<std::vector<WriteQueue::Write>> parseWrites(std::string_view text) {
+struct ReadWrites {
+    std::vector<WriteQueue::Write> writes;
+    /// Whether an entry could not be read.
+    bool damaged = false;
+};
+
+/// The writes kept in a file, each that can be read, or nothing if it does not hold a list.
+std::optional<ReadWrites> parseWrites(std::string_view text) {
     const auto list = json::parse(text, nullptr, false);
     if (!list.is_array()) return std::nullopt;
-    std::vector<WriteQueue::Write> writes;
+    ReadWrites read;
     for (const auto& entry : list) {
         const auto* path = entry.is_object() && entry.contains("path")
                                ? entry["path"].get_ptr<const std::string*>()
@@ -28,11 +34,13 @@ std::optional<std::vector<WriteQueue::Write>> parseWrites(std::string_view text)
                                ? entry["body"].get_ptr<const std::string*>()
                                : nullptr;
         // Only database writes are kept, and their bodies are JSON.
-        if (path == nullptr || body == nullptr || !path->starts_with("/db/") || !json::accept(*body))
-            return std::nullopt;
-        writes.push_back({0, *path, *body});
+        if (path == nullptr || body == nullptr || !path->starts_with("/db/") || !json::accept(*body)) {
+            read.damaged = true;
+            continue;
+        }
+        read.writes.push_back({0, *path, *body});
     }
-    return writes;
+    return read;
 }
 
 }  // namespace
@@ -56,16 +64,24 @@ WriteQueue::WriteQueue(const std::filesystem::path& dataFolder, std::string_view
     constexpr std::uintmax_t kLargestFile = 4 * 1024 * 1024;
     const auto size = std::filesystem::file_size(path_, ignored);
     const auto text = size <= kLargestFile ? readFile(path_) : std::nullopt;
-    auto writes = text ? parseWrites(*text) : std::nullopt;
-    if (!writes) {
+    auto read = text ? parseWrites(*text) : std::nullopt;
+    if (!read) {
         log::warning("The scores waiting for the server in {} cannot be read; the file was set aside",
                      path_.string());
         setFileAside(path_);
         return;
     }
-    if (writes->size() > kMostWrites) writes->erase(writes->begin(), writes->end() - kMostWrites);
-    for (Write& write : *writes) write.number = ++numbers_;
-    writes_ = std::move(*writes);
+    auto& writes = read->writes;
+    if (writes.size() > kMostWrites) writes.erase(writes.begin(), writes.end() - kMostWrites);
+    for (Write& write : writes) write.number = ++numbers_;
+    writes_ = std::move(writes);
+    if (read->damaged) {
+        // What could be read is kept, and the file as it was beside it.
+        log::warning("Some of the scores waiting for the server in {} cannot be read; the file was set aside",
+                     path_.string());
+        setFileAside(path_);
+        save(std::unique_lock(mutex_));
+    }
     if (!writes_.empty()) log::info("{} writes wait to be sent to the server again", writes_.size());
 }
 
@@ -113,7 +129,18 @@ void WriteQueue::keepUnanswered(const std::vector<Write>& writes) {
     if (changed) save(std::move(lock));
 }
 
+void WriteQueue::keepAhead(const Write& write) {
+    const std::scoped_lock lock(mutex_);
+    if (change(write, WriteOutcome::Passing)) unsaved_ = true;
+}
+
+void WriteQueue::saveChanges() {
+    std::unique_lock lock(mutex_);
+    if (std::exchange(unsaved_, false)) save(std::move(lock));
+}
+
 void WriteQueue::save(std::unique_lock<std::mutex> lock) {
+    unsaved_ = false;
     json list = json::array();
     for (const Write& write : writes_) list.push_back({{"path", write.path}, {"body", write.body}});
     const std::string text = list.dump(-1, ' ', false, json::error_handler_t::replace);
@@ -125,14 +152,22 @@ void WriteQueue::save(std::unique_lock<std::mutex> lock) {
     // A save that another thread overtook would only put back what is older.
     if (version < versionSaved_) return;
     versionSaved_ = version;
-    if (nothingLeft) {
-        std::error_code ignored;
-        std::filesystem::remove(path_, ignored);
-        return;
-    }
-    makePrivateFolder(path_.parent_path());
-    if (!writeFileAtomically(path_, text))
-        log::error("Cannot keep the scores waiting for the server in {}", path_.string());
+    // An empty list leaves no file.
+    const auto keep = [this, nothingLeft, &text] {
+        std::error_code error;
+        if (nothingLeft) {
+            std::filesystem::remove(path_, error);
+            return !error;
+        }
+        return makePrivateFolder(path_.parent_path()) && writeFileAtomically(path_, text);
+    };
+    if (keep()) return;
+    // The folder is the app's own, so one made read-only is made writable again: a list left as it was
+    // would send again, at the next start, writes that newer ones have overtaken.
+    std::error_code ignored;
+    std::filesystem::permissions(path_.parent_path(), std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add, ignored);
+    if (!keep()) log::error("Cannot keep the scores waiting for the server in {}", path_.string());
 }
 
 }  // namespace qh

@@ -48,6 +48,10 @@ public:
     void record(const Write& write, WriteOutcome outcome);
     /// Keeps writes whose answer never came, as the app closes.
     void keepUnanswered(const std::vector<Write>& writes);
+    /// Keeps a write as it is sent, so that a process killed before the answer came still has it. The file
+    /// is written at the next `saveChanges`, once for all the writes of a moment.
+    void keepAhead(const Write& write);
+    void saveChanges();
 
 private:
     /// Called with the mutex held; true if the queue changed.
@@ -59,6 +63,8 @@ private:
     std::vector<Write> writes_;
     std::uint64_t numbers_ = 0;
     std::uint64_t versionsMade_ = 0;
+    /// Changes that no save has written yet.
+    bool unsaved_ = false;
     /// Orders the saves of different threads.
     std::mutex fileMutex_;
     std::uint64_t versionSaved_ = 0;

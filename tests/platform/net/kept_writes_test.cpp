@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <mutex>
 #include <thread>
 
@@ -179,6 +183,96 @@ TEST_F(KeptWrites, ADamagedFileOfKeptWritesIsSetAside) {
         EXPECT_TRUE(std::filesystem::exists(kept.string() + ".damaged"));
         std::filesystem::remove(kept.string() + ".damaged");
     }
+}
+
+TEST_F(KeptWrites, OfAPartlyDamagedFileThoseThatCanBeReadAreSent) {
+    const auto kept = device.path() / "outbox" / "shared.json";
+    std::filesystem::create_directories(kept.parent_path());
+    ASSERT_TRUE(writeFileAtomically(kept, R"([{"path":"/auth/anonymous","body":"{}"},
+        {"path":"/db/DQ-2030-03-01/all/p/userScoreDailySort","body":"-10"}, 7, {"path":"/db/x","body":"{"},
+        {"path":"/db/DQ-2030-03-01/all/p/userName","body":"\"Ada\""}])"));
+    {
+        // Read once with no server to take them, they are still on the device, and the file beside them.
+        Network offline(options("http://127.0.0.1:1"));
+        settle(offline);
+    }
+    EXPECT_TRUE(std::filesystem::exists(kept.string() + ".damaged"));
+    Network network(options(server.url()));
+    settle(network);
+    EXPECT_THAT(server.taken(), ElementsAre("/db/DQ-2030-03-01/all/p/userScoreDailySort -10",
+                                            "/db/DQ-2030-03-01/all/p/userName \"Ada\""));
+}
+
+// Without the fixture, so that no thread runs as the killed process is forked.
+TEST(KeptWritesOfAKilledApp, AreOnTheDeviceBeforeTheirAnswerComes) {
+    const TemporaryFolder device;
+    const auto options = [&device](const std::string& url) {
+        return Network::Options{.serverUrl = url, .dataFolder = device.path(), .serverId = "shared"};
+    };
+    // A server that takes the connection and never answers.
+    const int silent = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    ASSERT_EQ(::bind(silent, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(silent, 8), 0);
+    socklen_t length = sizeof address;
+    ::getsockname(silent, reinterpret_cast<sockaddr*>(&address), &length);
+    const std::string url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+    EXPECT_EXIT(
+        {
+            Network network(options(url));
+            network.database().reference("DQ-2030-03-01/all/p/userScoreDailySort").set(-10, nullptr);
+            network.database().reference("DQ-2030-03-01/all/p/userName").set(0, nullptr);
+            // A frame passes, and the app is killed while the answers are awaited.
+            network.deliver();
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    ::close(silent);
+    FlakyServer server;
+    Network network(options(server.url()));
+    network.waitUntilIdle();
+    EXPECT_THAT(server.taken(), ElementsAre("/db/DQ-2030-03-01/all/p/userScoreDailySort -10",
+                                            "/db/DQ-2030-03-01/all/p/userName 0"));
+}
+
+/// Whether writes taken from a folder of kept writes that this user may read but not change would be sent
+/// again at the next start, where they would undo newer ones.
+bool takenWritesStayInAReadOnlyFolder() {
+    const FlakyServer server;
+    const TemporaryFolder device;
+    const Network::Options options{
+        .serverUrl = server.url(), .dataFolder = device.path(), .serverId = "shared"};
+    {
+        Network offline(
+            {.serverUrl = "http://127.0.0.1:1", .dataFolder = device.path(), .serverId = "shared"});
+        offline.database().reference("MQ-203003/all/p/userScoreMonthlySort").set(-60, nullptr);
+        offline.waitUntilIdle();
+    }
+    const auto folder = device.path() / "outbox";
+    std::filesystem::permissions(folder,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    {
+        Network online(options);
+        online.waitUntilIdle();
+    }
+    const auto left = readFile(folder / "shared.json");
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+    return left && left->find("MQ-203003") != std::string::npos;
+}
+
+// Without the fixture, so that no thread runs as the check's process is forked.
+TEST(KeptWritesInAReadOnlyFolder, ThoseTakenAreNotKept) {
+    if (::geteuid() != 0) {
+        EXPECT_FALSE(takenWritesStayInAReadOnlyFolder());
+        return;
+    }
+    // Root changes every folder, so the check runs as an ordinary user in a process of its own.
+    EXPECT_EXIT(
+        {
+            if (::setgid(65534) != 0 || ::setuid(65534) != 0) std::_Exit(2);
+            std::_Exit(takenWritesStayInAReadOnlyFolder() ? 1 : 0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
