@@ -255,6 +255,10 @@ net::awaitable<void> HttpListener::Loop::converse(Shared connection) {
                                           net::redirect_error(net::use_awaitable, error));
                 if (error) break;
             }
+            if (buffer.size() == buffer.max_size()) {
+                parser.refuseOverlong();
+                break;
+            }
             beginWait(*connection);
             if (!co_await receive()) break;
         }

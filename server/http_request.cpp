@@ -79,13 +79,13 @@ size_t RequestParser::feed(std::string_view bytes) {
     if (refusal_ || is_done()) return 0;
     const bool hadHeader = is_header_done();
     beast::error_code error;
+    fed_ = bytes;
     const size_t used = put(boost::asio::buffer(bytes.data(), bytes.size()), error);
     if (!hadHeader && is_header_done() && !refusal_) {
         // The parser takes a line that begins with a space or a tab for more of the field before it, as
         // older HTTP did; this server refuses such folded lines instead.
         const auto header = bytes.substr(0, bytes.find("\r\n\r\n"));
-        if (header.find("\n ") != std::string_view::npos || header.find("\n\t") != std::string_view::npos)
-            refuseWith(Status::BadRequest, std::string(kFramingReason), error);
+        if (isFolded(header)) refuseWith(Status::BadRequest, std::string(kFramingReason), error);
     }
     if (!error || error == http::error::need_more || refusal_) return used;
     if (error == http::error::header_limit)
@@ -153,9 +153,11 @@ void RequestParser::on_field_impl(http::field name, std::string_view nameText, s
     bool fine = true;
     switch (name) {
         case http::field::host: fine = ++hosts_ == 1; break;
-        // The parser takes a list of equal lengths as one; this server takes nothing but digits.
+        // The parser takes a list of equal lengths, or the same length named twice, as one; this server
+        // takes one field of nothing but digits.
         case http::field::content_length:
-            fine = !value.empty() && value.find_first_not_of("0123456789") == std::string_view::npos;
+            fine = ++lengths_ == 1 && !value.empty() &&
+                   value.find_first_not_of("0123456789") == std::string_view::npos;
             break;
         // Chunks are the only coding read, and HTTP/1.0 has none.
         case http::field::transfer_encoding: fine = version_ == 11 && beast::iequals(value, "chunked"); break;
@@ -179,6 +181,25 @@ void RequestParser::on_header_impl(beast::error_code& error) {
     // HTTP/1.1 names its host once; HTTP/1.0 may leave it out.
     if (hosts_ > 1 || (version_ == 11 && hosts_ == 0))
         refuseWith(Status::BadRequest, "A request names its Host once.", error);
+}
+
+bool RequestParser::isFolded(std::string_view lines) {
+    return lines.find("\n ") != std::string_view::npos || lines.find("\n\t") != std::string_view::npos;
+}
+
+void RequestParser::on_chunk_header_impl(std::uint64_t size, std::string_view extensions,
+                                         beast::error_code& error) {
+    // The last chunk comes with the trailer whole, from the end of its own line to an empty one, and a
+    // folded line there is refused as it is in the header.
+    const auto* const lineEnd = extensions.data() + extensions.size();
+    if (size != 0 || lineEnd < fed_.data() || lineEnd > fed_.data() + fed_.size()) return;
+    const auto trailer = fed_.substr(static_cast<size_t>(lineEnd - fed_.data()));
+    if (isFolded(trailer.substr(0, trailer.find("\r\n\r\n"))))
+        refuseWith(Status::BadRequest, std::string(kFramingReason), error);
+}
+
+void RequestParser::refuseOverlong() {
+    if (!refusal_) refusal_ = refuse(Status::HeadersTooLarge, "A line of the request is larger than 8 KiB.");
 }
 
 size_t RequestParser::on_body_impl(std::string_view body, beast::error_code& error) {

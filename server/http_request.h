@@ -32,6 +32,9 @@ public:
     /// Whether the connection ends after the answer, as the client asks or an HTTP/1.0 client expects.
     bool closesConnection() const { return close_ || version_ != 11; }
     bool isHead() const { return isHead_; }
+    /// Refuses the request whose line of a chunk, or whose trailer, fills all the room that a connection
+    /// has for it.
+    void refuseOverlong();
 
     /// The request as the service sees it, or the answer that refuses it.
     std::optional<Response> request(Request& into);
@@ -45,10 +48,13 @@ private:
     void on_header_impl(boost::beast::error_code& error) override;
     void on_body_init_impl(const boost::optional<std::uint64_t>&, boost::beast::error_code&) override {}
     size_t on_body_impl(std::string_view body, boost::beast::error_code& error) override;
-    void on_chunk_header_impl(std::uint64_t, std::string_view, boost::beast::error_code&) override {}
+    void on_chunk_header_impl(std::uint64_t size, std::string_view extensions,
+                              boost::beast::error_code& error) override;
     size_t on_chunk_body_impl(std::uint64_t, std::string_view body, boost::beast::error_code& error) override;
     void on_finish_impl(boost::beast::error_code&) override {}
 
+    /// Whether one of `lines` goes on from the line before it, as older HTTP let a field do.
+    static bool isFolded(std::string_view lines);
     /// Sets the refusal, if none is set yet, and makes the parser stop.
     void refuseWith(Status status, std::string reason, boost::beast::error_code& error);
 
@@ -58,6 +64,9 @@ private:
     std::string target_;
     int version_ = 11;
     size_t fields_ = 0;
+    int lengths_ = 0;
+    /// What the parser reads now, which holds the whole of the trailer once it reads that.
+    std::string_view fed_;
     int hosts_ = 0;
     bool close_ = false;
     bool expectsContinue_ = false;

@@ -99,6 +99,10 @@ void Connection::stopWhen(std::function<bool()> shouldStop) {
         [](void* stop) { return (*static_cast<std::function<bool()>*>(stop))() ? 1 : 0; }, &shouldStop_);
 }
 
+void Connection::interrupt() {
+    sqlite3_interrupt(database_.get());
+}
+
 void Connection::rollBack() noexcept {
     sqlite3_exec(database_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
 }

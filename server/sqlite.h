@@ -68,6 +68,9 @@ public:
     void setCheckpointOnClose(bool enabled);
     /// Makes a statement under way fail soon after `shouldStop` turns true. Called on the running thread.
     void stopWhen(std::function<bool()> shouldStop);
+    /// Makes what runs on the connection now fail soon, even a check of the whole file, which stops for no
+    /// `stopWhen`. Safe on any thread while the connection is open.
+    void interrupt();
 
 private:
     struct Release {

@@ -7,6 +7,7 @@
 #include <array>
 #include <fstream>
 #include <stdexcept>
+#include <stop_token>
 
 #include "server/player_ids.h"
 
@@ -106,6 +107,9 @@ void checkInTheBackground(const std::filesystem::path& file, const std::stop_tok
     try {
         sqlite::Connection database(file);
         database.stopWhen([&stop] { return stop.stop_requested(); });
+        // The check of the whole file is one step, in which the handler above is not asked.
+        const std::stop_callback cutShort(stop, [&database] { database.interrupt(); });
+        if (stop.stop_requested()) return;
         if (const auto fault = faultIn(database)) {
             fmt::print(stderr,
                        "quillharbor-server: the database {} is damaged ({}): stop the server and put a sound "

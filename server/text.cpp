@@ -31,9 +31,12 @@ bool isRefusedInName(UChar32 character) {
     }
 }
 
+/// The braille cell with no dots, a symbol that every font leaves blank.
+constexpr UChar32 kBlankBrailleCell = 0x2800;
+
 /// Draws something: not a space, and not one of the fillers that fonts leave blank.
 bool isVisible(UChar32 character) {
-    return u_isgraph(character) != 0 &&
+    return u_isgraph(character) != 0 && character != kBlankBrailleCell &&
            u_hasBinaryProperty(character, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) == 0;
 }
 

@@ -46,6 +46,7 @@ TEST(Framing, EveryRequestNotFramedExactlyAsHttp11AsksIsRefusedAndEndsItsConnect
         head + "Content-Length: 5\r\nTransfer-Encoding : chunked\r\n\r\n0\r\n\r\n" + inner,
         head + "Content-Length: 4\r\nTransfer-Encoding: chunked\r\n\r\n" + chunked,
         head + "Content-Length: 12\r\nContent-Length: 40\r\n\r\n" + event,
+        head + "Content-Length: 12\r\nContent-Length: 12\r\n\r\n" + event,
         head + "Content-Length: 12, 12\r\n\r\n" + event,
         head + "Content-Length: -5\r\n\r\n" + event,
         head + "Transfer-Encoding: gzip, chunked\r\n\r\n" + chunked,
@@ -56,6 +57,8 @@ TEST(Framing, EveryRequestNotFramedExactlyAsHttp11AsksIsRefusedAndEndsItsConnect
         "POST /events HTTP/1.1\nHost: 127.0.0.1\nContent-Type: application/json\nContent-Length: 12\n\n" +
             event,
         head + "Transfer-Encoding: chunked\r\n\r\nc\n" + event + "\n0\n\n",
+        head + "Transfer-Encoding: chunked\r\n\r\nc\r\n" + event + "\r\n0\r\nX-Note: a\r\n folded\r\n\r\n",
+        head + "Transfer-Encoding: chunked\r\n\r\nc\r\n" + event + "\r\n0\r\nX-Note:\r\n\tfolded\r\n\r\n",
         "POST /events HTTP/1.0\r\nContent-Type: application/json\r\nTransfer-Encoding: chunked\r\n\r\n" +
             chunked,
         "POST /events HTTP/1.1\r\nContent-Type: application/json\r\nContent-Length: 12\r\n\r\n" + event,
@@ -83,6 +86,14 @@ std::string withFields(int count, const std::string& value = "1") {
     return RawConnection::get("/XML/pingtest.html", fields);
 }
 
+const std::string kEvent = R"({"name":"x"})";
+
+std::string chunkedEvent(const std::string& chunks) {
+    return "POST /events HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n"
+           "Transfer-Encoding: chunked\r\n\r\n" +
+           chunks;
+}
+
 TEST(Headers, PastTheirBoundsAreRefusedWith431AndEndTheConnection) {
     const TemporaryFolder data;
     const Server server({.dataFolder = data.path(), .port = 0});
@@ -92,6 +103,9 @@ TEST(Headers, PastTheirBoundsAreRefusedWith431AndEndTheConnection) {
         {withFields(1, std::string(7000, 'x')), 200},
         {withFields(1, std::string(9000, 'x')), 431},
         {withFields(40, std::string(300, 'x')), 431},
+        // A line of a chunk, or a trailer, past what the connection holds.
+        {chunkedEvent("c;" + std::string(20'000, 'x') + "\r\n" + kEvent + "\r\n0\r\n\r\n"), 431},
+        {chunkedEvent("c\r\n" + kEvent + "\r\n0\r\nX-Note: " + std::string(20'000, 'x') + "\r\n\r\n"), 431},
     };
     for (const auto& [request, status] : requests) {
         RawConnection connection(server.port());

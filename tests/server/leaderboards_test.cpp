@@ -125,6 +125,7 @@ TEST_F(Services, RefusesWhatIsNotALeaderboardWriteAndChangesNothing) {
         {record + "/userName", R"("Ada\u2028")", 400},
         {record + "/userName", R"("   ")", 400},
         {record + "/userName", R"("\u3164\u3164")", 400},
+        {record + "/userName", R"("\u2800\u2800")", 400},
         {record + kScore, "1" + std::string(16 * 1024, ' '), 413},
         {record + kScore, "1" + std::string(1024 * 1024, ' '), 413},
     };

@@ -131,12 +131,10 @@ TEST(ServerProgram, TakesScoresForTheDayThatItIsToldIsToday) {
     expectRefusal(ServerProcess(data.path(), "127.0.0.1:0", {"--today", "2030-02-30"}), "--today");
 }
 
-/// A large database opens at once and is checked whole while the server answers, and damage found then
-/// is reported. One cut short is checked before it opens.
-TEST(ServerProgram, OpensALargeDatabaseAtOnceAndReportsDamageFoundWhileItRuns) {
+/// A database past the size that is checked before it opens, with a page in its middle overwritten.
+/// Returns its size.
+std::uintmax_t makeLargeDamagedDatabase(const std::filesystem::path& file) {
     constexpr size_t kPage = 4096;
-    const TemporaryFolder data;
-    const auto file = data.path() / Store::kFileName;
     {
         const Store schema(file);
         sqlite::Connection database(file);
@@ -145,12 +143,19 @@ TEST(ServerProgram, OpensALargeDatabaseAtOnceAndReportsDamageFoundWhileItRuns) {
             INSERT INTO feedback SELECT n, hex(randomblob(1900)) FROM numbers)");
     }
     const auto size = std::filesystem::file_size(file);
+    std::fstream damage(file, std::ios::in | std::ios::out | std::ios::binary);
+    damage.seekp(static_cast<std::streamoff>(size / kPage / 2 * kPage));
+    damage << std::string(kPage, 'x');
+    return size;
+}
+
+/// A large database opens at once and is checked whole while the server answers, and damage found then
+/// is reported. One cut short is checked before it opens.
+TEST(ServerProgram, OpensALargeDatabaseAtOnceAndReportsDamageFoundWhileItRuns) {
+    const TemporaryFolder data;
+    const auto file = data.path() / Store::kFileName;
+    const auto size = makeLargeDamagedDatabase(file);
     ASSERT_GT(size, 64u * 1024 * 1024);
-    {
-        std::fstream damage(file, std::ios::in | std::ios::out | std::ios::binary);
-        damage.seekp(static_cast<std::streamoff>(size / kPage / 2 * kPage));
-        damage << std::string(kPage, 'x');
-    }
     {
         ServerProcess server(data.path());
         ASSERT_THAT(server.firstLine(), HasSubstr("Listening on"));
@@ -159,6 +164,23 @@ TEST(ServerProgram, OpensALargeDatabaseAtOnceAndReportsDamageFoundWhileItRuns) {
     }
     std::filesystem::resize_file(file, size / 2 + 100);
     expectRefusal(ServerProcess(data.path()), file.string());
+}
+
+/// The check of a large database can take as long as reading all of it: a server stopped meanwhile cuts
+/// it short, and so reports nothing of it. The check here is short, and a stop that comes only after it
+/// has found the damage sees it reported, so the server is stopped a few times; a server that lets the
+/// check run to its end reports it every time.
+TEST(ServerProgram, StoppedWhileItChecksALargeDatabaseCutsTheCheckShort) {
+    const TemporaryFolder data;
+    makeLargeDamagedDatabase(data.path() / Store::kFileName);
+    bool cutShort = false;
+    for (int attempt = 0; attempt < 5 && !cutShort; ++attempt) {
+        ServerProcess server(data.path());
+        ASSERT_THAT(server.firstLine(), HasSubstr("Listening on"));
+        ASSERT_EQ(server.stop(SIGTERM), EXIT_SUCCESS);
+        cutShort = server.readLine().empty();
+    }
+    EXPECT_TRUE(cutShort) << "the damage was reported after every stop";
 }
 
 }  // namespace
