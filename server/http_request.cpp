@@ -150,6 +150,18 @@ void RequestParser::on_field_impl(http::field name, std::string_view nameText, s
                                   beast::error_code& error) {
     if (++fields_ > kMaxFields)
         return refuseWith(Status::HeadersTooLarge, "The request has more than 100 header fields.", error);
+    // A trailer comes after the body, where a proxy in front no longer looks: no field that this server reads
+    // may come there, least of all the token or the key that a header lacked. Others are let be.
+    if (is_header_done()) {
+        const bool read = name == http::field::authorization || name == http::field::origin ||
+                          name == http::field::content_type || name == http::field::host ||
+                          name == http::field::content_length || name == http::field::transfer_encoding ||
+                          name == http::field::connection || name == http::field::expect ||
+                          beast::iequals(nameText, kKeyHeaderName);
+        if (read)
+            refuseWith(Status::BadRequest, "A trailer names no field that the request's header may.", error);
+        return;
+    }
     bool fine = true;
     switch (name) {
         case http::field::host: fine = ++hosts_ == 1; break;

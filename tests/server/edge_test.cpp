@@ -8,6 +8,7 @@
 #include "server/server.h"
 #include "server/store.h"
 #include "server_process.h"
+#include "test_client.h"
 
 namespace qh::server {
 namespace {
@@ -193,6 +194,34 @@ TEST(Answers, SayWhatTheServerDoesWithTheConnection) {
         EXPECT_EQ(connection.exchange(RawConnection::get("/XML/pingtest.html"), 2s), closes ? -1 : 200)
             << request;
     }
+}
+
+TEST(Trailers, CarryNoFieldThatTheServerReadsAndOthersAreLetBe) {
+    const TemporaryFolder data;
+    const Server server({.dataFolder = data.path(), .port = 0});
+    TestClient player(server.port());
+    player.signIn();
+    const std::string score = "-5";
+    const std::string board = "/db/DQ-2027-01-03/all/" + player.uid + "/userScoreDailySort";
+    const auto write = [&](const std::string& headers, const std::string& trailer) {
+        RawConnection connection(server.port());
+        return connection.exchange("PUT " + board + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" + headers +
+                                       "Transfer-Encoding: chunked\r\n\r\n2\r\n" + score + "\r\n0\r\n" +
+                                       trailer + "\r\n",
+                                   2s);
+    };
+    const std::string token = "Authorization: Bearer " + player.token + "\r\n";
+    const std::string json = "Content-Type: application/json\r\n";
+    // The token that the header lacks, and the fields that frame or judge the request.
+    for (const auto& [headers, trailer] : {std::pair{json, token},
+                                           {token, "Content-Type: application/json\r\n"},
+                                           {token + json, "Origin: https://example.org\r\n"},
+                                           {token + json, std::string(kKeyHeaderName) + ": x\r\n"},
+                                           {token + json, "Content-Length: 2\r\n"}}) {
+        EXPECT_EQ(write(headers, trailer), 400) << trailer;
+    }
+    EXPECT_EQ(player.get("/db/DQ-2027-01-03/all?orderBy=userScoreDailySort&limit=5").body, "[]");
+    EXPECT_EQ(write(token + json, "X-Note: fine\r\n"), 204) << "a field that the server does not read";
 }
 
 }  // namespace
