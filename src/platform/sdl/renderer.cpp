@@ -487,23 +487,39 @@ bool stretchedCopy(const DrawCommand& command) {
 std::vector<SDL_Rect> Renderer::bandsOf(const DrawList& list, const SDL_Rect& within) const {
     constexpr int kFewestRows = 48;
     const int count = std::clamp(within.h / kFewestRows, 1, static_cast<int>(bands_.size()));
-    // Rows that a stretched copy spans, counted as steps up and down along the rows of `within`.
-    std::vector<int> spanning(static_cast<std::size_t>(within.h) + 1, 0);
+    // Rows that a stretched copy spans, and the pixels that each row has to draw (its clearing and every
+    // command's width across it), counted as steps up and down along the rows of `within`.
+    const auto rowCount = static_cast<std::size_t>(within.h);
+    std::vector<int> spanning(rowCount + 1, 0);
+    std::vector<double> work(rowCount + 1, 0);
+    work[0] += within.w;
     for (const DrawCommand& command : list.commands) {
-        if (!stretchedCopy(command)) continue;
         const SDL_Rect area = snapped(reach(command));
-        const int top = std::max(area.y + 1, within.y) - within.y;
+        const int top = std::max(area.y, within.y) - within.y;
         const int bottom = std::min(area.y + area.h, within.y + within.h) - within.y;
         if (top >= bottom) continue;
-        ++spanning[static_cast<std::size_t>(top)];
+        const int width = std::min(area.x + area.w, within.x + within.w) - std::max(area.x, within.x);
+        work[static_cast<std::size_t>(top)] += std::max(width, 0);
+        work[static_cast<std::size_t>(bottom)] -= std::max(width, 0);
+        if (!stretchedCopy(command) || top + 1 >= bottom) continue;
+        ++spanning[static_cast<std::size_t>(top + 1)];
         --spanning[static_cast<std::size_t>(bottom)];
     }
     for (std::size_t row = 1; row < spanning.size(); ++row) spanning[row] += spanning[row - 1];
+    // Then the work of all rows above each one, so that every band gets about as much to draw.
+    std::vector<double> above(rowCount + 1, 0);
+    double perRow = 0;
+    for (std::size_t row = 0; row < rowCount; ++row) {
+        perRow += work[row];
+        above[row + 1] = above[row] + perRow;
+    }
 
     std::vector<int> cuts{0};
     const int reachOfCut = within.h / (2 * count);
     for (int band = 1; band < count; ++band) {
-        const int ideal = within.h * band / count;
+        const double share = above[rowCount] * band / count;
+        const int ideal =
+            static_cast<int>(std::lower_bound(above.begin(), above.end(), share) - above.begin());
         for (int off = 0; off <= reachOfCut; ++off) {
             const int before = ideal - off;
             const int after = ideal + off;
