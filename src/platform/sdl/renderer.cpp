@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <condition_variable>
@@ -365,6 +369,12 @@ void Renderer::shareAmongCores(SDL_Surface* frame, int count) {
         bands_.push_back(std::unique_ptr<Renderer>(new Renderer(std::move(band), cache_.fonts(), *this)));
         bands_.back()->frame_ = std::move(over);
     }
+#if defined(__GLIBC__)
+    // The C library gives each thread that allocates a heap of its own and keeps in it what the thread's
+    // textures gave back: eight bands held about 17 MB more so. They share one heap instead, which costs
+    // them no time that shows, as they allocate seldom.
+    mallopt(M_ARENA_MAX, 1);
+#endif
     crew_ = std::make_unique<Crew>(count - 1);
 }
 
@@ -754,6 +764,9 @@ void Renderer::draw(const Layer& layer, const DrawCommand& command) {
             whole_->layers_, [&layer](const LayerPicture& each) { return *each.content == *layer.content; });
         if (source == whole_->layers_.end() || !source->pixels) return;
         still = std::ranges::find(source->placedBefore, command.toPixels) != source->placedBefore.end();
+        // A layer that the band turns itself needs no texture of the band's own: that would be a copy of
+        // the whole layer for every band.
+        if (turnWithinBand(*source->pixels, still, command.rect, command, &*source)) return;
         auto own = std::ranges::find_if(
             layers_, [&](const LayerPicture& each) { return each.content == source->content; });
         if (own == layers_.end()) {
@@ -764,7 +777,6 @@ void Renderer::draw(const Layer& layer, const DrawCommand& command) {
             own = std::prev(layers_.end());
         }
         texture = own->texture.get();
-        if (turnWithinBand(*source->pixels, still, command.rect, command, &*source)) return;
     } else {
         LayerPicture* picture = layerFor(layer);
         if (!picture) return;
