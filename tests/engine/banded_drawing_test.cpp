@@ -62,6 +62,43 @@ TEST(BandedDrawing, DrawsThePictureOfOneThread) {
     EXPECT_GT(compared, 80);
 }
 
+/// Text in other scripts, whose fonts open only when it is first drawn, in every band at once and across
+/// the cuts: the bands take turns at the fonts and draw what one thread draws.
+TEST(BandedDrawing, DrawsTextOfOtherScriptsAsOneThreadDoes) {
+    sdl::Media banded(8);
+    sdl::Media single(1);
+    struct Script {
+        const char* text;
+        char32_t first;
+        bool rightToLeft;
+    };
+    const std::array scripts{Script{"日本語のクイズ", U'日', false}, Script{"مسابقة اليوم", U'م', true},
+                             Script{"חידון היום", U'ח', true}, Script{"แบบทดสอบ", U'แ', false},
+                             Script{"प्रश्नोत्तरी", U'प', false}};
+    const Vec2 size{540, 960};
+    const Affine yDown{{1, 0}, {0, -1}, {0, size.y}};
+    DrawList list{.size = size, .background = kWhite};
+    int others = 0;
+    for (int row = 0; row < 24; ++row) {
+        const Script& script = scripts[static_cast<std::size_t>(row) % scripts.size()];
+        const std::uint16_t fallback = banded.fonts().fallbackFor(script.first);
+        others += fallback != 0;
+        const Rect rect{{20, 930 - 39.0f * static_cast<float>(row)},
+                        {520, 975 - 39.0f * static_cast<float>(row)}};
+        const Typeface face = row % 2 == 0 ? Typeface::Medium : Typeface::Bold;
+        list.commands.push_back({GlyphRun{script.text, face, 14.0f + 3.0f * static_cast<float>(row % 5),
+                                          fallback, script.rightToLeft},
+                                 rect,
+                                 kBlack,
+                                 1,
+                                 yDown,
+                                 1,
+                                 {{0, 0}, size}});
+    }
+    EXPECT_GT(others, 12);
+    ASSERT_TRUE(samePicture(banded.capture(list), single.capture(list)));
+}
+
 /// The wheel turns as one picture, without smoothing while it spins and smoothly at rest: the bands turn
 /// each its own rows of it as SDL turns the whole.
 TEST(BandedDrawing, TurnsTheWheelAsOneThreadDoes) {
