@@ -140,9 +140,12 @@ bool runsRightToLeft(std::u32string_view text) {
 }
 
 void Typesetter::findWordsOf(std::u32string_view paragraph) {
-    wordStarts_.clear();
     wordsOf_ = paragraph.data();
-    if (std::ranges::none_of(paragraph, needsDictionary)) return;
+    wordStarts_ = nullptr;
+    if (!needsDictionary_) return;
+    const auto [found, added] = wordStartsOf_.try_emplace(paragraph.data());
+    wordStarts_ = &found->second;
+    if (!added || std::ranges::none_of(paragraph, needsDictionary)) return;
     std::u16string units;
     std::vector<std::size_t> characterAt;
     for (std::size_t i = 0; i < paragraph.size(); ++i) {
@@ -160,25 +163,27 @@ void Typesetter::findWordsOf(std::u32string_view paragraph) {
     UBreakIterator* breaks = ubrk_open(UBRK_LINE, "", reinterpret_cast<const UChar*>(units.data()),
                                        static_cast<int32_t>(units.size()), &status);
     if (U_FAILURE(status)) return;
-    wordStarts_.assign(paragraph.size(), 0);
+    std::vector<std::uint8_t>& starts = found->second;
+    starts.assign(paragraph.size(), 0);
     for (int32_t at = ubrk_first(breaks); at != UBRK_DONE; at = ubrk_next(breaks)) {
         if (at > 0 && static_cast<std::size_t>(at) < units.size())
-            wordStarts_[characterAt[static_cast<std::size_t>(at)]] = 1;
+            starts[characterAt[static_cast<std::size_t>(at)]] = 1;
     }
     ubrk_close(breaks);
 }
 
 bool Typesetter::breaksBefore(const char32_t* at) const {
-    if (!wordStarts_.empty() && at > wordsOf_ && (needsDictionary(at[-1]) || needsDictionary(at[0]))) {
+    if (wordStarts_ != nullptr && !wordStarts_->empty() && at > wordsOf_ &&
+        (needsDictionary(at[-1]) || needsDictionary(at[0]))) {
         const auto index = static_cast<std::size_t>(at - wordsOf_);
-        return index < wordStarts_.size() && wordStarts_[index] != 0;
+        return index < wordStarts_->size() && (*wordStarts_)[index] != 0;
     }
     return breaksBetween(at[-1], at[0]);
 }
 
 std::size_t Typesetter::wordBreak(std::u32string_view paragraph, std::size_t word, std::size_t stop) const {
     constexpr char32_t kFirstWide = 0x2E80;
-    const bool dictionary = !wordStarts_.empty();
+    const bool dictionary = wordStarts_ != nullptr && !wordStarts_->empty();
     for (std::size_t i = word + 1; i < stop; ++i) {
         const char32_t character = paragraph[i];
         if (character == U' ') return i;
@@ -352,6 +357,10 @@ std::u32string Typesetter::ending(std::u32string_view line, Typeface face, float
 TextLayout Typesetter::layOut(std::string_view text, const TextStyle& style, Vec2 box) {
     if (text.empty() || !(style.size > 0)) return {};
     const std::u32string characters = decodeUtf8(text);
+    // Most text has no letters of the scripts that need a dictionary to find their words, and is not looked
+    // through for them on every try at a size.
+    wordStartsOf_.clear();
+    needsDictionary_ = std::ranges::any_of(characters, needsDictionary);
     std::vector<std::u32string_view> paragraphs;
     for (std::size_t start = 0; start <= characters.size();) {
         const std::size_t end = std::min(characters.find(U'\n', start), characters.size());

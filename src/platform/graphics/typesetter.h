@@ -3,6 +3,7 @@
 #include <map>
 #include <span>
 #include <string_view>
+#include <unordered_map>
 
 #include "platform/graphics/draw_list.h"
 
@@ -97,8 +98,12 @@ private:
 
     FontMetrics& metrics_;
     std::map<std::tuple<Typeface, std::uint16_t, bool, std::string>, float> widths_;
+    /// Of the text being laid out, whether it has letters of a script that needs a dictionary, and where
+    /// the words of each of its paragraphs start, found once for all the sizes tried.
+    bool needsDictionary_ = false;
+    std::unordered_map<const char32_t*, std::vector<std::uint8_t>> wordStartsOf_;
     const char32_t* wordsOf_ = nullptr;
-    std::vector<std::uint8_t> wordStarts_;
+    const std::vector<std::uint8_t>* wordStarts_ = nullptr;
 };
 
 }  // namespace qh
