@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <map>
+#include <set>
 
 #include "driver/driver.h"
 #include "kit/fields.h"
@@ -190,6 +191,45 @@ TEST_F(Scripts, LinesBreakBetweenChineseAndJapaneseLettersAndKeepMarksWithTheirL
                              (first >= U'\u093a' && first <= U'\u094f'))
                     << line << " at " << width;
             }
+        }
+    }
+}
+
+// Thai, Lao, Khmer and Burmese put no spaces between words: a long sentence wraps between its words at full
+// size, as a dictionary finds them, and is neither shrunk nor split inside a word.
+TEST_F(Scripts, LinesOfThaiLaoKhmerAndBurmeseBreakBetweenWordsAtFullSize) {
+    struct Sentence {
+        std::vector<std::string> words;
+    };
+    const Sentence sentences[] = {
+        {{"กรุงเทพมหานคร", "เป็น", "เมือง", "หลวง", "ของ", "ประเทศ", "ไทย", "และ", "เป็น", "เมือง", "ที่", "ใหญ่",
+          "ที่สุด"}},
+        {{"ປະເທດ", "ລາວ", "ມີ", "ນະຄອນຫຼວງ", "ວຽງຈັນ"}},
+        {{"ភ្នំពេញ", "គឺជា", "រាជធានី", "នៃ", "ប្រទេស", "កម្ពុជា"}},
+    };
+    for (const Sentence& sentence : sentences) {
+        std::string text;
+        std::set<std::size_t> wordStarts;
+        for (const std::string& word : sentence.words) {
+            wordStarts.insert(text.size());
+            text += word;
+        }
+        SCOPED_TRACE(text);
+        for (const float width : {200.0f, 260.0f, 320.0f}) {
+            const TextLayout layout = typesetter().layOut(text, {.size = 24}, {width, 600});
+            EXPECT_FALSE(layout.overflows) << width;
+            EXPECT_FLOAT_EQ(layout.fontSize, 24) << width;
+            std::map<float, std::string> lines;
+            for (const auto& [run, rect] : layout.runs) lines[-rect.min.y] += run.text;
+            if (width == 200) {
+                EXPECT_GE(lines.size(), 2u);
+            }
+            std::string joined;
+            for (const auto& [top, line] : lines) {
+                EXPECT_TRUE(wordStarts.contains(joined.size())) << line << " at " << width;
+                joined += line;
+            }
+            EXPECT_EQ(joined, text);
         }
     }
 }

@@ -2,6 +2,8 @@
 
 #include <fribidi.h>
 #include <hb.h>
+#include <unicode/ubrk.h>
+#include <unicode/utf16.h>
 
 #include <algorithm>
 #include <limits>
@@ -58,6 +60,14 @@ bool isWide(char32_t character) {
            (character >= 0xFF00 && character <= 0xFF60) || (character >= 0x20000 && character <= 0x3FFFF);
 }
 
+/// Thai, Lao, Khmer and Burmese, which also put no spaces between words but may break only between them,
+/// as a dictionary of each finds them.
+bool needsDictionary(char32_t character) {
+    return (character >= 0x0E00 && character <= 0x0EFF) || (character >= 0x1000 && character <= 0x109F) ||
+           (character >= 0x1780 && character <= 0x17FF) || (character >= 0x19E0 && character <= 0x19FF) ||
+           (character >= 0xA9E0 && character <= 0xA9FF) || (character >= 0xAA60 && character <= 0xAA7F);
+}
+
 /// Where a line may break with no space: beside a wide letter, but not before a mark, a closing sign or a
 /// small kana, nor after an opening sign.
 bool breaksBetween(char32_t before, char32_t after) {
@@ -67,19 +77,6 @@ bool breaksBetween(char32_t before, char32_t after) {
     return (isWide(before) || isWide(after)) && after != U' ' && !isMark(after) &&
            kNoneBefore.find(after) == std::u32string_view::npos &&
            kNoneAfter.find(before) == std::u32string_view::npos;
-}
-
-/// The end of the word that starts at `word`, looked for before `stop`: a space, or a break between letters.
-std::size_t wordBreak(std::u32string_view paragraph, std::size_t word, std::size_t stop) {
-    constexpr char32_t kFirstWide = 0x2E80;
-    for (std::size_t i = word + 1; i < stop; ++i) {
-        const char32_t character = paragraph[i];
-        if (character == U' ') return i;
-        if ((character >= kFirstWide || paragraph[i - 1] >= kFirstWide) &&
-            breaksBetween(paragraph[i - 1], character))
-            return i;
-    }
-    return std::u32string_view::npos;
 }
 
 /// The levels of the bidirectional algorithm, one a character, and the paragraph's own direction; none for
@@ -140,6 +137,61 @@ void reorder(std::vector<GlyphRun>& runs, std::vector<std::uint8_t>& levels) {
 
 bool runsRightToLeft(std::u32string_view text) {
     return directionOf(text).rightToLeft;
+}
+
+void Typesetter::findWordsOf(std::u32string_view paragraph) {
+    wordsOf_ = paragraph.data();
+    wordStarts_ = nullptr;
+    if (!needsDictionary_) return;
+    const auto [found, added] = wordStartsOf_.try_emplace(paragraph.data());
+    wordStarts_ = &found->second;
+    if (!added || std::ranges::none_of(paragraph, needsDictionary)) return;
+    std::u16string units;
+    std::vector<std::size_t> characterAt;
+    for (std::size_t i = 0; i < paragraph.size(); ++i) {
+        const auto character = static_cast<UChar32>(paragraph[i]);
+        const std::size_t length = U16_LENGTH(character);
+        characterAt.insert(characterAt.end(), length, i);
+        if (length == 1) {
+            units += static_cast<char16_t>(character);
+        } else {
+            units += static_cast<char16_t>(U16_LEAD(character));
+            units += static_cast<char16_t>(U16_TRAIL(character));
+        }
+    }
+    UErrorCode status = U_ZERO_ERROR;
+    UBreakIterator* breaks = ubrk_open(UBRK_LINE, "", reinterpret_cast<const UChar*>(units.data()),
+                                       static_cast<int32_t>(units.size()), &status);
+    if (U_FAILURE(status)) return;
+    std::vector<std::uint8_t>& starts = found->second;
+    starts.assign(paragraph.size(), 0);
+    for (int32_t at = ubrk_first(breaks); at != UBRK_DONE; at = ubrk_next(breaks)) {
+        if (at > 0 && static_cast<std::size_t>(at) < units.size())
+            starts[characterAt[static_cast<std::size_t>(at)]] = 1;
+    }
+    ubrk_close(breaks);
+}
+
+bool Typesetter::breaksBefore(const char32_t* at) const {
+    if (wordStarts_ != nullptr && !wordStarts_->empty() && at > wordsOf_ &&
+        (needsDictionary(at[-1]) || needsDictionary(at[0]))) {
+        const auto index = static_cast<std::size_t>(at - wordsOf_);
+        return index < wordStarts_->size() && (*wordStarts_)[index] != 0;
+    }
+    return breaksBetween(at[-1], at[0]);
+}
+
+std::size_t Typesetter::wordBreak(std::u32string_view paragraph, std::size_t word, std::size_t stop) const {
+    constexpr char32_t kFirstWide = 0x2E80;
+    const bool dictionary = wordStarts_ != nullptr && !wordStarts_->empty();
+    for (std::size_t i = word + 1; i < stop; ++i) {
+        const char32_t character = paragraph[i];
+        if (character == U' ') return i;
+        if ((dictionary || character >= kFirstWide || paragraph[i - 1] >= kFirstWide) &&
+            breaksBefore(&paragraph[i]))
+            return i;
+    }
+    return std::u32string_view::npos;
 }
 
 Typeface Typesetter::faceFor(char32_t character, Typeface preferred) {
@@ -272,6 +324,7 @@ Typesetter::Lines Typesetter::breakLines(const std::vector<std::u32string_view>&
     Lines lines;
     for (std::size_t next = 0; next < paragraphs.size() && lines.texts.size() < mostLines;) {
         auto rest = paragraphs[next++];
+        findWordsOf(rest);
         do {
             const auto end = lineEnd(rest, face, limit);
             auto line = rest.substr(0, end);
@@ -280,8 +333,8 @@ Typesetter::Lines Typesetter::breakLines(const std::vector<std::u32string_view>&
             lines.places.emplace_back(next - 1,
                                       static_cast<std::size_t>(line.data() - paragraphs[next - 1].data()));
             lines.widest = std::max(lines.widest, widthUpTo(line, face, limit));
-            lines.splitAWord |= end < rest.size() && rest[end] != U' ' &&
-                                !(end > 0 && breaksBetween(rest[end - 1], rest[end]));
+            lines.splitAWord |=
+                end < rest.size() && rest[end] != U' ' && !(end > 0 && breaksBefore(&rest[end]));
             rest.remove_prefix(std::min(rest.find_first_not_of(U' ', end), rest.size()));
         } while (!rest.empty() && lines.texts.size() < mostLines);
         lines.cut = !rest.empty() || next < paragraphs.size();
@@ -304,6 +357,10 @@ std::u32string Typesetter::ending(std::u32string_view line, Typeface face, float
 TextLayout Typesetter::layOut(std::string_view text, const TextStyle& style, Vec2 box) {
     if (text.empty() || !(style.size > 0)) return {};
     const std::u32string characters = decodeUtf8(text);
+    // Most text has no letters of the scripts that need a dictionary to find their words, and is not looked
+    // through for them on every try at a size.
+    wordStartsOf_.clear();
+    needsDictionary_ = std::ranges::any_of(characters, needsDictionary);
     std::vector<std::u32string_view> paragraphs;
     for (std::size_t start = 0; start <= characters.size();) {
         const std::size_t end = std::min(characters.find(U'\n', start), characters.size());

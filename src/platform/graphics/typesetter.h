@@ -3,6 +3,7 @@
 #include <map>
 #include <span>
 #include <string_view>
+#include <unordered_map>
 
 #include "platform/graphics/draw_list.h"
 
@@ -86,9 +87,23 @@ private:
     /// The line shortened until it fits with an ellipsis after it.
     std::u32string ending(std::u32string_view line, Typeface face, float limit);
     std::size_t lineEnd(std::u32string_view paragraph, Typeface face, float limit);
+    /// Finds where the words of a paragraph in a script that puts no spaces between them start.
+    void findWordsOf(std::u32string_view paragraph);
+    /// Whether a line may break before this letter of the paragraph last given to `findWordsOf`, with no
+    /// space.
+    bool breaksBefore(const char32_t* at) const;
+    /// The end of the word that starts at `word`, looked for before `stop`: a space, or a break between
+    /// letters.
+    std::size_t wordBreak(std::u32string_view paragraph, std::size_t word, std::size_t stop) const;
 
     FontMetrics& metrics_;
     std::map<std::tuple<Typeface, std::uint16_t, bool, std::string>, float> widths_;
+    /// Of the text being laid out, whether it has letters of a script that needs a dictionary, and where
+    /// the words of each of its paragraphs start, found once for all the sizes tried.
+    bool needsDictionary_ = false;
+    std::unordered_map<const char32_t*, std::vector<std::uint8_t>> wordStartsOf_;
+    const char32_t* wordsOf_ = nullptr;
+    const std::vector<std::uint8_t>* wordStarts_ = nullptr;
 };
 
 }  // namespace qh

@@ -51,6 +51,42 @@ std::optional<Key> keyOf(const SDL_Keysym& symbol) {
     throw std::runtime_error(fmt::format("cannot open {}: {}", what, SDL_GetError()));
 }
 
+bool isSoftware(SDL_Renderer& renderer) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(&renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+/// Whether the renderer draws through an OpenGL that the processor emulates (llvmpipe, softpipe: a machine
+/// with no graphics card, or a virtual display), which costs far more than SDL's own software renderer.
+bool drawsThroughEmulatedGl(SDL_Renderer& renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(&renderer, &info) != 0 || !std::string_view(info.name).starts_with("opengl"))
+        return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    constexpr unsigned kRendererName = 0x1F01;
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const auto* name = getString ? reinterpret_cast<const char*>(getString(kRendererName)) : nullptr;
+    if (!name) return false;
+    const std::string_view gl = name;
+    return gl.find("llvmpipe") != std::string_view::npos || gl.find("softpipe") != std::string_view::npos ||
+           gl.find("Software Rasterizer") != std::string_view::npos;
+}
+
+/// The renderer that the window draws with: the graphics card's, or SDL's software renderer where there is
+/// none but an emulated one.
+SDL_Renderer* rendererFor(SDL_Window& window) {
+    // SDL's software renderer draws into the window's own picture. On X11 that picture goes to the screen as
+    // it is, rather than through an OpenGL texture, which an emulated OpenGL makes dear.
+    const char* video = SDL_GetCurrentVideoDriver();
+    if (video && std::string_view(video) == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_Renderer* renderer = SDL_CreateRenderer(&window, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (renderer && drawsThroughEmulatedGl(*renderer)) {
+        SDL_DestroyRenderer(renderer);
+        renderer = nullptr;
+    }
+    return renderer ? renderer : SDL_CreateRenderer(&window, -1, SDL_RENDERER_SOFTWARE);
+}
+
 }  // namespace
 
 Window::Video::Video() {
@@ -75,8 +111,7 @@ Window::Window(const std::string& title, Vec2 size, Fonts& fonts) {
                                    fitted.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window_) fail("a window");
     SDL_SetWindowMinimumSize(window_.get(), kSmallestSide, kSmallestSide);
-    Owned<SDL_Renderer> target(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC));
-    if (!target) target.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+    Owned<SDL_Renderer> target(rendererFor(*window_));
     if (!target) fail("a renderer");
     renderer_.emplace(std::move(target), fonts);
 }
@@ -165,9 +200,7 @@ bool Window::show(DrawList list) {
     if (list == shown_) return false;
     shown_ = std::move(list);
     // The software renderer draws into the window's own picture, which the bands then share.
-    SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(&renderer_->target(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0)
-        renderer_->shareAmongCores(SDL_GetWindowSurface(window_.get()));
+    if (isSoftware(renderer_->target())) renderer_->shareAmongCores(SDL_GetWindowSurface(window_.get()));
     renderer_->draw(shown_);
     SDL_RenderPresent(&renderer_->target());
     return true;
