@@ -19,9 +19,6 @@ namespace {
 using namespace std::chrono_literals;
 namespace chrono = std::chrono;
 
-constexpr auto kForm = "application/x-www-form-urlencoded";
-constexpr auto kJson = "application/json";
-
 Options serverOn(const std::filesystem::path& data, chrono::sys_days today) {
     return {.dataFolder = data, .port = 0, .now = [today] { return today + 12h; }};
 }

@@ -17,8 +17,6 @@ using namespace std::chrono_literals;
 using testing::HasSubstr;
 using testing::Not;
 
-constexpr auto kJson = "application/json";
-
 std::int64_t storedEvents(const std::filesystem::path& dataFolder) {
     sqlite::Connection database(dataFolder / Store::kFileName);
     auto events = database.query("SELECT count(*) FROM events");

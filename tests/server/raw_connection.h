@@ -14,6 +14,10 @@
 
 namespace qh::server {
 
+/// The body types that the app sends.
+inline constexpr auto kForm = "application/x-www-form-urlencoded";
+inline constexpr auto kJson = "application/json";
+
 /// A bare connection to a server on this machine, from any loopback address, so that a test can play
 /// several clients at once.
 class RawConnection {

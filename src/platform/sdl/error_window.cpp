@@ -22,11 +22,6 @@ constexpr int kButtonWidth = 160;
 constexpr int kTitleSize = 24;
 constexpr int kTextSize = 17;
 
-struct FontCloser {
-    void operator()(TTF_Font* font) const { TTF_CloseFont(font); }
-};
-using Font = std::unique_ptr<TTF_Font, FontCloser>;
-
 Font openFont(const char* name, int size) {
     return Font(TTF_OpenFont((sharedFolder() / "fonts" / name).c_str(), size));
 }

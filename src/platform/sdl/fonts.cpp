@@ -27,11 +27,6 @@ constexpr unsigned kQuarterPixelDpi = 18;
 // The emoji font has bitmaps of one size only, which suit text of this size.
 constexpr float kEmojiSize = 116;
 
-struct FontCloser {
-    void operator()(TTF_Font* font) const { TTF_CloseFont(font); }
-};
-using Font = std::unique_ptr<TTF_Font, FontCloser>;
-
 std::filesystem::path fontFolder() {
     return sharedFolder() / "fonts";
 }

@@ -1,6 +1,7 @@
 #include "platform/sdl/sdl_pointers.h"
 
 #include <SDL.h>
+#include <SDL_ttf.h>
 
 namespace qh::sdl {
 
@@ -15,6 +16,9 @@ void Deleter::operator()(SDL_Texture* texture) const {
 }
 void Deleter::operator()(SDL_Window* window) const {
     SDL_DestroyWindow(window);
+}
+void Deleter::operator()(_TTF_Font* font) const {
+    TTF_CloseFont(font);
 }
 
 }  // namespace qh::sdl

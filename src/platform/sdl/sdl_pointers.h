@@ -6,6 +6,7 @@ struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Window;
+struct _TTF_Font;
 
 namespace qh::sdl {
 
@@ -14,11 +15,13 @@ struct Deleter {
     void operator()(SDL_Surface* surface) const;
     void operator()(SDL_Texture* texture) const;
     void operator()(SDL_Window* window) const;
+    void operator()(_TTF_Font* font) const;
 };
 
 template <class T>
 using Owned = std::unique_ptr<T, Deleter>;
 using Surface = Owned<SDL_Surface>;
 using Texture = Owned<SDL_Texture>;
+using Font = Owned<_TTF_Font>;
 
 }  // namespace qh::sdl

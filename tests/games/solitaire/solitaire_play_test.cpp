@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "../../support/killed_copy.h"
 #include "driver/driver.h"
 #include "games/solitaire/card_logic.h"
 #include "games/solitaire/hint_manager.h"
@@ -364,9 +365,7 @@ TEST_F(SolitairePlayTest, AKilledAppComesBackWithTheGameAsItWasAMomentBefore) {
         SCOPED_TRACE(step);
         const auto before = tableIn(driver);
         const TemporaryFolder copy;
-        for (const auto& entry : std::filesystem::directory_iterator(dataFolder().path()))
-            if (entry.is_regular_file())
-                std::filesystem::copy_file(entry.path(), copy.path() / entry.path().filename());
+        copyAsAKillLeavesIt(dataFolder().path(), copy.path());
         {
             Driver restarted({.dataFolder = copy.path()});
             restarted.frames();
@@ -395,9 +394,7 @@ TEST_F(SolitairePlayTest, AGameNeverSavedWholeGoesWithTheStoredValuesWhenTheyAre
         SCOPED_TRACE(cleared);
         // The folder as a kill would leave it, and a restart in which the player first clears every score.
         const TemporaryFolder copy;
-        for (const auto& entry : std::filesystem::directory_iterator(played))
-            if (entry.is_regular_file())
-                std::filesystem::copy_file(entry.path(), copy.path() / entry.path().filename());
+        copyAsAKillLeavesIt(played, copy.path());
         Driver restarted({.dataFolder = copy.path()});
         restarted.frames();
         if (cleared) prefs().removeAll();

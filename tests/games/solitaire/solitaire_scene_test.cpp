@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "../../support/killed_copy.h"
 #include "driver/driver.h"
 #include "games/solitaire/rules/saved_game.h"
 #include "games/solitaire/rules/score.h"
@@ -112,9 +113,7 @@ TEST_F(SolitaireTest, ADealCountsOneWinAndAWonGameIsNotOfferedAgain) {
     {
         // Killed right after the win.
         const TemporaryFolder copy;
-        for (const auto& entry : std::filesystem::directory_iterator(dataFolder().path()))
-            if (entry.is_regular_file())
-                std::filesystem::copy_file(entry.path(), copy.path() / entry.path().filename());
+        copyAsAKillLeavesIt(dataFolder().path(), copy.path());
         Driver restarted({.dataFolder = copy.path()});
         restarted.frames();
         restarted.open("Solitaire");

@@ -203,11 +203,18 @@ TEST(ReadOnlyStores, AnotherUsersStoreStopsTheStartAndNothingIsTouched) {
     EXPECT_EQ(snapshot(folder), before);
 }
 
-TEST(FullDisk, AKeyTooLargeForTheSpaceLeftHoldsNoOtherBackAndGivesItsSpaceBack) {
+/// A disk of 2 MB of its own, for the tests of what a full disk does (skipped where it cannot be mounted).
+class FullDisk : public testing::Test {
+protected:
+    void SetUp() override { QH_NEEDS_SMALL_DISK(disk); }
+    std::filesystem::path preferencesFile() const { return disk.path() / "preferences.db"; }
+
     const TemporaryFolder root;
-    const SmallDisk disk(root.path() / "disk");
-    QH_NEEDS_SMALL_DISK(disk);
-    const auto file = disk.path() / "preferences.db";
+    const SmallDisk disk{root.path() / "disk"};
+};
+
+TEST_F(FullDisk, AKeyTooLargeForTheSpaceLeftHoldsNoOtherBackAndGivesItsSpaceBack) {
+    const auto file = preferencesFile();
     Preferences preferences(file);
     preferences.setInt("level", 1);
     preferences.commit();
@@ -242,11 +249,8 @@ TEST(FullDisk, AKeyTooLargeForTheSpaceLeftHoldsNoOtherBackAndGivesItsSpaceBack) 
     EXPECT_EQ(Preferences(file).getString("statistics").size(), std::size_t{1} << 20);
 }
 
-TEST(FullDisk, ASmallDiskIsNotFilledByTheLogOfManySmallCommits) {
-    const TemporaryFolder root;
-    const SmallDisk disk(root.path() / "disk");
-    QH_NEEDS_SMALL_DISK(disk);
-    const auto file = disk.path() / "preferences.db";
+TEST_F(FullDisk, ASmallDiskIsNotFilledByTheLogOfManySmallCommits) {
+    const auto file = preferencesFile();
     Preferences preferences(file);
     // An hour of play commits a few small changes every few seconds: each adds a page or two to the log.
     for (int commit = 1; commit <= 3000; ++commit) {
@@ -260,10 +264,7 @@ TEST(FullDisk, ASmallDiskIsNotFilledByTheLogOfManySmallCommits) {
     EXPECT_EQ(Preferences(file).getInt("moves"), 3000);
 }
 
-TEST(FullDisk, AFileThatCannotBeWrittenIsKeptInMemoryAndWrittenOnceThereIsRoom) {
-    const TemporaryFolder root;
-    const SmallDisk disk(root.path() / "disk");
-    QH_NEEDS_SMALL_DISK(disk);
+TEST_F(FullDisk, AFileThatCannotBeWrittenIsKeptInMemoryAndWrittenOnceThereIsRoom) {
     DataFolder data(disk.path() / "data");
     ASSERT_TRUE(data.write("/save_data.json", "first"));
     disk.fill();
@@ -283,10 +284,7 @@ TEST(FullDisk, AFileThatCannotBeWrittenIsKeptInMemoryAndWrittenOnceThereIsRoom) 
     EXPECT_FALSE(data.unwritten("save_data.json"));
 }
 
-TEST(FullDisk, WhatIsAddedToAFileOnAFullDiskIsKeptInMemoryAndWrittenOnceThereIsRoom) {
-    const TemporaryFolder root;
-    const SmallDisk disk(root.path() / "disk");
-    QH_NEEDS_SMALL_DISK(disk);
+TEST_F(FullDisk, WhatIsAddedToAFileOnAFullDiskIsKeptInMemoryAndWrittenOnceThereIsRoom) {
     DataFolder data(disk.path() / "data");
     ASSERT_TRUE(data.append("game.journal", "move 1\n"));
     // Room for a part of the next line alone.
