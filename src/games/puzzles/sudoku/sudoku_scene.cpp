@@ -7,13 +7,29 @@
 #include "kit/fields.h"
 #include "kit/help_overlay.h"
 #include "kit/page.h"
+#include "platform/graphics/canvas.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/ui/layout.h"
 
 namespace qh::sudoku {
 namespace {
 
 constexpr float kKeypadGap = 10;
 constexpr float kKeyHeight = 56;
+
+/// Under a portrait board the three action buttons are of one width. Beside a landscape board they share a
+/// narrow column, each as wide as its label needs, so that all three keep one line at one size.
+class ActionShares : public Component {
+protected:
+    void onLayout() override {
+        static constexpr std::array kBeside{1.3f, 1.1f, 0.9f};
+        const auto& buttons = node().children();
+        for (std::size_t index = 0; index < buttons.size() && index < kBeside.size(); ++index) {
+            if (auto* extent = buttons[index]->get<Extent>())
+                extent->share = Canvas::landscape() ? kBeside[index] : 1;
+        }
+    }
+};
 
 void defineCell(Scene& scene) {
     scene.defineTemplate("Sudoku/cell", [](Node& square) {
@@ -173,14 +189,14 @@ void buildSudoku(Scene& scene, const Sudoku::Settings& settings) {
     kit::button(answeredButtons, "NewGame", {"New game", {}, kit::Emphasis::Primary})
         .onClick(sudoku, [&sudoku] { sudoku.showNewGamePanel(); });
 
-    // Beside a landscape board the three share a narrow column, each as wide as its label needs.
-    Button& newGame = kit::sized(kit::button(page.actions, "NewGame", {"New game"}), 0, 1.3f);
+    Button& newGame = kit::sized(kit::button(page.actions, "NewGame", {"New game"}), 0, 1);
     kit::labelOf(newGame).style.wraps = false;
     newGame.onClick(sudoku, &Sudoku::showNewGamePanel);
-    kit::sized(kit::button(page.actions, "Answers", {"Answers"}), 0, 1.1f)
+    kit::sized(kit::button(page.actions, "Answers", {"Answers"}), 0, 1)
         .onClick(sudoku, &Sudoku::showSolutionAnswers);
-    kit::sized(kit::button(page.actions, "Check", {"Check", {}, kit::Emphasis::Primary}), 0, 0.9f)
+    kit::sized(kit::button(page.actions, "Check", {"Check", {}, kit::Emphasis::Primary}), 0, 1)
         .onClick(sudoku, &Sudoku::showSolution);
+    page.actions.add<ActionShares>();
 
     addPanels(canvas, sudoku);
     addHelp(canvas, help);
