@@ -354,31 +354,24 @@ std::u32string Typesetter::ending(std::u32string_view line, Typeface face, float
     }
 }
 
-TextLayout Typesetter::layOut(std::string_view text, const TextStyle& style, Vec2 box) {
-    if (text.empty() || !(style.size > 0)) return {};
-    const std::u32string characters = decodeUtf8(text);
-    // Most text has no letters of the scripts that need a dictionary to find their words, and is not looked
-    // through for them on every try at a size.
-    wordStartsOf_.clear();
-    needsDictionary_ = std::ranges::any_of(characters, needsDictionary);
-    std::vector<std::u32string_view> paragraphs;
-    for (std::size_t start = 0; start <= characters.size();) {
-        const std::size_t end = std::min(characters.find(U'\n', start), characters.size());
-        paragraphs.push_back(std::u32string_view(characters).substr(start, end - start));
-        start = end + 1;
-    }
-    const float smallest = style.size * std::clamp(style.smallestScale, 0.05f, 1.0f);
-    // In a box of some height, no more lines are broken than it holds and one to tell that they overflow.
-    const auto linesHeld = [&](float size) -> std::size_t {
-        if (!(box.y > 0)) return std::numeric_limits<std::size_t>::max();
-        const float held = (box.y * kSlack / size - 1) / style.lineSpacing + 1;
-        return held < 1 ? 1 : static_cast<std::size_t>(std::min(held, 1e6f));
-    };
+namespace {
 
-    TextLayout layout;
+/// In a box of some height, the lines that it holds at this size; any number in a box of no height.
+std::size_t linesHeld(const TextStyle& style, Vec2 box, float size) {
+    if (!(box.y > 0)) return std::numeric_limits<std::size_t>::max();
+    const float held = (box.y * kSlack / size - 1) / style.lineSpacing + 1;
+    return held < 1 ? 1 : static_cast<std::size_t>(std::min(held, 1e6f));
+}
+
+}  // namespace
+
+Typesetter::Lines Typesetter::fittedLines(const std::vector<std::u32string_view>& paragraphs,
+                                          const TextStyle& style, Vec2 box, TextLayout& layout) {
+    const float smallest = style.size * std::clamp(style.smallestScale, 0.05f, 1.0f);
     Lines lines;
     for (float size = style.size;; size = std::max(size * kShrinkStep, smallest)) {
-        const std::size_t held = linesHeld(size);
+        // No more lines are broken than the box holds and one to tell that they overflow.
+        const std::size_t held = linesHeld(style, box, size);
         lines =
             breakLines(paragraphs, style.face, style.wraps ? box.x / size : std::numeric_limits<float>::max(),
                        held == std::numeric_limits<std::size_t>::max() ? held : held + 1);
@@ -388,12 +381,13 @@ TextLayout Typesetter::layOut(std::string_view text, const TextStyle& style, Vec
         layout.overflows = layout.extent.x > box.x * kSlack || layout.extent.y > box.y * kSlack;
         if (size <= smallest || !(layout.overflows || lines.splitAWord)) break;
     }
+    return lines;
+}
 
+void Typesetter::cutToBox(Lines& lines, const TextStyle& style, Vec2 box, TextLayout& layout,
+                          std::u32string& last) {
     const float size = layout.fontSize;
-    // What does not fit even at the smallest size is cut, and its last line ends in an ellipsis, so that
-    // the text keeps to its box.
-    std::u32string last;
-    const std::size_t held = linesHeld(size);
+    const std::size_t held = linesHeld(style, box, size);
     if (lines.texts.size() > held) {
         lines.texts.resize(held);
         lines.cut = true;
@@ -412,6 +406,26 @@ TextLayout Typesetter::layOut(std::string_view text, const TextStyle& style, Vec
             size * Vec2{lines.widest, 1 + style.lineSpacing * static_cast<float>(lines.texts.size() - 1)};
         layout.overflows = true;
     }
+}
+
+TextLayout Typesetter::layOut(std::string_view text, const TextStyle& style, Vec2 box) {
+    if (text.empty() || !(style.size > 0)) return {};
+    const std::u32string characters = decodeUtf8(text);
+    // Most text has no letters of the scripts that need a dictionary to find their words, and is not looked
+    // through for them on every try at a size.
+    wordStartsOf_.clear();
+    needsDictionary_ = std::ranges::any_of(characters, needsDictionary);
+    std::vector<std::u32string_view> paragraphs;
+    for (std::size_t start = 0; start <= characters.size();) {
+        const std::size_t end = std::min(characters.find(U'\n', start), characters.size());
+        paragraphs.push_back(std::u32string_view(characters).substr(start, end - start));
+        start = end + 1;
+    }
+    TextLayout layout;
+    Lines lines = fittedLines(paragraphs, style, box, layout);
+    std::u32string last;
+    cutToBox(lines, style, box, layout, last);
+    const float size = layout.fontSize;
 
     std::vector<Direction> directions;
     directions.reserve(paragraphs.size());

@@ -84,6 +84,13 @@ private:
                         float room, float& measured);
     Lines breakLines(const std::vector<std::u32string_view>& paragraphs, Typeface face, float limit,
                      std::size_t mostLines);
+    /// The lines at the largest size, down to the smallest that the style allows, at which they fit the box;
+    /// the layout gets that size, its extent and whether it still overflows.
+    Lines fittedLines(const std::vector<std::u32string_view>& paragraphs, const TextStyle& style, Vec2 box,
+                      TextLayout& layout);
+    /// Cuts what does not fit even at the smallest size, ending its last line in an ellipsis: that line is
+    /// held in `last`, which the lines then view (and which stays empty when nothing was cut).
+    void cutToBox(Lines& lines, const TextStyle& style, Vec2 box, TextLayout& layout, std::u32string& last);
     /// The line shortened until it fits with an ellipsis after it.
     std::u32string ending(std::u32string_view line, Typeface face, float limit);
     std::size_t lineEnd(std::u32string_view paragraph, Typeface face, float limit);
