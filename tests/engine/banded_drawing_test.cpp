@@ -34,12 +34,75 @@ DrawList stretchedAcrossTheBands() {
     return list;
 }
 
+/// Pictures turned or mirrored and placed at another size than they were rasterised at, as a node scaled
+/// by its parent shows them, among them a part of a picture, text, and a layer that first moves and then
+/// holds still.
+DrawList turnedAtAnotherSize() {
+    Bitmap checks = Bitmap::filled(9, 6);
+    for (int y = 0; y < 6; ++y) {
+        for (int x = 0; x < 9; ++x)
+            checks.at(x, y) = {static_cast<std::uint8_t>(28 * x),
+                               static_cast<std::uint8_t>((x + y) % 2 * 220),
+                               static_cast<std::uint8_t>(40 * y), static_cast<std::uint8_t>(120 + 20 * y)};
+    }
+    const Sprite sprite = Sprite::fromBitmap("checks", std::move(checks));
+    Sprite part = sprite;
+    part.region = {{0.25f, 0}, {1, 0.8f}};
+    auto content = std::make_shared<DrawList>(DrawList{.size = {33, 41}, .background = kBlack.withAlpha(0)});
+    content->commands.push_back(
+        {Box{.radius = 6}, {{2, 2}, {31, 39}}, kWhite, 1, Affine{}, 1, {{0, 0}, {33, 41}}});
+    const Vec2 size{540, 960};
+    const Rect all{{0, 0}, size};
+    const Affine yDown{{1, 0}, {0, -1}, {0, size.y}};
+    const auto at = [&](Vec2 position, float degrees, Vec2 scale) {
+        return yDown * Affine::from(position, degrees, scale);
+    };
+    DrawList list{.size = size, .background = kWhite};
+    list.commands.push_back({Box{.radius = 4},
+                             {{-60, -20}, {60, 20}},
+                             kBlack.withAlpha(0.9f),
+                             1,
+                             at({270, 700}, 60, {1.5f, 0.4f}),
+                             1,
+                             all});
+    list.commands.push_back({Box{.radius = 3, .softness = 1},
+                             {{-200, -8}, {200, 8}},
+                             kWhite,
+                             1,
+                             at({270, 480}, 180, {2, 0.7f}),
+                             1.3f,
+                             all});
+    list.commands.push_back(
+        {part, {{-50, -30}, {50, 30}}, kWhite, 1, at({300, 330}, 120, {2, 1.3f}), 1, all});
+    list.commands.push_back(
+        {sprite, {{-40, -25}, {40, 25}}, kWhite, 1, at({150, 120}, 0, {1.5f, -1.5f}), 1, all});
+    list.commands.push_back({GlyphRun{"Quillharbor", Typeface::Bold, 20},
+                             {{-100, -15}, {100, 15}},
+                             kBlack,
+                             1,
+                             at({270, 560}, 30, {1.7f, 1.7f}),
+                             1,
+                             all});
+    list.commands.push_back({Layer{content},
+                             {{-16.5f, -20.5f}, {16.5f, 20.5f}},
+                             kWhite.withAlpha(0.8f),
+                             1,
+                             at({400, 250}, 45, {3, 7}),
+                             1,
+                             all});
+    return list;
+}
+
 /// The bands that share a picture among the cores draw it as one thread does, to the pixel.
 TEST(BandedDrawing, DrawsThePictureOfOneThread) {
     sdl::Media banded(8);
     sdl::Media single(1);
     const DrawList stretched = stretchedAcrossTheBands();
     ASSERT_TRUE(samePicture(banded.capture(stretched), single.capture(stretched)));
+    const DrawList turned = turnedAtAnotherSize();
+    // Twice, as a layer that moved is drawn rough and then smooth.
+    ASSERT_TRUE(samePicture(banded.capture(turned), single.capture(turned)));
+    ASSERT_TRUE(samePicture(banded.capture(turned), single.capture(turned)));
 
     int compared = 0;
     for (const char* scene : {"CS_StartMenu", "Sudoku", "Solitaire", "CS_GameCategoryChallenge", "Crossword",

@@ -103,16 +103,29 @@ struct Turn {
     int quarters = -1;
 };
 
+/// Where a picture of `texels` placed over `rect` goes in the window.
+SDL_Rect destinationOf(Size texels, const Rect& rect, const Affine& transform) {
+    const Vec2 exactSize = rect.size() * transform.scale();
+    SDL_Rect destination = snapped(Rect::around(transform * rect.center(), exactSize));
+    if (glm::distance(exactSize, Vec2{texels}) < 1) {
+        // Pixel for pixel is sharp, and a pixel of stretch is not.
+        destination.w = texels.x;
+        destination.h = texels.y;
+    }
+    return destination;
+}
+
+/// Whether SDL turns or mirrors what is placed so, rather than copying it plainly. Window pixels have y
+/// down, so an unmirrored node has a negative determinant.
+bool turned(const Affine& transform) {
+    return angleOf(transform.xAxis) != 0 || transform.determinant() >= 0;
+}
+
 /// How SDL turns a picture of this size placed over `rect` by this command, or nothing when SDL takes
 /// another way: for a picture that it copies plainly, or that it stretches first.
 std::optional<Turn> turnOf(Size picture, const Rect& rect, const DrawCommand& command) {
     const Affine& transform = command.toPixels;
-    const Vec2 exactSize = rect.size() * transform.scale();
-    SDL_Rect destination = snapped(Rect::around(transform * rect.center(), exactSize));
-    if (glm::distance(exactSize, Vec2{picture}) < 1) {
-        destination.w = picture.x;
-        destination.h = picture.y;
-    }
+    const SDL_Rect destination = destinationOf(picture, rect, transform);
     const double angle = angleOf(transform.xAxis);
     const bool flipY = transform.determinant() >= 0;
     if ((!flipY && static_cast<int>(angle / 360) == angle / 360) || destination.w != picture.x ||
@@ -627,7 +640,8 @@ void Renderer::draw(const Box& box, const DrawCommand& command) {
     // A band turns only its own rows of the box, from the picture that all bands share.
     if (whole_ && command.sweep >= 1) {
         const SDL_Surface* picture = cache_.boxPicture(shape, size, margin);
-        if (picture && turnWithinBand(*picture, true, rect, command, nullptr)) return;
+        if (picture && turnPartWithinBand(picture, {0, 0, picture->w, picture->h}, true, rect, command))
+            return;
     }
     const auto& entry = cache_.box(shape, size, margin);
     place(entry.texture.get(), whole(entry), rect, command);
@@ -708,18 +722,34 @@ void Renderer::drawUprightBox(const Box& box, const DrawCommand& command) {
 }
 
 void Renderer::draw(const Sprite& sprite, const DrawCommand& command) {
-    const auto& entry = cache_.picture(
-        sprite.picture, textureSize(command.rect.size() * command.density / sprite.region.size()));
-    const Vec2 size{entry.size};
-    const Affine toTexture = Affine::from({0, size.y}, 0, {size.x, -size.y});
-    place(entry.texture.get(), snapped(toTexture.bounds(sprite.region)), command.rect, command);
+    const Size size = textureSize(command.rect.size() * command.density / sprite.region.size());
+    const auto regionOf = [&sprite](Size texels) {
+        const Vec2 all{texels};
+        return snapped(Affine::from({0, all.y}, 0, {all.x, -all.y}).bounds(sprite.region));
+    };
+    if (whole_ && turned(command.toPixels)) {
+        const SDL_Surface* picture = cache_.picturePixels(sprite.picture, size);
+        if (picture &&
+            turnPartWithinBand(picture, regionOf({picture->w, picture->h}), true, command.rect, command))
+            return;
+    }
+    const auto& entry = cache_.picture(sprite.picture, size);
+    place(entry.texture.get(), regionOf(entry.size), command.rect, command);
 }
 
 void Renderer::draw(const GlyphRun& run, const DrawCommand& command) {
-    const auto& entry =
-        cache_.glyphs(run, inQuarters(std::min(run.size * command.density, kLargestTexture / 4)));
-    place(entry.texture.get(), whole(entry),
-          Rect::around(command.rect.center(), Vec2{entry.size} / command.density), command);
+    const float pixelSize = inQuarters(std::min(run.size * command.density, kLargestTexture / 4));
+    const auto around = [&](Size texels) {
+        return Rect::around(command.rect.center(), Vec2{texels} / command.density);
+    };
+    if (whole_ && turned(command.toPixels)) {
+        const SDL_Surface* pixels = cache_.glyphPixels(run, pixelSize);
+        if (pixels && turnPartWithinBand(pixels, {0, 0, pixels->w, pixels->h}, true,
+                                         around({pixels->w, pixels->h}), command))
+            return;
+    }
+    const auto& entry = cache_.glyphs(run, pixelSize);
+    place(entry.texture.get(), whole(entry), around(entry.size), command);
 }
 
 void Renderer::draw(const Blur& /*blur*/, const DrawCommand& command) {
@@ -767,6 +797,10 @@ void Renderer::draw(const Layer& layer, const DrawCommand& command) {
         // A layer that the band turns itself needs no texture of the band's own: that would be a copy of
         // the whole layer for every band.
         if (turnWithinBand(*source->pixels, still, command.rect, command, &*source)) return;
+        const Size size{layer.content->size};
+        if (turned(command.toPixels) &&
+            turnPartWithinBand(source->pixels.get(), {0, 0, size.x, size.y}, still, command.rect, command))
+            return;
         auto own = std::ranges::find_if(
             layers_, [&](const LayerPicture& each) { return each.content == source->content; });
         if (own == layers_.end()) {
@@ -832,22 +866,52 @@ void Renderer::place(SDL_Texture* texture, const SDL_Rect& source, const Rect& r
     tint(texture, command.color);
 
     const Affine& transform = command.toPixels;
-    const Vec2 exactSize = rect.size() * transform.scale();
-    const Vec2 center = transform * rect.center();
-    SDL_Rect destination = snapped(Rect::around(center, exactSize));
-    if (glm::distance(exactSize, Vec2{source.w, source.h}) < 1) {
-        // Pixel for pixel is sharp, and a pixel of stretch is not.
-        destination.w = source.w;
-        destination.h = source.h;
-    }
-    // Window pixels have y down, so an unmirrored node has a negative determinant.
-    const auto flip = transform.determinant() < 0 ? SDL_FLIP_NONE : SDL_FLIP_VERTICAL;
-    const float angle = angleOf(transform.xAxis);
-    if (angle == 0 && flip == SDL_FLIP_NONE) {
+    const SDL_Rect destination = destinationOf({source.w, source.h}, rect, transform);
+    if (!turned(transform)) {
         SDL_RenderCopy(target_.get(), texture, &source, &destination);
     } else {
-        SDL_RenderCopyEx(target_.get(), texture, &source, &destination, angle, nullptr, flip);
+        const auto flip = transform.determinant() < 0 ? SDL_FLIP_NONE : SDL_FLIP_VERTICAL;
+        SDL_RenderCopyEx(target_.get(), texture, &source, &destination, angleOf(transform.xAxis), nullptr,
+                         flip);
     }
+}
+
+/// SDL turns a part of a picture, or a picture of another size than where it goes, by stretching that part
+/// to the size first and then turning the stretched copy whole. A band stretches it as SDL does, which
+/// costs little beside the turn, and turns only its own rows of it.
+bool Renderer::turnPartWithinBand(const SDL_Surface* picture, const SDL_Rect& source, bool smooth,
+                                  const Rect& rect, const DrawCommand& command) {
+    if (!whole_ || !picture || picture->format->format != SDL_PIXELFORMAT_ARGB8888 || command.sweep < 1)
+        return false;
+    const SDL_Rect destination = destinationOf({source.w, source.h}, rect, command.toPixels);
+    const SDL_Rect all{0, 0, picture->w, picture->h};
+    if (SDL_RectEquals(&source, &all) && destination.w == source.w && destination.h == source.h)
+        return turnWithinBand(*picture, smooth, rect, command, nullptr);
+    if (SDL_RectEmpty(&destination) || SDL_RectEmpty(&source)) return false;
+    SDL_Rect inside;
+    if (!SDL_IntersectRect(&source, &all, &inside) || !SDL_RectEquals(&inside, &source)) return false;
+
+    const Surface stretched(
+        SDL_CreateRGBSurface(0, destination.w, destination.h, 32, kRed, kGreen, kBlue, kAlpha));
+    if (!stretched) return false;
+    if (destination.w == source.w && destination.h == source.h) {
+        for (int row = 0; row < source.h; ++row) {
+            std::memcpy(
+                static_cast<Uint8*>(stretched->pixels) + static_cast<std::ptrdiff_t>(row) * stretched->pitch,
+                static_cast<const Uint8*>(picture->pixels) +
+                    static_cast<std::ptrdiff_t>(source.y + row) * picture->pitch + source.x * 4,
+                static_cast<std::size_t>(source.w) * 4);
+        }
+    } else {
+        SDL_Rect from = source;
+        SDL_Rect to{0, 0, destination.w, destination.h};
+        // SDL only reads the picture here, which the bands share.
+        auto* shared = const_cast<SDL_Surface*>(picture);  // NOLINT(cppcoreguidelines-pro-type-const-cast)
+        if ((smooth ? SDL_SoftStretchLinear(shared, &from, stretched.get(), &to)
+                    : SDL_SoftStretch(shared, &from, stretched.get(), &to)) != 0)
+            return false;
+    }
+    return turnWithinBand(*stretched, smooth, rect, command, nullptr);
 }
 
 /// SDL's software renderer turns a picture by making a turned copy of all of it, which it then blends in

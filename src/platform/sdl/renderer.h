@@ -65,6 +65,10 @@ private:
     /// would take another way, which is left to it. A layer keeps the copy while it holds still.
     bool turnWithinBand(const SDL_Surface& picture, bool smooth, const Rect& rect, const DrawCommand& command,
                         const LayerPicture* layer);
+    /// In a band, turns `source` of a rasterised picture that the bands share as `place` would have SDL
+    /// turn it; false where it is left to `place`.
+    bool turnPartWithinBand(const SDL_Surface* picture, const SDL_Rect& source, bool smooth, const Rect& rect,
+                            const DrawCommand& command);
     void placeSector(SDL_Texture* texture, const SDL_Rect& source, const Rect& rect,
                      const DrawCommand& command);
 

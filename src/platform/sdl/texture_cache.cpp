@@ -66,28 +66,47 @@ const TextureCache::Entry& TextureCache::fetch(RasterKey key, const std::functio
     return entry;
 }
 
+namespace {
+
+BoxKey keyOf(const Box& box, Size size, int margin) {
+    return {box.radius, box.stroke, box.softness, size.x, size.y, margin};
+}
+
+GlyphKey keyOf(const GlyphRun& run, float pixelSize) {
+    return {pixelSize, run.face, run.text, run.fallback, run.rightToLeft};
+}
+
+}  // namespace
+
+const SDL_Surface* TextureCache::fetchShared(const RasterKey& key,
+                                             const std::function<Surface()>& rasterise) {
+    const SDL_Surface* found = nullptr;
+    if (shared_) shared_->fetch(key, rasterise, [&](SDL_Surface* surface) { found = surface; });
+    return found;
+}
+
 const TextureCache::Entry& TextureCache::box(const Box& box, Size size, int margin) {
-    return fetch(BoxKey{box.radius, box.stroke, box.softness, size.x, size.y, margin},
-                 [&] { return rasterise(box, size, margin); });
+    return fetch(keyOf(box, size, margin), [&] { return rasterise(box, size, margin); });
 }
 
 const SDL_Surface* TextureCache::boxPicture(const Box& box, Size size, int margin) {
-    const SDL_Surface* found = nullptr;
-    if (shared_) {
-        shared_->fetch(
-            BoxKey{box.radius, box.stroke, box.softness, size.x, size.y, margin},
-            [&] { return rasterise(box, size, margin); }, [&](SDL_Surface* surface) { found = surface; });
-    }
-    return found;
+    return fetchShared(keyOf(box, size, margin), [&] { return rasterise(box, size, margin); });
 }
 
 const TextureCache::Entry& TextureCache::picture(const std::shared_ptr<const Picture>& picture, Size size) {
     return fetch(PictureKey{picture, size.x, size.y}, [&] { return rasterise(*picture, size); });
 }
 
+const SDL_Surface* TextureCache::picturePixels(const std::shared_ptr<const Picture>& picture, Size size) {
+    return fetchShared(PictureKey{picture, size.x, size.y}, [&] { return rasterise(*picture, size); });
+}
+
 const TextureCache::Entry& TextureCache::glyphs(const GlyphRun& run, float pixelSize) {
-    return fetch(GlyphKey{pixelSize, run.face, run.text, run.fallback, run.rightToLeft},
-                 [&] { return fonts_.rasterise(run, pixelSize); });
+    return fetch(keyOf(run, pixelSize), [&] { return fonts_.rasterise(run, pixelSize); });
+}
+
+const SDL_Surface* TextureCache::glyphPixels(const GlyphRun& run, float pixelSize) {
+    return fetchShared(keyOf(run, pixelSize), [&] { return fonts_.rasterise(run, pixelSize); });
 }
 
 void TextureCache::endFrame() {

@@ -63,9 +63,11 @@ public:
     const Entry& box(const Box& box, Size size, int margin);
     const Entry& picture(const std::shared_ptr<const Picture>& picture, Size size);
     const Entry& glyphs(const GlyphRun& run, float pixelSize);
-    /// The rasterised box itself, shared with other renderers, until the store's frame ends; null where
-    /// there is no store or it could not be made.
+    // The rasterised box, picture or text itself, shared with other renderers, until the store's frame
+    // ends; null where there is no store or it could not be made. Those who share it only read it.
     const SDL_Surface* boxPicture(const Box& box, Size size, int margin);
+    const SDL_Surface* picturePixels(const std::shared_ptr<const Picture>& picture, Size size);
+    const SDL_Surface* glyphPixels(const GlyphRun& run, float pixelSize);
 
     void endFrame();
     void clear();
@@ -73,6 +75,7 @@ public:
 
 private:
     const Entry& fetch(RasterKey key, const std::function<Surface()>& rasterise);
+    const SDL_Surface* fetchShared(const RasterKey& key, const std::function<Surface()>& rasterise);
 
     SDL_Renderer& renderer_;
     Fonts& fonts_;
