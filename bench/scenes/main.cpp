@@ -67,7 +67,7 @@ struct Figures {
 };
 
 /// How a player works a scene: strokes a finger across or up and down the middle of the item at the end of
-/// a path (or of the window), taps across it, or types.
+/// a path (or of the window), or from the middle of one item to that of another; taps across it; or types.
 struct Gesture {
     enum class Kind { Stroke, Taps, Keys };
     Kind kind = Kind::Stroke;
@@ -75,6 +75,11 @@ struct Gesture {
     bool across = true;
     /// Pressed in turn before play, where they are on screen: the way from a title page into a game.
     std::vector<std::string_view> start;
+    /// Where a stroke from the middle of `over` ends, when it is not across `over` itself.
+    std::string_view to;
+    /// Whether the buttons that lead from a title page into play are pressed: not in a menu that is
+    /// itself what is played.
+    bool intoPlay = true;
 };
 
 /// The gestures that move what each scene is about, where a stroke across the window's middle is not it.
@@ -82,7 +87,9 @@ const std::map<std::string_view, Gesture>& gestures() {
     using enum Gesture::Kind;
     static const std::map<std::string_view, Gesture> table{
         {"CS_StartMenu", {Stroke, "Carousel/View"}},
-        {"LevelMenu", {Stroke, "", false}},
+        {"MainMenu", {.kind = Taps, .over = "ToggleMusic", .intoPlay = false}},
+        {"LevelMenu", {Stroke, "mainContainer"}},
+        {"Game", {.over = "container/node_1", .to = "container/node_3"}},
         {"Hangman", {Keys}},
         {"WordSearch", {Stroke, "", true, {"categoryList/Content/0"}}},
         {"WordScramble", {Taps, "LetterBoard"}},
@@ -106,11 +113,14 @@ Gesture gestureFor(const std::string& scene) {
     return found == gestures().end() ? Gesture{} : found->second;
 }
 
+/// The area that a gesture works over; for a stroke from one item to another, from the middle of the one
+/// (its `min`) to the middle of the other (its `max`).
 Rect gestureArea(Driver& driver, const Gesture& gesture) {
     const Vec2 size = driver.engine().device.windowSize();
-    if (!gesture.over.empty()) {
-        if (const auto item = driver.find(gesture.over)) return item->rect;
-    }
+    const auto item = gesture.over.empty() ? std::nullopt : driver.find(gesture.over);
+    const auto end = gesture.to.empty() ? std::nullopt : driver.find(gesture.to);
+    if (item && end) return {item->rect.center(), end->rect.center()};
+    if (item) return item->rect;
     return {Vec2{0, size.y * 0.3f}, Vec2{size.x, size.y * 0.8f}};
 }
 
@@ -124,8 +134,9 @@ void work(Engine& engine, const Gesture& gesture, const Rect& area, int frame) {
             // One way, then back, so that a swipe is one and a carousel comes home.
             float t = static_cast<float>(step) / (kStrokeFrames - 1);
             if (stroke % 2 == 1) t = 1 - t;
-            const Vec2 at =
-                gesture.across ? area.at({0.2f + 0.6f * t, 0.5f}) : area.at({0.5f, 0.2f + 0.6f * t});
+            const Vec2 at = !gesture.to.empty() ? area.at({t, t})
+                            : gesture.across    ? area.at({0.2f + 0.6f * t, 0.5f})
+                                                : area.at({0.5f, 0.2f + 0.6f * t});
             engine.post(PointerEvent{step == 0 ? Kind::Press : Kind::Move, at});
             if (step == kStrokeFrames - 1) engine.post(PointerEvent{Kind::Release, at});
             return;
@@ -183,7 +194,8 @@ Figures measure(Driver& driver, const std::string& scene) {
     // Past the opening pop-ins, the first help and the title page, into play.
     const Gesture gesture = gestureFor(scene);
     driver.wait(0.5);
-    std::vector<std::string_view> buttons{"Got it", "Start", "PLAY", "Play"};
+    std::vector<std::string_view> buttons{"Got it"};
+    if (gesture.intoPlay) buttons.insert(buttons.end(), {"Start", "PLAY", "Play"});
     buttons.insert(buttons.end(), gesture.start.begin(), gesture.start.end());
     for (const std::string_view button : buttons) {
         if (std::ranges::any_of(driver.screen(), [&](const ScreenItem& item) {
