@@ -80,6 +80,9 @@ struct Gesture {
     /// Whether the buttons that lead from a title page into play are pressed: not in a menu that is
     /// itself what is played.
     bool intoPlay = true;
+    /// How far down the item (or along it, for a stroke up and down) a stroke runs: a board's middle may
+    /// be a gap between its tiles.
+    float line = 0.5f;
 };
 
 /// The gestures that move what each scene is about, where a stroke across the window's middle is not it.
@@ -92,7 +95,7 @@ const std::map<std::string_view, Gesture>& gestures() {
         {"Game", {.over = "container/node_1", .to = "container/node_3"}},
         {"Hangman", {Keys}},
         {"WordSearch", {Stroke, "", true, {"categoryList/Content/0"}}},
-        {"WordScramble", {Taps, "LetterBoard"}},
+        {"WordScramble", {.over = "LetterBoard", .line = 0.3f}},
         {"Crossword", {Taps, "", true, {"Puzzles", "Content/0"}}},
         {"MSTitle", {Stroke, "newGame"}},
         {"Patterns", {Taps}},
@@ -135,8 +138,8 @@ void work(Engine& engine, const Gesture& gesture, const Rect& area, int frame) {
             float t = static_cast<float>(step) / (kStrokeFrames - 1);
             if (stroke % 2 == 1) t = 1 - t;
             const Vec2 at = !gesture.to.empty() ? area.at({t, t})
-                            : gesture.across    ? area.at({0.2f + 0.6f * t, 0.5f})
-                                                : area.at({0.5f, 0.2f + 0.6f * t});
+                            : gesture.across    ? area.at({0.2f + 0.6f * t, gesture.line})
+                                                : area.at({gesture.line, 0.2f + 0.6f * t});
             engine.post(PointerEvent{step == 0 ? Kind::Press : Kind::Move, at});
             if (step == kStrokeFrames - 1) engine.post(PointerEvent{Kind::Release, at});
             return;
