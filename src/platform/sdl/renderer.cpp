@@ -251,6 +251,30 @@ void turnRows(const SDL_Surface& picture, const Turn& turn, bool smooth, int fir
     }
 }
 
+/// The columns of the rows that hold a pixel that is not clear, as [first, end). Blending a clear pixel
+/// leaves the picture beneath as it was, so the rest need not be blended: a slanted line's rows are mostly
+/// clear.
+std::pair<int, int> columnsShown(const Uint8* rows, int pitch, int width, int height) {
+    int first = width;
+    int end = 0;
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const Texel*>(rows + static_cast<std::ptrdiff_t>(pitch) * y);
+        for (int x = 0; x < first; ++x) {
+            if (row[x].a != 0) {
+                first = x;
+                break;
+            }
+        }
+        for (int x = width - 1; x >= std::max(end, first); --x) {
+            if (row[x].a != 0) {
+                end = x + 1;
+                break;
+            }
+        }
+    }
+    return {first, std::max(first, end)};
+}
+
 constexpr Uint32 kRed = 0x00ff0000;
 constexpr Uint32 kGreen = 0x0000ff00;
 constexpr Uint32 kBlue = 0x000000ff;
@@ -970,8 +994,11 @@ bool Renderer::turnWithinBand(const SDL_Surface& picture, bool smooth, const Rec
         rowsAt = scratch_.data();
         turnRows(picture, *turn, smooth, firstRow, endRow, rowsAt, pitch);
     }
-    const Surface rows(
-        SDL_CreateRGBSurfaceFrom(rowsAt, copy.w, endRow - firstRow, 32, pitch, kRed, kGreen, kBlue, kAlpha));
+    const auto [firstColumn, endColumn] = columnsShown(rowsAt, pitch, copy.w, endRow - firstRow);
+    if (firstColumn == endColumn) return true;
+    const Surface rows(SDL_CreateRGBSurfaceFrom(rowsAt + static_cast<std::ptrdiff_t>(firstColumn) * 4,
+                                                endColumn - firstColumn, endRow - firstRow, 32, pitch, kRed,
+                                                kGreen, kBlue, kAlpha));
     if (!rows) return true;
     const auto [r, g, b, a] = command.color.bytes();
     SDL_SetSurfaceBlendMode(rows.get(), SDL_BLENDMODE_BLEND);
@@ -980,7 +1007,7 @@ bool Renderer::turnWithinBand(const SDL_Surface& picture, bool smooth, const Rec
     SDL_Rect before;
     SDL_GetClipRect(frame, &before);
     SDL_SetClipRect(frame, &clip);
-    SDL_Rect at{copy.x, copy.y + firstRow, copy.w, endRow - firstRow};
+    SDL_Rect at{copy.x + firstColumn, copy.y + firstRow, endColumn - firstColumn, endRow - firstRow};
     SDL_BlitSurface(rows.get(), nullptr, frame, &at);
     SDL_SetClipRect(frame, &before);
     return true;
