@@ -529,6 +529,28 @@ bool stretchedCopy(const DrawCommand& command) {
     return false;
 }
 
+/// The pixels that a command draws, as far as the cost of drawing it goes: text fills its box, and seldom
+/// spills past it.
+Rect drawnArea(const DrawCommand& command) {
+    if (std::holds_alternative<GlyphRun>(command.what))
+        return command.toPixels.bounds(command.rect).intersection(command.clip);
+    return reach(command);
+}
+
+/// About what a pixel of a command costs the software renderer, beside a pixel of solid colour: blending
+/// costs several times as much, and a soft or outlined box is stretched from a mask. Measured over every
+/// scene; text is counted over its box, which its letters fill only in part.
+double costPerPixel(const DrawCommand& command) {
+    const bool solid = command.color.a >= 1;
+    if (const auto* box = std::get_if<Box>(&command.what)) {
+        const bool masked = box->softness > 0 || box->stroke > 0 || !upright(command.toPixels);
+        return (masked ? 2 : 1) * (solid ? 1 : 4);
+    }
+    if (std::holds_alternative<GlyphRun>(command.what)) return 0.6;
+    if (std::holds_alternative<Blur>(command.what)) return 0;
+    return 8;
+}
+
 }  // namespace
 
 std::vector<SDL_Rect> Renderer::bandsOf(const DrawList& list, const SDL_Rect& within) const {
@@ -541,13 +563,20 @@ std::vector<SDL_Rect> Renderer::bandsOf(const DrawList& list, const SDL_Rect& wi
     std::vector<double> work(rowCount + 1, 0);
     work[0] += within.w;
     for (const DrawCommand& command : list.commands) {
-        const SDL_Rect area = snapped(reach(command));
-        const int top = std::max(area.y, within.y) - within.y;
-        const int bottom = std::min(area.y + area.h, within.y + within.h) - within.y;
-        if (top >= bottom) continue;
-        const int width = std::min(area.x + area.w, within.x + within.w) - std::max(area.x, within.x);
-        work[static_cast<std::size_t>(top)] += std::max(width, 0);
-        work[static_cast<std::size_t>(bottom)] -= std::max(width, 0);
+        const auto rowsOf = [&within](const SDL_Rect& area) {
+            return std::pair{std::max(area.y, within.y) - within.y,
+                             std::min(area.y + area.h, within.y + within.h) - within.y};
+        };
+        const SDL_Rect drawn = snapped(drawnArea(command));
+        const auto [drawnTop, drawnBottom] = rowsOf(drawn);
+        if (drawnTop < drawnBottom) {
+            const double width =
+                costPerPixel(command) *
+                std::max(std::min(drawn.x + drawn.w, within.x + within.w) - std::max(drawn.x, within.x), 0);
+            work[static_cast<std::size_t>(drawnTop)] += width;
+            work[static_cast<std::size_t>(drawnBottom)] -= width;
+        }
+        const auto [top, bottom] = rowsOf(snapped(reach(command)));
         if (!stretchedCopy(command) || top + 1 >= bottom) continue;
         ++spanning[static_cast<std::size_t>(top + 1)];
         --spanning[static_cast<std::size_t>(bottom)];
