@@ -140,7 +140,16 @@ const std::optional<rules::UndoData>& UndoPerformer::readGame() const {
     std::string journal = dataFolder().read(kJournalFile).value_or("");
     if (text != readText_ || journal != readJournal_) {
         auto saved = text.empty() ? std::nullopt : rules::parseSavedGame(text);
-        read_ = rules::withJournal(std::move(saved), prefs().getInt(kJournalKey), journal, readJournalUsed_);
+        bool damaged = false;
+        read_ = rules::withJournal(std::move(saved), prefs().getInt(kJournalKey), journal, readJournalUsed_,
+                                   &damaged);
+        if (damaged) {
+            // Kept whole under another name; the journal goes on from what could be read of it, so that the
+            // next line written does not take the rest with it.
+            dataFolder().setAside(kJournalFile);
+            journal.resize(readJournalUsed_);
+            if (!journal.empty()) dataFolder().write(kJournalFile, journal);
+        }
         readText_ = std::move(text);
         readJournal_ = std::move(journal);
     }

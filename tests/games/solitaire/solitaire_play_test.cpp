@@ -6,6 +6,7 @@
 #include "games/solitaire/hint_manager.h"
 #include "games/solitaire/rules/saved_game.h"
 #include "games/solitaire/rules/score.h"
+#include "platform/base/files.h"
 #include "platform/base/random.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/storage/data_folder.h"
@@ -377,6 +378,67 @@ TEST_F(SolitairePlayTest, AKilledAppComesBackWithTheGameAsItWasAMomentBefore) {
         }
         driver.engine();
     }
+}
+
+// A kill cuts the journal's last line short; a whole line that cannot be read is damage. Either way the game
+// comes back as far as the journal can be read, and a damaged journal is kept whole under another name
+// rather than cut back or written over.
+TEST_F(SolitairePlayTest, ADamagedJournalIsKeptAsideAndItsReadablePartPlaysOn) {
+    driver.frames();
+    prefs().setInt("FirstPlay", 1);
+    driver.open("Solitaire");
+    driver.wait(0.3);
+    for (int tap = 0; tap < 3; ++tap) {
+        driver.tap(at("Stock"));
+        driver.wait(4);
+    }
+    const std::filesystem::path played = dataFolder().path();
+    const std::string journal = readFile(played / "solitaire_game.journal").value_or("");
+    // The first line, then one for each write; the last two are the ones damaged below.
+    const auto lastLine = journal.rfind('\n', journal.size() - 2) + 1;
+    ASSERT_GE(std::ranges::count(journal, '\n'), 3);
+    const std::string readable = journal.substr(0, lastLine);
+    std::string badLine = journal.substr(lastLine);
+    badLine.replace(badLine.size() / 2, 3, "#?!");
+
+    struct Case {
+        const char* name;
+        std::string journal;
+        bool damaged;
+    };
+    const std::vector<Case> cases = {
+        {"the last line cut short by a kill", readable + journal.substr(lastLine, 200), false},
+        {"a whole line damaged", readable + badLine, true},
+        {"a whole line damaged before one that reads", readable + badLine + journal.substr(lastLine), true},
+        {"a first line that is no number", "x" + journal, true},
+    };
+    std::optional<std::pair<std::vector<std::vector<int>>, int>> asWritten;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        const TemporaryFolder copy;
+        copyAsAKillLeavesIt(played, copy.path());
+        ASSERT_TRUE(writeFileAtomically(copy.path() / "solitaire_game.journal", each.journal));
+        Driver restarted({.dataFolder = copy.path()});
+        restarted.frames();
+        restarted.open("Solitaire");
+        restarted.wait(0.3);
+        if (each.journal.starts_with("x")) {
+            EXPECT_FALSE(restarted.find("Continue"));
+        } else {
+            restarted.click("Continue");
+            restarted.wait(0.6);
+            const auto table = tableIn(restarted);
+            if (!asWritten) asWritten = table;
+            EXPECT_EQ(table, *asWritten);
+        }
+        const auto aside = readFile(copy.path() / "solitaire_game.journal.damaged");
+        EXPECT_EQ(aside.has_value(), each.damaged);
+        if (each.damaged) {
+            EXPECT_TRUE(aside == each.journal) << "the copy is not the journal as it was";
+        }
+        restarted.engine();
+    }
+    driver.engine();
 }
 
 TEST_F(SolitairePlayTest, AGameNeverSavedWholeGoesWithTheStoredValuesWhenTheyAreCleared) {

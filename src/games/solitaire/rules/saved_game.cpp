@@ -1,5 +1,7 @@
 #include "games/solitaire/rules/saved_game.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
@@ -264,19 +266,30 @@ std::string journalLine(const UndoData& part, std::size_t keep) {
 }
 
 std::optional<UndoData> withJournal(std::optional<UndoData> saved, int number, std::string_view journal,
-                                    std::size_t& used) {
+                                    std::size_t& used, bool* damaged) {
     used = 0;
+    if (damaged) *damaged = false;
     const auto firstLineEnd = journal.find('\n');
-    if (firstLineEnd == std::string_view::npos || journal.substr(0, firstLineEnd) != std::to_string(number))
+    const std::string_view header = journal.substr(0, firstLineEnd);
+    if (firstLineEnd == std::string_view::npos || header != std::to_string(number)) {
+        // A journal of another saved game is left over from before that one was saved; one that names none
+        // is damaged.
+        const bool named =
+            !header.empty() && std::ranges::all_of(header, [](char c) { return c >= '0' && c <= '9'; });
+        if (damaged) *damaged = !journal.empty() && !named;
         return saved;
+    }
     std::size_t taken = firstLineEnd + 1;
     for (std::size_t end; (end = journal.find('\n', taken)) != std::string_view::npos; taken = end + 1) {
         auto line = parseDocument(journal.substr(taken, end - taken));
-        if (!line || line->second < 0) break;
-        auto& [part, keep] = *line;
         // The history is the saved snapshots but the last, which is the table at saving.
         const std::size_t held = saved ? saved->States.size() - 1 : 0;
-        if (static_cast<std::size_t>(keep) > held) break;
+        // A kill cuts short only the last line, before its end: a whole line that cannot be taken is damage.
+        if (!line || line->second < 0 || static_cast<std::size_t>(line->second) > held) {
+            if (damaged) *damaged = true;
+            break;
+        }
+        auto& [part, keep] = *line;
         std::vector<UndoStates> history;
         if (saved) history = std::move(saved->States);
         history.resize(static_cast<std::size_t>(keep));

@@ -73,8 +73,9 @@ std::string journalHeader(int journal);
 std::string journalLine(const UndoData& part, std::size_t keep);
 /// The saved game (or none) with the journal's lines after it, when the journal goes on from the saved game
 /// of that number. A line that cannot be read, as the last one of a killed app may be, ends the journal.
-/// `used` is then the length of the part of the journal that was taken, 0 when none was.
+/// `used` is then the length of the part of the journal that was taken, 0 when none was. `damaged` tells
+/// whether it holds more than a kill leaves: a first line that is no number, or a whole line not taken.
 std::optional<UndoData> withJournal(std::optional<UndoData> saved, int number, std::string_view journal,
-                                    std::size_t& used);
+                                    std::size_t& used, bool* damaged = nullptr);
 
 }  // namespace qh::solitaire::rules
