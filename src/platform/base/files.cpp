@@ -143,6 +143,13 @@ std::optional<fs::path> setAsideUnlessUsable(const fs::path& path, bool linkToFi
     return setFileAside(path);
 }
 
+std::optional<fs::path> setAsideUnlessFolder(const fs::path& path) {
+    std::error_code error;
+    const auto itself = fs::symlink_status(path, error);
+    if (error || !fs::exists(itself) || fs::is_directory(fs::status(path, error))) return std::nullopt;
+    return setFileAside(path);
+}
+
 TemporaryFolder::TemporaryFolder() {
     std::string pattern = fs::temp_directory_path() / "quillharbor-XXXXXX";
     if (::mkdtemp(pattern.data()) == nullptr)

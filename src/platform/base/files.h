@@ -50,6 +50,10 @@ std::optional<std::filesystem::path> setFileAside(const std::filesystem::path& p
 std::optional<std::filesystem::path> setAsideUnlessUsable(const std::filesystem::path& path,
                                                           bool linkToFileIsFile = true);
 
+/// Sets aside whatever stands at the path but is no folder, nor a link to one: a file, a device, a broken
+/// link. Nothing there, or a folder, is left alone.
+std::optional<std::filesystem::path> setAsideUnlessFolder(const std::filesystem::path& path);
+
 /// A new, empty folder that is removed with all it holds when this goes.
 class TemporaryFolder {
 public:

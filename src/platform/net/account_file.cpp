@@ -52,6 +52,10 @@ std::optional<Credentials> AccountFile::load() const {
 }
 
 void AccountFile::save(const Credentials& credentials) const {
+    // Left in place, a file where the folder belongs would keep every account from being saved.
+    if (const auto aside = setAsideUnlessFolder(path_.parent_path()))
+        log::warning("{} was no folder and has been set aside as {}", path_.parent_path().string(),
+                     aside->string());
     makePrivateFolder(path_.parent_path());
     if (!writeFileAtomically(path_, json{{"uid", credentials.uid}, {"token", credentials.token}}.dump()))
         log::error("Cannot save the account to {}", path_.string());

@@ -152,6 +152,10 @@ void WriteQueue::save(std::unique_lock<std::mutex> lock) {
     // A save that another thread overtook would only put back what is older.
     if (version < versionSaved_) return;
     versionSaved_ = version;
+    // Left in place, a file where the folder belongs would keep every score from being kept.
+    if (const auto aside = nothingLeft ? std::nullopt : setAsideUnlessFolder(path_.parent_path()))
+        log::warning("{} was no folder and has been set aside as {}", path_.parent_path().string(),
+                     aside->string());
     // An empty list leaves no file.
     const auto keep = [this, nothingLeft, &text] {
         std::error_code error;

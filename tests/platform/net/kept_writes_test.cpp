@@ -171,6 +171,44 @@ TEST_F(KeptWrites, WithNoConnectionTheyAreKeptOnTheDeviceAndSentAtTheNextStart) 
     EXPECT_THAT(server.taken(), IsEmpty());
 }
 
+// A file, or a link to one, where the folders of kept writes and accounts belong is set aside, rather than
+// keeping every score from the device and every account from being saved.
+TEST_F(KeptWrites, WhatIsNoFolderInPlaceOfTheirsOrTheAccountsIsSetAside) {
+    const auto outbox = device.path() / "outbox";
+    const auto accounts = device.path() / "accounts";
+    for (const bool link : {false, true}) {
+        SCOPED_TRACE(link ? "a link to a file" : "a file");
+        for (const auto& folder : {outbox, accounts}) {
+            ASSERT_TRUE(writeFileAtomically(device.path() / "other", "kept"));
+            if (link) {
+                std::filesystem::create_symlink(device.path() / "other", folder);
+            } else {
+                std::filesystem::rename(device.path() / "other", folder);
+            }
+        }
+        {
+            Network offline(options("http://127.0.0.1:1"));
+            WriteResult result;
+            write(offline, "DQ-2030-03-01/all/p/userScoreDailySort", 7, &result);
+            settle(offline);
+            EXPECT_TRUE(result.kept);
+        }
+        EXPECT_TRUE(std::filesystem::exists(outbox / "shared.json"));
+        {
+            Network online(options(server.url()));
+            settle(online);
+            EXPECT_THAT(server.taken(), ElementsAre("/db/DQ-2030-03-01/all/p/userScoreDailySort 7"));
+        }
+        EXPECT_TRUE(std::filesystem::exists(accounts / "shared.json"));
+        for (const auto& folder : {outbox, accounts}) {
+            const auto aside = folder.string() + ".damaged";
+            EXPECT_TRUE(std::filesystem::is_symlink(aside) == link && readFile(aside) == "kept") << aside;
+            std::filesystem::remove_all(folder);
+            std::filesystem::remove(aside);
+        }
+    }
+}
+
 TEST_F(KeptWrites, ADamagedFileOfKeptWritesIsSetAside) {
     const auto kept = device.path() / "outbox" / "shared.json";
     std::filesystem::create_directories(kept.parent_path());
