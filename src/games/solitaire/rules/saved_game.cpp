@@ -274,8 +274,9 @@ std::optional<UndoData> withJournal(std::optional<UndoData> saved, int number, s
     if (firstLineEnd == std::string_view::npos || header != std::to_string(number)) {
         // A journal of another saved game is left over from before that one was saved; one that names none
         // is damaged.
+        const std::string_view digits = header.starts_with('-') ? header.substr(1) : header;
         const bool named =
-            !header.empty() && std::ranges::all_of(header, [](char c) { return c >= '0' && c <= '9'; });
+            !digits.empty() && std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; });
         if (damaged) *damaged = !journal.empty() && !named;
         return saved;
     }

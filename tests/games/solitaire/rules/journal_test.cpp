@@ -54,6 +54,30 @@ TEST(SolitaireJournal, GoesOnFromItsSavedGameUntilALineCannotBeRead) {
     }
     EXPECT_EQ(withJournal(saved, 4, journalHeader(4) + journalLine(undone, 9), used)->Steps, saved.Steps);
 
+    // Only a journal that holds more than a kill or an older saved game leaves is damaged.
+    const std::string torn = lines.substr(0, lines.size() - 40);
+    const std::string tail = lines.substr(journalHeader(4).size());
+    const struct {
+        int number;
+        std::string journal;
+        bool damaged;
+    } journals[] = {
+        {4, lines, false},
+        {4, torn, false},
+        {3, lines, false},
+        {3, "-2\n" + tail, false},
+        {4, "", false},
+        {4, "x4\n" + tail, true},
+        {4, "\n" + tail, true},
+        {4, journalHeader(4) + "{}\n" + tail, true},
+        {4, journalHeader(4) + journalLine(undone, 9), true},
+    };
+    for (const auto& [number, journal, damaged] : journals) {
+        bool found = !damaged;
+        withJournal(saved, number, journal, used, &found);
+        EXPECT_EQ(found, damaged) << number << " " << journal.substr(0, 12);
+    }
+
     // With no saved game at all, a journal of a new deal is the whole game.
     UndoData fresh{.Steps = 1, .States = {dealt, turned}, .CardsNums = saved.CardsNums};
     const auto started = withJournal(std::nullopt, 0, journalHeader(0) + journalLine(fresh, 0), used);
