@@ -15,6 +15,8 @@
 #include <thread>
 #include <utility>
 
+#include "platform/sdl/blend_fill.h"
+
 namespace qh::sdl {
 namespace {
 
@@ -708,7 +710,7 @@ void Renderer::drawUprightBox(const Box& box, const DrawCommand& command) {
     if (SDL_RectEmpty(&area)) return;
     setColor(target_.get(), command.color);
     if (corner == 0) {
-        SDL_RenderFillRect(target_.get(), &area);
+        fill(area, command.color);
         return;
     }
 
@@ -724,7 +726,7 @@ void Renderer::drawUprightBox(const Box& box, const DrawCommand& command) {
             SDL_Rect{area.x, area.y + corner, corner, area.h - 2 * corner},
             SDL_Rect{area.x + area.w - corner, area.y + corner, corner, area.h - 2 * corner}};
         for (const SDL_Rect& band : cross) {
-            if (!SDL_RectEmpty(&band)) SDL_RenderFillRect(target_.get(), &band);
+            if (!SDL_RectEmpty(&band)) fill(band, command.color);
         }
         for (const int right : {0, 1}) {
             for (const int bottom : {0, 1}) {
@@ -768,10 +770,32 @@ void Renderer::drawUprightBox(const Box& box, const DrawCommand& command) {
                     source = {source.x, source.y + cut.y - destination.y, source.w, cut.h};
                 destination = cut;
             }
-            plainMiddle ? SDL_RenderFillRect(target_.get(), &destination)
-                        : SDL_RenderCopy(target_.get(), mask, &source, &destination);
+            if (plainMiddle) {
+                fill(destination, command.color);
+            } else {
+                SDL_RenderCopy(target_.get(), mask, &source, &destination);
+            }
         }
     }
+}
+
+/// With the colour that `setColor` gave the target. A band blends a translucent rectangle into its rows
+/// itself, as SDL would, only faster.
+void Renderer::fill(const SDL_Rect& area, Color color) {
+    const auto [r, g, b, a] = color.bytes();
+    if (whole_ && frame_ && a < 255 && !SDL_RectEmpty(&area)) {
+        SDL_Rect clip;
+        SDL_RenderGetClipRect(target_.get(), &clip);
+        if (SDL_RectEmpty(&clip)) clip = {0, 0, frame_->w, frame_->h};
+        SDL_RenderFlush(target_.get());
+        SDL_Rect before;
+        SDL_GetClipRect(frame_.get(), &before);
+        SDL_SetClipRect(frame_.get(), &clip);
+        const bool done = blendFill(*frame_, area, r, g, b, a);
+        SDL_SetClipRect(frame_.get(), &before);
+        if (done) return;
+    }
+    SDL_RenderFillRect(target_.get(), &area);
 }
 
 void Renderer::draw(const Sprite& sprite, const DrawCommand& command) {

@@ -58,6 +58,7 @@ private:
     void draw(const Layer& layer, const DrawCommand& command);
 
     void drawUprightBox(const Box& box, const DrawCommand& command);
+    void fill(const SDL_Rect& area, Color color);
     /// Maps `source` of the texture onto `rect` of the command's space.
     void place(SDL_Texture* texture, const SDL_Rect& source, const Rect& rect, const DrawCommand& command);
     struct LayerPicture;
