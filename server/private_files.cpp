@@ -30,9 +30,27 @@ bool makeFolder(const std::filesystem::path& folder) {
     return ::mkdir(folder.c_str(), kFolderMode) == 0 || errno == EEXIST;
 }
 
+/// What another user has put where this server keeps its data, a link among them, could lead it to change
+/// or overwrite what is not its own, so the server uses nothing there that is neither its owner's nor the
+/// system's (systemd makes the folder of a service's own passing user a link of root's): neither the entry
+/// itself nor what a link leads to. Nothing that is missing is refused.
+void refuseAnotherUsers(const std::filesystem::path& path) {
+    const auto isTrusted = [](uid_t user) { return user == ::geteuid() || user == 0; };
+    struct stat entry {};
+    if (::lstat(path.c_str(), &entry) != 0) return;
+    struct stat target {};
+    const bool leadsSomewhere = ::stat(path.c_str(), &target) == 0;
+    if (isTrusted(entry.st_uid) && (!leadsSomewhere || isTrusted(target.st_uid))) return;
+    throw std::runtime_error(
+        fmt::format("{} belongs to another user, so the server does not use it: give the data folder to the "
+                    "user who runs the server, or start it with a folder of its own",
+                    path.string()));
+}
+
 }  // namespace
 
 void makePrivateFolder(const std::filesystem::path& folder) {
+    refuseAnotherUsers(folder);
     if (!makeFolder(folder)) fail(folder);
     struct stat status {};
     if (::stat(folder.c_str(), &status) != 0) fail(folder);
@@ -46,6 +64,7 @@ void makePrivateFolder(const std::filesystem::path& folder) {
 }
 
 void makePrivateFile(const std::filesystem::path& file) {
+    for (const char* suffix : {"", "-wal", "-shm"}) refuseAnotherUsers(file.string() + suffix);
     const int opened = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, kFileMode);
     if (opened < 0) fail(file);
     struct stat status {};
@@ -63,6 +82,7 @@ void makePrivateFile(const std::filesystem::path& file) {
 FolderLock::FolderLock(const std::filesystem::path& folder) {
     makePrivateFolder(folder);
     const auto path = folder / "running.lock";
+    refuseAnotherUsers(path);
     file_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, kFileMode);
     if (file_ < 0) fail(path);
     if (::flock(file_, LOCK_EX | LOCK_NB) != 0) {

@@ -2,7 +2,8 @@
 
 #include <filesystem>
 
-// The data folder and the files in it are its owner's alone.
+// The data folder and the files in it are its owner's alone: what is there of another user's, or leads
+// there through a link, is refused with std::runtime_error, having changed nothing through it.
 namespace qh::server {
 
 /// Makes the folder, and any of its parents that are missing, open to the owner only, and closes an

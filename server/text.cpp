@@ -71,6 +71,28 @@ bool isShowableName(std::string_view name, std::size_t maxCharacters) {
     return characters >= 1 && characters <= maxCharacters && visible;
 }
 
+std::string lowerCased(std::string_view text) {
+    std::string lowered;
+    lowered.reserve(text.size());
+    const auto* const bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+    const auto length = static_cast<std::int32_t>(text.size());
+    for (std::int32_t at = 0; at < length;) {
+        const std::int32_t start = at;
+        UChar32 character = 0;
+        U8_NEXT(bytes, at, length, character);
+        if (character < 0) {
+            lowered.append(
+                text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(at - start)));
+            continue;
+        }
+        std::uint8_t encoded[U8_MAX_LENGTH];
+        std::int32_t size = 0;
+        U8_APPEND_UNSAFE(encoded, size, u_tolower(character));
+        lowered.append(reinterpret_cast<const char*>(encoded), static_cast<std::size_t>(size));
+    }
+    return lowered;
+}
+
 std::optional<unsigned> parseDigits(std::string_view text) {
     unsigned number = 0;
     const char* const end = text.data() + text.size();

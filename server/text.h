@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace qh::server {
@@ -17,6 +18,10 @@ bool isNameCharacter(char32_t character);
 /// `maxCharacters` characters, with no control, format (zero-width, bidirectional embedding or override)
 /// or line separator character, and something visible in it.
 bool isShowableName(std::string_view name, std::size_t maxCharacters);
+
+/// Each character of well-formed UTF-8 as its lower-case letter in every script, one character for one, so
+/// that a name keeps its length; what is not well-formed is kept as it is.
+std::string lowerCased(std::string_view text);
 
 /// The whole text as a number, if it is nothing but decimal digits.
 std::optional<unsigned> parseDigits(std::string_view text);

@@ -51,7 +51,7 @@ bool saveGroup(GroupFields& fields, int number, NameRule rule, bool alerts) {
         return false;
     }
     for (const auto& input : fields.inputs) {
-        if (input) input->setText(toLower(input->text()));
+        if (input) input->setText(groupNameOf(input->text()));
     }
     const std::string name = fields.inputs[index]->text();
     Preferences& store = prefs();

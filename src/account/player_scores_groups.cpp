@@ -24,7 +24,7 @@ void PlayerScores::OpenFriendGroupBTN() {
         if (node) node->setActive(false);
     }
     for (const auto& input : editor.inputs) {
-        if (input) input->setText(toLower(input->text()));
+        if (input) input->setText(groupNameOf(input->text()));
     }
     editor.showStoredNames({});
 }

@@ -98,7 +98,9 @@ void SharingandContact::refreshQuizButtons() {
 }
 
 void SharingandContact::onUpdate() {
-    if (today() != prefs().getString(key::kToday)) scenes().load(scene_name::kHome);
+    // An alert that the screen asked for is answered first, so that what its buttons promise still happens.
+    if (today() != prefs().getString(key::kToday) && alerts().showing() == nullptr)
+        scenes().load(scene_name::kHome);
     if (input().backPressed()) device().quit();
 }
 

@@ -170,6 +170,20 @@ TEST_F(HomeBoards, GroupNamesOfFourteenWideLettersReadWholeInTheChoices) {
     }
 }
 
+TEST_F(HomeBoards, AGroupNameIsLowerCasedInEveryScriptSoThatEveryCaseSharesItsBoard) {
+    device.scores->BTNDailyResults();
+    device.driver.frames();
+    device.press("Friends day");
+    device.press("Add a group");
+    device.press("FriendGroup1");
+    device.driver.type("ÄrzteΩMEGA");
+    device.press("BTNSaveGroup1");
+    EXPECT_EQ(alerts().showing()->message, "Your first group is updated to ärzteωmega");
+    device.press("OK");
+    EXPECT_EQ(device.store().getString(key::kFriendGroups[0]), "ärzteωmega");
+    EXPECT_EQ(device.read("DQ-2030-03-14/ärzteωmega", "userScoreDailySort").size(), 1u);
+}
+
 TEST_F(HomeBoards, FriendGroupsAreSavedWrittenAndInvitedTo) {
     device.scores->BTNDailyResults();
     device.driver.frames();

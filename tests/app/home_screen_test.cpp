@@ -218,6 +218,25 @@ TEST_F(HomeScreen, PassingMidnightReloadsItOnceWithTheNewDaysStates) {
     EXPECT_EQ(scenes().active().find("Canvas"), after);
 }
 
+TEST_F(HomeScreen, AnAlertOpenAtMidnightIsAnsweredBeforeTheReloadAndDoesWhatItSays) {
+    open({}, {2026, 12, 29, 23, 59, 56});
+    driver->click("Settings");
+    driver->wait(0.5);
+    driver->click("FriendGroupsBTN");
+    driver->wait(0.5);
+    driver->click("FriendGroup2");
+    driver->type("cards");
+    driver->click("Invite");
+    driver->takeEffects();
+    driver->wait(6);
+    EXPECT_EQ(prefs().getString("date_time"), "2026-12-29");
+    driver->click("OK");
+    driver->frames(2);
+    EXPECT_EQ(prefs().getString("FriendGroup2"), "cards");
+    EXPECT_THAT(driver->takeEffects().links, ElementsAre(testing::HasSubstr("Group%202:%20cards")));
+    EXPECT_EQ(prefs().getString("date_time"), "2026-12-30");
+}
+
 TEST_F(HomeScreen, AFirstOpeningMakesALocalIdAndTheConsentAsksUntilAccepted) {
     const TemporaryFolder folder;
     for (int run = 0; run < 2; ++run) {
@@ -244,8 +263,10 @@ TEST_F(HomeScreen, AFirstOpeningMakesALocalIdAndTheConsentAsksUntilAccepted) {
 TEST_F(HomeScreen, AReopeningAtMidnightAsksForConsentOnlyOnce) {
     Driver home(homeAt({2026, 12, 29, 23, 59, 58}));
     home.wait(3);
-    ASSERT_EQ(prefs().getString("date_time"), "2026-12-30");
     home.click("ACCEPT");
+    home.frames(2);
+    // The screen opens again for the new day once the consent is answered, and asks no more.
+    ASSERT_EQ(prefs().getString("date_time"), "2026-12-30");
     EXPECT_EQ(alerts().showing(), nullptr);
 }
 

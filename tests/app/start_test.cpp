@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <pwd.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <unistd.h>
@@ -181,6 +182,32 @@ TEST(ReadOnlyStores, TheEmbeddedServersBoardsAtMode0400AreKept) {
         {
             if (::setgid(65534) != 0 || ::setuid(65534) != 0) std::_Exit(2);
             std::_Exit(check());
+        },
+        testing::ExitedWithCode(0), "");
+}
+
+/// A file may not grow past the size that the system allows a process: the app and the server inside it
+/// take that as a write refused, keep what they could not write and carry on, where the system would
+/// otherwise end the process.
+TEST(FileSizeLimit, AWritePastItIsKeptInMemoryAndWrittenOnceTheLimitGoes) {
+    const TemporaryFolder data;
+    EXPECT_EXIT(
+        {
+            rlimit unlimited{};
+            if (::getrlimit(RLIMIT_FSIZE, &unlimited) != 0) std::_Exit(2);
+            rlimit limited = unlimited;
+            limited.rlim_cur = 256 * 1024;
+            if (::setrlimit(RLIMIT_FSIZE, &limited) != 0) std::_Exit(2);
+            Driver driver({.dataFolder = data.path()});
+            driver.wait(2);
+            auto& prefs = driver.engine().prefs;
+            prefs.setString("LargeNote", std::string(512 * 1024, 'x'));
+            prefs.commit();
+            if (!prefs.unsaved() || prefs.getString("LargeNote").size() != 512 * 1024) std::_Exit(3);
+            driver.wait(1);
+            if (::setrlimit(RLIMIT_FSIZE, &unlimited) != 0) std::_Exit(2);
+            prefs.commit();
+            std::_Exit(prefs.unsaved() ? 4 : 0);
         },
         testing::ExitedWithCode(0), "");
 }

@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <map>
@@ -63,6 +64,59 @@ TEST(ServerProgram, ASecondServerOnOneDataFolderIsRefusedAndTheFirstServesOn) {
     // Its lock goes with it.
     const ServerProcess next(data.path());
     EXPECT_THAT(next.firstLine(), HasSubstr("Listening on "));
+}
+
+/// A folder that another user made, or a link of theirs in a folder of ours, could turn what the server does
+/// to its own files (making them private, writing its log) onto files of someone else's: each is refused,
+/// and nothing outside is changed. Only a link of the server's own user is followed.
+TEST(ServerProgram, RefusesWhatAnotherUserPutInItsDataFolderAndChangesNothingThroughIt) {
+    if (::geteuid() != 0) GTEST_SKIP() << "another user's files need root to make";
+    namespace fs = std::filesystem;
+    constexpr uid_t kOtherUser = 65534;
+    const TemporaryFolder root;
+    const auto victim = root.path() / "victim";
+    const auto victimFile = root.path() / "victim.txt";
+    fs::create_directory(victim);
+    fs::permissions(victim, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                fs::perms::others_read | fs::perms::others_exec);
+    ASSERT_TRUE(writeFileAtomically(victimFile, "not the server's"));
+    fs::permissions(victimFile, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                    fs::perms::others_read);
+    const auto theirLink = [&](const fs::path& to, const fs::path& link) {
+        fs::create_symlink(to, link);
+        ASSERT_EQ(::lchown(link.c_str(), kOtherUser, kOtherUser), 0);
+    };
+    const auto ours = [&](const std::string& name) {
+        const auto folder = root.path() / name;
+        fs::create_directory(folder);
+        return folder;
+    };
+
+    const auto theirs = ours("theirs");
+    ASSERT_EQ(::chown(theirs.c_str(), kOtherUser, kOtherUser), 0);
+    theirLink(victim, theirs / "sets");
+    theirLink(victim, root.path() / "their link");
+    const auto withSets = ours("with their sets");
+    theirLink(victim, withSets / "sets");
+    const auto withLog = ours("with their log");
+    theirLink(victimFile, withLog / (std::string(Store::kFileName) + "-wal"));
+    for (const auto& [data, refused] : {std::pair{theirs, theirs},
+                                        {root.path() / "their link", root.path() / "their link"},
+                                        {withSets, withSets / "sets"},
+                                        {withLog, withLog / (std::string(Store::kFileName) + "-wal")}}) {
+        SCOPED_TRACE(data.string());
+        expectRefusal(ServerProcess(data), refused.string() + " belongs to another user");
+        EXPECT_EQ(fs::status(victim).permissions() & fs::perms::all, fs::perms(0755));
+        EXPECT_EQ(fs::status(victimFile).permissions() & fs::perms::all, fs::perms(0644));
+        EXPECT_EQ(readFile(victimFile), "not the server's");
+        EXPECT_TRUE(fs::is_empty(victim));
+    }
+    // A link of its own user's is the operator's choice, and leads to the data folder.
+    const auto own = ours("own");
+    fs::create_symlink(own, root.path() / "own link");
+    ServerProcess server(root.path() / "own link");
+    EXPECT_THAT(server.firstLine(), HasSubstr("Listening on "));
+    EXPECT_TRUE(fs::exists(own / Store::kFileName));
 }
 
 TEST(ServerProgram, RefusesADamagedDatabaseAndLeavesItUntouched) {

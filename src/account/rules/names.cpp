@@ -31,6 +31,10 @@ bool isPostableName(std::string_view name) {
     return server::isShowableName(name, kLongestName);
 }
 
+std::string groupNameOf(std::string_view typed) {
+    return server::lowerCased(typed);
+}
+
 std::string invitationLink(std::string_view siteAddress, const std::array<std::string, 3>& groups) {
     std::string link =
         "mailto:?subject=Quillharbor&body=I%20found%20this%20great%20trivia%20and%20puzzle%20app%20called%"

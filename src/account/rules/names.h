@@ -22,6 +22,10 @@ bool isKeepableName(std::string_view name);
 /// and no control or format character.
 bool isPostableName(std::string_view name);
 
+/// A group's name as it is stored and as its board is named: lower case in every script, so that players who
+/// type it in other cases share one board.
+std::string groupNameOf(std::string_view typed);
+
 /// The mail link that invites friends to the player's groups.
 std::string invitationLink(std::string_view siteAddress, const std::array<std::string, 3>& groups);
 

@@ -160,6 +160,12 @@ void TipPanel::refill() {
     GameData& data = GameData::getInstance();
     // From the stored start, which a hint taken elsewhere may have set since this screen opened.
     data.tickStartTime = prefs().getString(keys::kTipStart, kNoRefillPending);
+    // A wait that starts after now was begun before the clock was set back: it runs again from now, rather
+    // than stand still until the clock comes back to where it was.
+    if (const auto now = refillClock(appClock().now()); storedRefillStart(data.tickStartTime) > now) {
+        data.tickStartTime = std::to_string(now);
+        prefs().setString(keys::kTipStart, data.tickStartTime);
+    }
     const int left = secondsUntilRefill(data.tickStartTime, appClock().now());
     if (left <= 0) {
         prefs().setInt(keys::kTipRemain, 1);

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <vector>
 
@@ -165,6 +166,9 @@ private:
 };
 
 DataFolder::DataFolder(fs::path path) : path_(std::move(path)) {
+    // A file past the size that the system allows is then a write refused, as on a full disk, rather than
+    // the end of the process.
+    std::signal(SIGXFSZ, SIG_IGN);
     // A folder that is there is only looked at until this process holds it.
     std::error_code ignored;
     const bool existed = fs::is_directory(path_, ignored);

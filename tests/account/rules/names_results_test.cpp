@@ -53,6 +53,25 @@ TEST(Names, ArePostedFromOneToFourteenCharactersThatShowWithNoControlOrFormatCha
     }
 }
 
+TEST(Names, OfGroupsAreLowerCasedInEveryScriptAndKeepTheirLength) {
+    for (const auto& [typed, stored] : {
+             std::pair{"Chess2027", "chess2027"},
+             {"ÄRZTE", "ärzte"},
+             {"ΩMEGA", "ωmega"},
+             {"МОСКВА", "москва"},
+             {"ԱՐԱՄ", "արամ"},
+             // One letter for one, so that a name of fourteen stays within what a board takes.
+             {"İSTANBUL", "istanbul"},
+             {"日本語ß١٢٣", "日本語ß١٢٣"},
+             {"a\xff"
+              "B",
+              "a\xff"
+              "b"},
+         }) {
+        EXPECT_EQ(groupNameOf(typed), stored) << typed;
+    }
+}
+
 TEST(Invitation, ListsTheGroupsAfterTheEncodedSite) {
     const std::string link = invitationLink("http://127.0.0.1:8080", {"chess", "", "cards"});
     EXPECT_THAT(link, testing::StartsWith("mailto:?subject=Quillharbor&body=I%20found"));

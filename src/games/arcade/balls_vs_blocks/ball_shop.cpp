@@ -3,6 +3,7 @@
 #include "games/arcade/balls_vs_blocks/achievements.h"
 #include "games/arcade/balls_vs_blocks/menus_orbix.h"
 #include "games/arcade/balls_vs_blocks/rules/catalogue.h"
+#include "games/arcade/balls_vs_blocks/rules/field.h"
 #include "platform/audio/audio.h"
 #include "platform/base/random.h"
 #include "platform/graphics/canvas.h"
@@ -131,6 +132,12 @@ void StartMenuBall::onFixedUpdate() {
         speed_ = speed;
     } else if (speed > 0) {
         body->setVelocity(body->velocity() * (speed_ / speed));
+    }
+    // The launch line is the floor of the menu ball's box: the trigger under it takes only the balls
+    // of a volley, so without this the ball would sink through it and leave the screen for good.
+    const float lowest = field::kLaunchY + field::kBallRadius;
+    if (node().position.y <= lowest && body->velocity().y < 0) {
+        body->setVelocity({body->velocity().x, -body->velocity().y});
     }
 }
 

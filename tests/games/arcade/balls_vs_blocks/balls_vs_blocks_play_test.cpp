@@ -258,6 +258,26 @@ TEST_F(BallsVsBlocksTest, TheBannerIsDrawnOverTheShopAndTheMenu) {
     EXPECT_EQ(driver.item("achievementPanel(Clone)/nameOfAchievement").text, "unlock football ball");
 }
 
+TEST_F(BallsVsBlocksTest, TheMenuBallKeepsBouncingInsideTheFieldInEveryShapeOfWindow) {
+    for (const Vec2 window : {Vec2{540, 960}, Vec2{960, 540}, Vec2{1440, 2560}}) {
+        SCOPED_TRACE(testing::Message() << window.x << "x" << window.y);
+        driver.resize(window);
+        driver.open(scene_name::kBallsVsBlocks);
+        const Node& ball = *scenes().active().find("mainMenuBouncingBall");
+        float lowest = field::kCeilingY;
+        for (int step = 0; step < 300; ++step) {
+            driver.wait(0.1f);
+            ASSERT_TRUE(ball.active());
+            const Vec2 at = ball.position;
+            lowest = std::min(lowest, at.y);
+            ASSERT_GE(at.y, field::kLaunchY) << "the menu ball left through the floor at step " << step;
+            ASSERT_LE(at.y, field::kCeilingY);
+            ASSERT_LE(std::abs(at.x), field::kWallX);
+        }
+        EXPECT_LT(lowest, field::kLaunchY + 1) << "the ball came down to the floor and bounced back up";
+    }
+}
+
 TEST_F(BallsVsBlocksTest, TheBackKeyDoesNothingAndTheButtonsLeave) {
     driver.key(Key::Escape);
     driver.wait(0.2);

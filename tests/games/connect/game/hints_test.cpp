@@ -62,6 +62,20 @@ TEST_F(ConnectTest, WithNoHintsLeftOneComesBackFiveMinutesAfterTheStoredStart) {
     EXPECT_TRUE(yes.pressable) << yes.path;
 }
 
+TEST_F(ConnectTest, AWaitBegunBeforeTheClockWasSetBackRunsFromNowAndEnds) {
+    prefs().setInt(keys::kTipRemain, 0);
+    prefs().setString(keys::kTipStart, std::to_string(refillClock(appClock().now().plusDays(1))));
+    MainScript& game = play(0);
+    driver.click("btnTip");
+    driver.wait(1.1);
+    EXPECT_TRUE(driver.shows("Next hint in 300 seconds") || driver.shows("Next hint in 299 seconds"));
+
+    appClock().setCalendar(appClock().now().plusSeconds(299));
+    driver.wait(1);
+    EXPECT_EQ(prefs().getInt(keys::kTipRemain), 1);
+    EXPECT_EQ(game.tipCount->text, "1");
+}
+
 TEST(ConnectHints, TheRefillClockAndItsStoredStart) {
     const DateTime now(2026, 12, 29, 15, 0, 0);
     EXPECT_EQ(refillClock(now) - refillClock(DateTime(2026, 12, 29, 14, 0, 0)), 3600);
