@@ -362,7 +362,8 @@ HttpListener::~HttpListener() {
     loop_->stop();
 }
 
-void HttpListener::start(Handler handler) {
+// The handler is moved on to the loop; clang-tidy cannot parse the loop's coroutines, and so misses the move.
+void HttpListener::start(Handler handler) {  // NOLINT(performance-unnecessary-value-param)
     loop_->start(std::move(handler));
 }
 

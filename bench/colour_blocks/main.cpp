@@ -38,7 +38,7 @@ std::vector<PieceUnit> piece(int entry) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     CLI::App options("Times the dead-end test of colour blocks on its slowest boards.",
                      "colour_blocks_bench");
     if (const auto ended = qh::bench::parse(options, argc, argv)) return *ended;
@@ -57,4 +57,7 @@ int main(int argc, char** argv) {
     fmt::print("dead-end test, no piece fits: median {:.4f} ms, p99 {:.4f} ms (budget {} ms)\n", median, p99,
                kBudgetMs);
     return deadEnd && p99 <= kBudgetMs ? 0 : 1;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "colour_blocks_bench: {}\n", error.what());
+    return 1;
 }

@@ -53,7 +53,7 @@ bool opensInTime(Driver& driver, const char* what, const char* scene, Prepare pr
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     CLI::App options(
         "Times how long the level menu and the largest level of connect take to open and show their first "
         "picture.",
@@ -68,4 +68,7 @@ int main(int argc, char** argv) {
     const bool level = opensInTime(driver, "largest level", connect::names::kGame,
                                    [largest] { connect::GameData::getInstance().cLevel = largest; });
     return menu && level ? 0 : 1;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "connect_bench: {}\n", error.what());
+    return 1;
 }

@@ -51,10 +51,57 @@ struct Row {
     double target;
 };
 
+/// Text in eight scripts: the first frame opens their fonts; after that, a question that changes on every
+/// frame is shaped and drawn anew each time, and so is a word of a megabyte in Arabic, shaped right to
+/// left.
+void timeScripts(Driver& driver, std::vector<Row>& rows) {
+    Text& text = driver.engine().scenes.active().find("Moves/Text")->get<Text>()[0];
+    const std::string questions[] = {
+        "中文 日本語のテスト 한국어 العربية עברית हिन्दी ภาษาไทย Русский: which runs right to left?",
+        "北京 東京 서울 القاهرة ירושלים दिल्ली กรุงเทพ Москва: which is the largest city of its country?"};
+    const double opening = millisecondsOf([&] {
+        text.text = questions[0];
+        driver.engine().runFrame(Driver::kFrameSeconds);
+        driver.draw();
+    });
+    std::vector<double> frames;
+    frames.reserve(300);
+    for (int frame = 0; frame < 300; ++frame) {
+        frames.push_back(millisecondsOf([&] {
+            text.text = questions[frame % 2] + std::to_string(frame);
+            driver.engine().runFrame(Driver::kFrameSeconds);
+            driver.draw();
+        }));
+    }
+    std::string arabic;
+    for (int letter = 0; letter < (1 << 19); ++letter) arabic += "ب";
+    std::vector<double> words;
+    words.reserve(10);
+    for (int frame = 0; frame < 10; ++frame) {
+        words.push_back(millisecondsOf([&] {
+            text.text = frame % 2 == 0 ? arabic : arabic + "ت";
+            driver.engine().runFrame(Driver::kFrameSeconds);
+            driver.draw();
+        }));
+    }
+    // A character that no font has asks each of them once, opening every one.
+    const double unknown = millisecondsOf([&] {
+        text.text = "\u0378";
+        driver.engine().runFrame(Driver::kFrameSeconds);
+        driver.draw();
+    });
+    text.text = "0";
+    rows.push_back({"first frame of eight scripts, opening fonts", opening, 250});
+    rows.push_back({"first frame of a letter that no font has", unknown, 250});
+    rows.push_back({"frame laying out a new question, 8 scripts (median)", percentile(frames, 0.5), 8});
+    rows.push_back({"frame laying out a new question, 8 scripts (p99)", percentile(frames, 0.99), 16});
+    rows.push_back({"frame laying out a new 1 MB Arabic word (median)", percentile(words, 0.5), 16});
+}
+
 }  // namespace
 }  // namespace qh
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     CLI::App options("Times the engine on the software renderer at 540x960.", "engine_bench");
     if (const auto ended = qh::bench::parse(options, argc, argv)) return *ended;
     using namespace qh;
@@ -126,51 +173,7 @@ int main(int argc, char** argv) {
         rows.push_back({"height of a 1 MB word, broken whole", whole, 2000});
     }
 
-    // Text in eight scripts: the first frame opens their fonts; after that, a question that changes on every
-    // frame is shaped and drawn anew each time, and so is a word of a megabyte in Arabic, shaped right to
-    // left.
-    {
-        Text& text = driver.engine().scenes.active().find("Moves/Text")->get<Text>()[0];
-        const std::string questions[] = {
-            "中文 日本語のテスト 한국어 العربية עברית हिन्दी ภาษาไทย Русский: which runs right to left?",
-            "北京 東京 서울 القاهرة ירושלים दिल्ली กรุงเทพ Москва: which is the largest city of its country?"};
-        const double opening = millisecondsOf([&] {
-            text.text = questions[0];
-            driver.engine().runFrame(Driver::kFrameSeconds);
-            driver.draw();
-        });
-        std::vector<double> frames;
-        frames.reserve(300);
-        for (int frame = 0; frame < 300; ++frame) {
-            frames.push_back(millisecondsOf([&] {
-                text.text = questions[frame % 2] + std::to_string(frame);
-                driver.engine().runFrame(Driver::kFrameSeconds);
-                driver.draw();
-            }));
-        }
-        std::string arabic;
-        for (int letter = 0; letter < (1 << 19); ++letter) arabic += "ب";
-        std::vector<double> words;
-        for (int frame = 0; frame < 10; ++frame) {
-            words.push_back(millisecondsOf([&] {
-                text.text = frame % 2 == 0 ? arabic : arabic + "ت";
-                driver.engine().runFrame(Driver::kFrameSeconds);
-                driver.draw();
-            }));
-        }
-        // A character that no font has asks each of them once, opening every one.
-        const double unknown = millisecondsOf([&] {
-            text.text = "\u0378";
-            driver.engine().runFrame(Driver::kFrameSeconds);
-            driver.draw();
-        });
-        text.text = "0";
-        rows.push_back({"first frame of eight scripts, opening fonts", opening, 250});
-        rows.push_back({"first frame of a letter that no font has", unknown, 250});
-        rows.push_back({"frame laying out a new question, 8 scripts (median)", percentile(frames, 0.5), 8});
-        rows.push_back({"frame laying out a new question, 8 scripts (p99)", percentile(frames, 0.99), 16});
-        rows.push_back({"frame laying out a new 1 MB Arabic word (median)", percentile(words, 0.5), 16});
-    }
+    timeScripts(driver, rows);
 
     bool missed = false;
     fmt::print("{:<52} {:>10} {:>8}\n", "measure", "measured", "target");
@@ -180,4 +183,7 @@ int main(int argc, char** argv) {
         fmt::print("{:<52} {:>10.3f} {:>8.1f} {}\n", row.what, row.measured, row.target, ok ? "" : "MISSED");
     }
     return missed ? 1 : 0;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "engine_bench: {}\n", error.what());
+    return 1;
 }

@@ -186,6 +186,7 @@ std::pair<double, double> timeOpening(Driver& driver, const std::string& scene) 
 /// The median of a few whole redraws of the scene as it stands.
 double timeWholeRedraw(Driver& driver) {
     std::vector<double> times;
+    times.reserve(9);
     for (int i = 0; i < 9; ++i) times.push_back(millisecondsOf([&] { driver.drawWhole(); }));
     return percentile(times, 0.5);
 }
@@ -327,7 +328,7 @@ struct Options {
 }  // namespace
 }  // namespace qh
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     using namespace qh;
     Options chosen;
     CLI::App parser(
@@ -422,4 +423,7 @@ int main(int argc, char** argv) {
     fmt::print("\n{}\n",
                missed ? "quillharbor-bench: a target was MISSED" : "quillharbor-bench: every target met");
     return missed ? 1 : 0;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "quillharbor-bench: {}\n", error.what());
+    return 1;
 }

@@ -122,6 +122,7 @@ double megabytes(pid_t process, std::string_view figure = "VmHWM") {
 double measureDirectWrites(const std::filesystem::path& dataFolder, double seconds) {
     Store store(dataFolder / "direct.db");
     std::vector<std::string> uids;
+    uids.reserve(8000);
     for (int i = 0; i < 8000; ++i) uids.push_back(store.createAccount().uid);
     std::atomic<size_t> nextUid = 0;
     const auto end =

@@ -35,7 +35,7 @@ void step(Table& table, qh::Random& random) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     CLI::App options(
         "Times a solitaire step with its move list, and saving, journalling and resuming a long game.",
         "solitaire_bench");
@@ -121,4 +121,7 @@ int main(int argc, char** argv) {
     return worstStep <= 1 && save <= 400 && resume <= 400 && stores[2] <= 1000 && lines.back() <= 2 && whole
                ? 0
                : 1;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "solitaire_bench: {}\n", error.what());
+    return 1;
 }

@@ -42,10 +42,13 @@ bool meets(Budget budget) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     CLI::App options("Times making whole sudoku puzzles one by one.", "sudoku_bench");
     if (const auto ended = qh::bench::parse(options, argc, argv)) return *ended;
     const bool hard = meets({.maxClues = 25, .medianMs = 10, .p99Ms = 100});
     const bool usual = meets({.maxClues = 50, .medianMs = 2, .p99Ms = 2});
     return hard && usual ? 0 : 1;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "sudoku_bench: {}\n", error.what());
+    return 1;
 }

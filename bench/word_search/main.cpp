@@ -9,7 +9,7 @@
 #include "games/words/wordsearch/rules/placement.h"
 #include "platform/base/files.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     CLI::App options("Times choosing and placing the words of every word search puzzle.",
                      "word_search_bench");
     if (const auto ended = qh::bench::parse(options, argc, argv)) return *ended;
@@ -40,4 +40,7 @@ int main(int argc, char** argv) {
     fmt::print("word placement: p99 {:.3f} ms on the slowest puzzle (budget {} ms), at most {} resets\n",
                worstP99, kBudgetMs, mostResets);
     return !categories.empty() && worstP99 <= kBudgetMs && mostResets < kMostResets ? 0 : 1;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "word_search_bench: {}\n", error.what());
+    return 1;
 }

@@ -39,7 +39,7 @@ void play(AppOptions options) {
 }  // namespace
 }  // namespace qh
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     const auto parsed = qh::parseOptions(qh::Program::App, argc, argv);
     if (const int* exitCode = std::get_if<int>(&parsed)) return *exitCode;
     const auto& options = std::get<qh::AppOptions>(parsed);
@@ -48,4 +48,7 @@ int main(int argc, char** argv) {
         [&] { return options.dataFolder.empty() ? qh::defaultDataFolder() : options.dataFolder; },
         [&] { qh::play(options); },
         [](const qh::StartFailure& failure) { qh::sdl::showErrorWindow(failure.title, failure.message); });
+} catch (const std::exception& error) {
+    fmt::print(stderr, "quillharbor: {}\n", error.what());
+    return 1;
 }

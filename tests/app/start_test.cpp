@@ -106,6 +106,7 @@ TEST(StartFailures, AFullDiskAtStartIsExplainedInAWindowAsWellAsOnStandardError)
     disk.fill();
     const auto folder = disk.path() / "data";
     const Explained explained =
+        // NOLINTNEXTLINE(performance-no-automatic-move): the path is captured, so it is copied.
         explain([&] { return folder; }, [&] { const Driver driver({.dataFolder = folder}); });
     expectExplained(explained, "cannot open " + (folder / "preferences.db").string(),
                     "Free some space on that disk, then start Quillharbor again.");
@@ -117,6 +118,7 @@ TEST(StartFailures, EveryKnownCauseSaysWhatToDo) {
     const TemporaryFolder root;
     const auto file = root.path() / "a file";
     ASSERT_TRUE(writeFileAtomically(file, "not a folder"));
+    // NOLINTNEXTLINE(performance-no-automatic-move): the path is captured, so it is copied.
     expectExplained(explain([&] { return file; }, [&] { const DataFolder folder(file); }),
                     "cannot write to the data folder " + file.string(), "start Quillharbor with --data");
 
@@ -134,6 +136,7 @@ TEST(StartFailures, EveryKnownCauseSaysWhatToDo) {
     }
     char signal = 0;
     ASSERT_EQ(::read(ready[0], &signal, 1), 1);
+    // NOLINTNEXTLINE(performance-no-automatic-move): the path is captured, so it is copied.
     expectExplained(explain([&] { return folder; }, [&] { const Driver driver({.dataFolder = folder}); }),
                     "another copy of Quillharbor (process " + std::to_string(first) + ")",
                     "Close the other copy first");

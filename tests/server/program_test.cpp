@@ -87,7 +87,7 @@ TEST(ServerProgram, RefusesWhatAnotherUserPutInItsDataFolderAndChangesNothingThr
         ASSERT_EQ(::lchown(link.c_str(), kOtherUser, kOtherUser), 0);
     };
     const auto ours = [&](const std::string& name) {
-        const auto folder = root.path() / name;
+        auto folder = root.path() / name;
         fs::create_directory(folder);
         return folder;
     };

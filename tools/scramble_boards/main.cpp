@@ -57,7 +57,7 @@ Json makeCategory(const nlohmann::json& theme, const std::filesystem::path& asse
 }  // namespace
 }  // namespace qh::scramble
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     using namespace qh::scramble;
     std::string themesFile;
     std::filesystem::path assets;
@@ -80,4 +80,7 @@ int main(int argc, char** argv) {
         fmt::print(stderr, "{}\n", fault.what());
         return 1;
     }
+} catch (const std::exception& error) {
+    fmt::print(stderr, "make_scramble_boards: {}\n", error.what());
+    return 1;
 }

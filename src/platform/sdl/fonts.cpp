@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <unordered_map>
 
 #include "platform/base/files.h"
@@ -133,8 +134,10 @@ Fonts::Fonts() : faces_(std::make_unique<Faces>()) {
     }
     // Without the list, text in other scripts shows what the text font has, as it would with no such fonts.
     std::ifstream list(fontFolder() / kFallbackList);
-    Fallback family;
-    while (list >> family.files[0] >> family.files[1] >> family.index)
+    // Fallbacks are numbered by a std::uint16_t with 0 for none, so the list is read to that many at most.
+    for (Fallback family; faces_->fallbacks.size() < std::numeric_limits<std::uint16_t>::max() &&
+                          list >> family.files[0] >> family.files[1] >> family.index;
+         family = Fallback{})
         faces_->fallbacks.push_back(std::move(family));
 }
 
@@ -147,8 +150,9 @@ bool Fonts::hasGlyph(Typeface face, char32_t character) {
 std::uint16_t Fonts::fallbackFor(char32_t character) {
     const auto [found, added] = faces_->fallbackOf.try_emplace(character, 0);
     if (!added) return found->second;
-    for (std::uint16_t number = 1; number <= faces_->fallbacks.size(); ++number) {
-        if (fallbackHasGlyph(number, character)) return found->second = number;
+    for (std::size_t number = 1; number <= faces_->fallbacks.size(); ++number) {
+        const auto fallback = static_cast<std::uint16_t>(number);
+        if (fallbackHasGlyph(fallback, character)) return found->second = fallback;
     }
     return 0;
 }

@@ -6,7 +6,8 @@ struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Window;
-struct _TTF_Font;
+// The font library names its own font type so; the name is not ours to choose.
+struct _TTF_Font;  // NOLINT(bugprone-reserved-identifier)
 
 namespace qh::sdl {
 

@@ -45,7 +45,8 @@ void RasterStore::clear() {
     pixels_ = 0;
 }
 
-const TextureCache::Entry& TextureCache::fetch(RasterKey key, const std::function<Surface()>& rasterise) {
+const TextureCache::Entry& TextureCache::fetch(const RasterKey& key,
+                                               const std::function<Surface()>& rasterise) {
     const auto [found, added] = entries_.try_emplace(key);
     Entry& entry = found->second;
     entry.lastUsed = frame_;

@@ -74,7 +74,7 @@ public:
     Fonts& fonts() const { return fonts_; }
 
 private:
-    const Entry& fetch(RasterKey key, const std::function<Surface()>& rasterise);
+    const Entry& fetch(const RasterKey& key, const std::function<Surface()>& rasterise);
     const SDL_Surface* fetchShared(const RasterKey& key, const std::function<Surface()>& rasterise);
 
     SDL_Renderer& renderer_;

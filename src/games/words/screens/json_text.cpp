@@ -190,7 +190,8 @@ std::optional<bool> MemberReader::flagOf(const JsonValue& value, bool& whole) {
         if (equalsIgnoringCase(trim(text), "true")) return true;
         if (equalsIgnoringCase(trim(text), "false")) return false;
     } else if (value.is_number_integer() || value.is_number_unsigned()) {
-        if (value == 0 || value == 1) return value == 1;
+        // The two sides compare with different numbers; the check reads them as one.
+        if (value == 0 || value == 1) return value == 1;  // NOLINT(misc-redundant-expression)
     }
     return std::nullopt;
 }
