@@ -82,6 +82,14 @@ TEST(FillBoard, RanksThePlayerOnGlobalBoardsOnly) {
     EXPECT_FALSE(fillBoard(Board::GlobalDaily, entries(3, "me", 2), "").rows[1].own);
 }
 
+TEST(FillBoard, ListsNoMoreThanTheBoardHoldsWhateverTheServerSends) {
+    const auto daily = fillBoard(Board::GlobalDaily, entries(40'000, "me", 51), "me");
+    EXPECT_EQ(daily.rows.size(), 50u);
+    EXPECT_EQ(daily.rankText, "RANK(D): Not Top 50 ");
+    EXPECT_EQ(fillBoard(Board::GlobalYearly, entries(53, "me", 53), "me").rows.size(), 52u);
+    EXPECT_EQ(fillBoard(Board::FriendMonthly, entries(51, "me", 1), "me").rows.size(), 50u);
+}
+
 TEST(FillBoard, EndsAtAnEntryWithoutANumber) {
     auto list = entries(4, "me", 4);
     list[2].sortValue.reset();
