@@ -87,6 +87,11 @@ void GameManagerTower::onUpdate() {
         levelIndex_ = levelManager->progress.currentLevelIndex;
         challengeIndex_ = levelManager->progress.currentChallengeIndex;
     }
+    const PlayerData now = progress();
+    if (now.highestPosition != onFile_.highestPosition || now.soundVolume != onFile_.soundVolume ||
+        now.currentLevelIndex != onFile_.currentLevelIndex ||
+        now.currentChallengeIndex != onFile_.currentChallengeIndex)
+        SaveData();
     if (!input().pointerPressed()) return;
     const bool offControls = ui().targetAt(input().pointer()) == nullptr;
     if (offControls || isFirstTap) tap();
@@ -249,6 +254,7 @@ void GameManagerTower::LoadData() {
         dataFolder().setAside(fileName());
         return;
     }
+    onFile_ = *record;
     bestScore = record->highestPosition;
     prefs().setInt(kBestKey, bestScore);
     levelIndex_ = record->currentLevelIndex;
@@ -260,15 +266,20 @@ void GameManagerTower::LoadData() {
     audio().listenerVolume = record->soundVolume;
 }
 
-void GameManagerTower::SaveData() {
+PlayerData GameManagerTower::progress() const {
     PlayerData record{.highestPosition = bestScore, .totalScore = 0, .soundVolume = audio().listenerVolume};
+    record.setCurrentLevelIndex(levelIndex_);
+    record.setCurrentChallengeIndex(challengeIndex_);
+    return record;
+}
+
+void GameManagerTower::SaveData() {
     if (levelManager) {
         levelIndex_ = levelManager->progress.currentLevelIndex;
         challengeIndex_ = levelManager->progress.currentChallengeIndex;
     }
-    record.setCurrentLevelIndex(levelIndex_);
-    record.setCurrentChallengeIndex(challengeIndex_);
-    dataFolder().write(fileName(), record.encode());
+    onFile_ = progress();
+    dataFolder().write(fileName(), onFile_.encode());
     prefs().setInt(kBestKey, bestScore);
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/singleton.h"
 #include "games/arcade/tallest_towers/blocks.h"
+#include "games/arcade/tallest_towers/rules/challenges.h"
 #include "games/arcade/tallest_towers/rules/drop.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/scene/event.h"
@@ -103,9 +104,15 @@ private:
     void tap();
     float leftEdge(const Node& block) const { return block.position.x; }
 
+    /// What the progress file would hold now.
+    PlayerData progress() const;
+
     /// The level manager's indices as last seen, for a save after it has gone with the scene.
     int levelIndex_ = 0;
     int challengeIndex_ = 0;
+    /// What the progress file holds, so that a change is written the frame after it is made: a killed app
+    /// keeps a best score, a challenge done and the sound switch from the middle of a game.
+    PlayerData onFile_;
 };
 
 }  // namespace qh::towers

@@ -1,15 +1,20 @@
 #include <gmock/gmock.h>
 
+#include "../../../support/killed_copy.h"
+
 #include "core/scene_names.h"
 #include "driver/driver.h"
 #include "games/arcade/tallest_towers/game_manager_tower.h"
 #include "games/arcade/tallest_towers/level_manager_towers.h"
 #include "games/arcade/tallest_towers/rules/challenges.h"
+#include "platform/base/files.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/image.h"
 #include "platform/graphics/particles.h"
 #include "platform/graphics/text.h"
+#include "platform/storage/data_folder.h"
+#include "platform/storage/preferences.h"
 
 namespace qh::towers {
 namespace {
@@ -139,6 +144,37 @@ TEST_F(TowersTest, ProgressSurvivesLeavingTheSceneAndABrokenFileIsSetAside) {
     enter();
     EXPECT_EQ(game().bestScore, 0);
     EXPECT_TRUE(driver.engine().dataFolder.exists("playerInfo.db.damaged"));
+}
+
+// What a kill leaves is the data folder as it is: a copy of it, opened by another app, is the restart. A best
+// score, a challenge done and the sound switch from the middle of a game are in it, sent to the background
+// or not.
+TEST_F(TowersTest, AKilledAppKeepsWhatTheGameReachedAMomentBefore) {
+    for (const bool background : {false, true}) {
+        SCOPED_TRACE(background ? "killed in the background" : "killed in play");
+        enterAt(0, 0);
+        for (int i = 0; i < 11; ++i) dropOnTarget();
+        driver.click("soundOffButton");
+        driver.wait(0.1);
+        if (background) driver.background();
+        ASSERT_FALSE(GameManagerTower::isGameOver);
+        const TemporaryFolder copy;
+        copyAsAKillLeavesIt(dataFolder().path(), copy.path());
+        // The game's single instances belong to one app at a time.
+        driver.open(scene_name::kHome);
+        {
+            Driver restarted({.dataFolder = copy.path()});
+            restarted.frames();
+            audio().listenerVolume = 1;
+            restarted.open(scene_name::kTallestTowers);
+            restarted.wait(0.2);
+            EXPECT_EQ(GameManagerTower::Instance()->bestScore, 11);
+            EXPECT_EQ(restarted.engine().prefs.getInt("BestScoreTallestTower"), 11);
+            EXPECT_TRUE(restarted.shows("PLACE 5 PERFECT BLOCKS TOTAL (0/5)"));
+            EXPECT_EQ(audio().listenerVolume, 0);
+        }
+        driver.engine();
+    }
 }
 
 TEST_F(TowersTest, PauseHoldsTheBlockAndTheBackKeyIsNotHandled) {
