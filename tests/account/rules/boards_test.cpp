@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "account/rules/boards.h"
+#include "platform/net/snapshot.h"
 
 namespace qh::account {
 namespace {
@@ -97,6 +98,14 @@ TEST(FillBoard, EndsAtAnEntryWithoutANumber) {
     EXPECT_EQ(filled.rows.size(), 2u);
     EXPECT_TRUE(filled.badData);
     EXPECT_EQ(filled.rankText, "RANK(D): Not Top 50 ");
+}
+
+TEST(BoardRecords, KeepTheSizeAndSignOfAWholeNumberTooLargeForSixtyFourBits) {
+    const Snapshot read =
+        parseSnapshot(R"([{"key":"p","value":{"s":18446744073709551615}},{"key":"q","value":{"s":-7}}])");
+    ASSERT_EQ(read.children.size(), 2u);
+    EXPECT_DOUBLE_EQ(read.children[0].number("s").value(), 18446744073709551615.0);
+    EXPECT_EQ(read.children[1].number("s"), -7);
 }
 
 TEST(ShownScore, RoundsHalvesToEvenAndDropsTheSign) {
