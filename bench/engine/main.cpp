@@ -10,6 +10,8 @@
 #include "common/bench_options.h"
 #include "driver/driver.h"
 #include "kit/page.h"
+#include "platform/net/http_request.h"
+#include "platform/net/page_text.h"
 
 namespace qh {
 namespace {
@@ -171,6 +173,22 @@ int main(int argc, char** argv) try {
         text.text = "0";
         rows.push_back({"frame laying out a new 1 MB word (median)", percentile(frames, 0.5), 16});
         rows.push_back({"height of a 1 MB word, broken whole", whole, 2000});
+    }
+
+    // A page of four megabytes, as large as a download may be, read for the in-app browser: made of scripts,
+    // of links after a long text, or of ampersands. Reading costs time in proportion to the page's length.
+    {
+        constexpr std::size_t kPage = NetworkLimits{}.maxDownloadBytes;
+        const auto filled = [](std::string page, std::string_view unit) {
+            while (page.size() < kPage) page += unit;
+            return page + ";";
+        };
+        const std::string pages[] = {filled("<p>Kept</p>", "<script>x</SCRIPT>"),
+                                     filled("<p>" + std::string(kPage / 2, 'w'), "<a>"), filled("<p>", "&")};
+        double slowest = 0;
+        for (const std::string& page : pages)
+            slowest = std::max(slowest, millisecondsOf([&] { (void)readPageText(page); }));
+        rows.push_back({"reading a hostile 4 MB page, the slowest of three", slowest, 250});
     }
 
     timeScripts(driver, rows);

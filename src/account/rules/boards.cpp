@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "platform/base/numbers.h"
 
@@ -72,6 +73,8 @@ FilledBoard fillBoard(Board board, const std::vector<Entry>& entries, const std:
     FilledBoard filled;
     filled.rankText = board_traits.outside;
     for (const Entry& entry : entries) {
+        // A server that answers with more than was asked for shows no more than the board holds.
+        if (std::cmp_greater_equal(filled.rows.size(), board_traits.limit)) break;
         if (!entry.sortValue || !std::isfinite(*entry.sortValue)) {
             filled.badData = true;
             break;

@@ -17,6 +17,8 @@ std::string lower(std::string_view text) {
     return result;
 }
 
+constexpr std::size_t kLongestReference = 10;
+
 /// Decodes character references and folds white space into single spaces.
 std::string plain(std::string_view raw) {
     static constexpr std::array<std::pair<std::string_view, std::string_view>, 8> kNamed{{
@@ -36,8 +38,11 @@ std::string plain(std::string_view raw) {
             if (!out.empty() && out.back() != ' ') out += ' ';
             continue;
         }
-        const auto end = c == '&' ? raw.find(';', i) : std::string_view::npos;
-        if (end == std::string_view::npos || end - i > 10) {
+        // A reference is at most ten characters to its ';', so no search need look further.
+        const auto semicolon =
+            c == '&' ? raw.substr(i, kLongestReference + 1).find(';') : std::string_view::npos;
+        const auto end = semicolon == std::string_view::npos ? semicolon : i + semicolon;
+        if (end == std::string_view::npos) {
             out += c;
             continue;
         }
@@ -117,6 +122,44 @@ std::optional<PageText::Block::Kind> blockKind(const std::string& tag) {
     return std::nullopt;
 }
 
+/// Where the first `</name` at or after `from` begins, in any case; npos if there is none.
+std::size_t findClosingTag(std::string_view html, std::size_t from, std::string_view name) {
+    for (auto at = html.find("</", from); at != std::string_view::npos; at = html.find("</", at + 2)) {
+        if (equalsIgnoringCase(html.substr(at + 2, name.size()), name)) return at;
+    }
+    return std::string_view::npos;
+}
+
+/// Whether text that only grows reads as nothing yet, as `plain(text).empty()` says, at a cost that is
+/// linear in all the text it is asked about: what has been found blank for good is not read again.
+class BlankStart {
+public:
+    bool holds(std::string_view text) {
+        while (blank_ < text.size()) {
+            const char c = text[blank_];
+            if (std::isspace(static_cast<unsigned char>(c))) {
+                ++blank_;
+                continue;
+            }
+            if (c != '&') return false;
+            const std::string_view reference = text.substr(blank_, kLongestReference + 1);
+            const auto semicolon = reference.find(';');
+            if (semicolon == std::string_view::npos) {
+                // A bare '&' for good; or a reference that more text could still complete, judged as it
+                // stands and read again later.
+                return reference.size() <= kLongestReference && plain(reference).empty();
+            }
+            if (!plain(reference.substr(0, semicolon + 1)).empty()) return false;
+            blank_ += semicolon + 1;
+        }
+        return true;
+    }
+    void reset() { blank_ = 0; }
+
+private:
+    std::size_t blank_ = 0;
+};
+
 }  // namespace
 
 std::optional<PageText> readPageText(std::string_view html) {
@@ -129,11 +172,13 @@ std::optional<PageText> readPageText(std::string_view html) {
     std::string link;
     std::string href;
     std::size_t linkEnd = std::string::npos;
+    BlankStart blankStart;
 
     const auto flush = [&] {
         const bool wholeLink = linkEnd != std::string::npos && plain(pending.substr(linkEnd)).empty();
         std::string text = plain(pending);
         pending.clear();
+        blankStart.reset();
         if (!text.empty()) page.blocks.push_back({kind, std::move(text), wholeLink ? link : std::string{}});
         kind = PageText::Block::Kind::Paragraph;
         href.clear();
@@ -160,7 +205,7 @@ std::optional<PageText> readPageText(std::string_view html) {
         i = end + 1;
         if (tag.name == "a") {
             if (!tag.closing) {
-                href = plain(pending).empty() ? attribute(inside, "href") : std::string{};
+                href = blankStart.holds(pending) ? attribute(inside, "href") : std::string{};
             } else if (!href.empty()) {
                 link = std::exchange(href, {});
                 linkEnd = pending.size();
@@ -168,8 +213,8 @@ std::optional<PageText> readPageText(std::string_view html) {
             continue;
         }
         if (!tag.closing && (tag.name == "script" || tag.name == "style" || tag.name == "noscript")) {
-            const auto close = lower(html.substr(i)).find("</" + tag.name);
-            i = close == std::string::npos ? html.size() : i + close;
+            const auto close = findClosingTag(html, i, tag.name);
+            i = close == std::string_view::npos ? html.size() : close;
             continue;
         }
         if (tag.name == "title") {

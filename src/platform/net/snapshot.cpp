@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <limits>
 #include <nlohmann/json.hpp>
 
 namespace qh {
@@ -10,6 +11,9 @@ namespace {
 using nlohmann::json;
 
 DatabaseValue valueFrom(const json& value) {
+    // A whole number past those of 64 bits with a sign would turn negative as one.
+    if (value.is_number_unsigned() && value.get<std::uint64_t>() > std::numeric_limits<std::int64_t>::max())
+        return value.get<double>();
     if (value.is_number_integer()) return value.get<std::int64_t>();
     if (value.is_number_float()) return value.get<double>();
     return value.get<std::string>();

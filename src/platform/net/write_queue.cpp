@@ -14,6 +14,12 @@ using nlohmann::json;
 
 constexpr int kCommitted = 204;
 constexpr int kTooMany = 429;
+/// The server gave up waiting for the request, so it never weighed it.
+constexpr int kTimedOut = 408;
+
+bool isPassingRefusal(int status) {
+    return status == kTooMany || status == kTimedOut;
+}
 
 struct ReadWrites {
     std::vector<WriteQueue::Write> writes;
@@ -47,13 +53,13 @@ std::optional<ReadWrites> parseWrites(std::string_view text) {
 
 WriteOutcome writeOutcome(const HttpResponse& response) {
     if (response.ok() && response.status == kCommitted) return WriteOutcome::Taken;
-    if (response.status >= 400 && response.status < 500 && response.status != kTooMany)
+    if (response.status >= 400 && response.status < 500 && !isPassingRefusal(response.status))
         return WriteOutcome::Refused;
     return WriteOutcome::Passing;
 }
 
 bool serverAnswered(const HttpResponse& response) {
-    return response.status >= 200 && response.status < 500 && response.status != kTooMany;
+    return response.status >= 200 && response.status < 500 && !isPassingRefusal(response.status);
 }
 
 WriteQueue::WriteQueue(const std::filesystem::path& dataFolder, std::string_view serverId)

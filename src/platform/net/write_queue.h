@@ -11,9 +11,9 @@
 
 namespace qh {
 
-/// How a write to the database ended: taken, refused for good (a 4xx other than 429, which no retry can
-/// change), or not taken for a passing reason (no connection, no answer, a 5xx, a 429, or an answer that is
-/// not the server's own confirmation), to be tried again.
+/// How a write to the database ended: taken, refused for good (a 4xx other than 408 and 429, which no retry
+/// can change), or not taken for a passing reason (no connection, no answer, a 5xx, a 408 or a 429, or an
+/// answer that is not the server's own confirmation), to be tried again.
 enum class WriteOutcome { Taken, Refused, Passing };
 WriteOutcome writeOutcome(const HttpResponse& response);
 

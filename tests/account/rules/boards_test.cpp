@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "account/rules/boards.h"
+#include "platform/net/snapshot.h"
 
 namespace qh::account {
 namespace {
@@ -82,6 +83,14 @@ TEST(FillBoard, RanksThePlayerOnGlobalBoardsOnly) {
     EXPECT_FALSE(fillBoard(Board::GlobalDaily, entries(3, "me", 2), "").rows[1].own);
 }
 
+TEST(FillBoard, ListsNoMoreThanTheBoardHoldsWhateverTheServerSends) {
+    const auto daily = fillBoard(Board::GlobalDaily, entries(40'000, "me", 51), "me");
+    EXPECT_EQ(daily.rows.size(), 50u);
+    EXPECT_EQ(daily.rankText, "RANK(D): Not Top 50 ");
+    EXPECT_EQ(fillBoard(Board::GlobalYearly, entries(53, "me", 53), "me").rows.size(), 52u);
+    EXPECT_EQ(fillBoard(Board::FriendMonthly, entries(51, "me", 1), "me").rows.size(), 50u);
+}
+
 TEST(FillBoard, EndsAtAnEntryWithoutANumber) {
     auto list = entries(4, "me", 4);
     list[2].sortValue.reset();
@@ -89,6 +98,14 @@ TEST(FillBoard, EndsAtAnEntryWithoutANumber) {
     EXPECT_EQ(filled.rows.size(), 2u);
     EXPECT_TRUE(filled.badData);
     EXPECT_EQ(filled.rankText, "RANK(D): Not Top 50 ");
+}
+
+TEST(BoardRecords, KeepTheSizeAndSignOfAWholeNumberTooLargeForSixtyFourBits) {
+    const Snapshot read =
+        parseSnapshot(R"([{"key":"p","value":{"s":18446744073709551615}},{"key":"q","value":{"s":-7}}])");
+    ASSERT_EQ(read.children.size(), 2u);
+    EXPECT_DOUBLE_EQ(read.children[0].number("s").value(), 18446744073709551615.0);
+    EXPECT_EQ(read.children[1].number("s"), -7);
 }
 
 TEST(ShownScore, RoundsHalvesToEvenAndDropsTheSign) {

@@ -80,7 +80,7 @@ protected:
 };
 
 TEST_F(KeptWrites, APassingFailureIsSentAgainInOrderOnceTheServerAnswers) {
-    for (const int status : {500, 503, 507, 429}) {
+    for (const int status : {500, 503, 507, 429, 408}) {
         SCOPED_TRACE(status);
         Network network(options(server.url()));
         server.writeStatus = status;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/net/http_request.h"
 #include "platform/net/page_text.h"
 
 namespace qh {
@@ -44,6 +45,39 @@ TEST(PageText, ABlockThatIsOneLinkKeepsItsAddress) {
         {Kind::Paragraph, "More", "other.html"},
     };
     EXPECT_EQ(page->blocks, expected);
+}
+
+TEST(PageText, ALinkBeginsItsBlockAfterNothingButBlanks) {
+    const std::pair<const char*, const char*> blocks[] = {
+        {"<p>&nbsp; &#32;<a href=/a>A</a></p>", "/a"}, {"<p>&nbsp<i></i>; <a href=/b>B</a></p>", "/b"},
+        {"<p>&amp; <a href=/c>C</a></p>", ""},         {"<p>&nbsp <a href=/d>D</a></p>", ""},
+        {"<p>&#160;<a href=/e>E</a></p>", ""},
+    };
+    for (const auto& [html, link] : blocks) {
+        const auto page = readPageText(html);
+        ASSERT_TRUE(page) << html;
+        EXPECT_EQ(page->blocks.at(0).link, link) << html;
+    }
+}
+
+/// Each of these pages once took minutes to read, since a search ran to the end of the page again at each
+/// of its tags or characters.
+TEST(PageText, APageAsLargeAsADownloadMayBeIsReadInOnePass) {
+    constexpr std::size_t kSize = NetworkLimits{}.maxDownloadBytes;
+    const auto filled = [](std::string page, std::string_view unit, std::string_view end = {}) {
+        while (page.size() < kSize) page += unit;
+        return page + std::string(end);
+    };
+    const std::pair<std::string, std::string> pages[] = {
+        {filled("<p>Kept</p>", "<script>x</SCRIPT>"), "Kept"},
+        {filled("<p>" + std::string(kSize / 2, 'w'), "<a>"), std::string(kSize / 2, 'w')},
+        {filled("<p>", "&", ";"), "&"},
+    };
+    for (const auto& [html, start] : pages) {
+        const auto page = readPageText(html);
+        ASSERT_TRUE(page);
+        EXPECT_TRUE(page->blocks.at(0).text.starts_with(start));
+    }
 }
 
 TEST(PageText, ALinkResolvesAgainstItsPage) {
